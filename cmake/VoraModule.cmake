@@ -1,0 +1,45 @@
+# One library per source folder: every .cpp below DIR goes into vora_NAME.
+# A folder with headers only becomes an INTERFACE library.
+function(vora_module NAME DIR)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${DIR}/*.cpp")
+  if(srcs)
+    add_library(vora_${NAME} STATIC ${srcs})
+    target_include_directories(vora_${NAME} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(vora_${NAME} PUBLIC ${M_DEPS})
+    target_compile_definitions(vora_${NAME} PUBLIC VORA_ASSETS_DIR="${VORA_ASSETS_DIR}")
+  else()
+    add_library(vora_${NAME} INTERFACE)
+    target_include_directories(vora_${NAME} INTERFACE "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(vora_${NAME} INTERFACE ${M_DEPS})
+    target_compile_definitions(vora_${NAME} INTERFACE VORA_ASSETS_DIR="${VORA_ASSETS_DIR}")
+  endif()
+endfunction()
+
+# One GoogleTest executable per test folder.
+function(vora_tests NAME DIR)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${DIR}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(test_${NAME} ${srcs})
+  target_link_libraries(test_${NAME} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
+  target_include_directories(test_${NAME} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_definitions(test_${NAME} PRIVATE VORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                             VORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(test_${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+endfunction()
+
+# One Google Benchmark executable per bench folder.
+function(vora_bench NAME DIR)
+  cmake_parse_arguments(B "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${DIR}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(bench_${NAME} ${srcs})
+  target_link_libraries(bench_${NAME} PRIVATE ${B_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(bench_${NAME} PRIVATE VORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,47 @@
+# The engine runtime, platform services, presentation and the game itself.
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(SDL2_image REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
+
+vora_module(engine_di src/engine/di DEPS vora_engine_core)
+vora_module(engine_runtime src/engine/runtime DEPS vora_engine_core)
+vora_module(engine_platform src/engine/platform
+            DEPS vora_engine_core SQLite::SQLite3 CURL::libcurl Threads::Threads)
+vora_module(engine_tween src/engine/tween DEPS vora_engine_core)
+vora_module(engine_render src/engine/render
+            DEPS vora_engine_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf PkgConfig::FRIBIDI)
+vora_module(engine_audio src/engine/audio DEPS vora_engine_core SDL2::SDL2 SDL2_mixer::SDL2_mixer)
+
+vora_module(framework_core src/framework/core DEPS vora_engine_di)
+vora_module(framework_utils src/framework/utils DEPS vora_engine_runtime)
+vora_module(framework_net src/framework/net DEPS vora_engine_platform)
+add_library(vora_framework INTERFACE)
+target_link_libraries(vora_framework INTERFACE vora_framework_core vora_framework_utils vora_framework_net
+                      vora_generation)
+
+add_executable(vora src/app/main.cpp)
+target_link_libraries(vora PRIVATE vora_framework CLI11::CLI11)
+
+function(vora_platform_tests)
+  vora_tests(engine_di tests/engine/di DEPS vora_engine_di)
+  vora_tests(engine_runtime tests/engine/runtime DEPS vora_engine_runtime)
+  if(HTTPLIB_FOUND)
+    vora_tests(engine_platform tests/engine/platform DEPS vora_engine_platform PkgConfig::HTTPLIB)
+  else()
+    vora_tests(engine_platform tests/engine/platform DEPS vora_engine_platform)
+  endif()
+  vora_tests(engine_tween tests/engine/tween DEPS vora_engine_tween)
+  vora_tests(engine_render tests/engine/render DEPS vora_engine_render)
+  vora_tests(engine_audio tests/engine/audio DEPS vora_engine_audio)
+  vora_tests(framework_core tests/framework/core DEPS vora_framework_core)
+  vora_tests(framework_utils tests/framework/utils DEPS vora_framework_utils)
+  if(HTTPLIB_FOUND)
+    vora_tests(framework_net tests/framework/net DEPS vora_framework_net PkgConfig::HTTPLIB)
+  endif()
+endfunction()

@@ -1,0 +1,63 @@
+#pragma once
+// The engine log. Messages carry their own area prefix ("[Gameplay] ...");
+// sinks receive every line at or above the threshold.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vora {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+
+/// One log line as handed to sinks.
+struct LogEntry {
+    LogLevel level;
+    std::string message;
+};
+
+/// Process-wide log with replaceable sinks.
+class Log {
+public:
+    using Sink = std::function<void(const LogEntry&)>;
+
+    static void Write(LogLevel level, std::string_view message);
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
+    static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+    /// Adds a sink; returns a handle for RemoveSink.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int handle);
+    /// Lines below this level reach no sink (the console sink has its own filter).
+    static void SetThreshold(LogLevel level);
+    /// The default console sink writes warnings and errors to stderr; tools silence it.
+    static void SetConsoleLevel(LogLevel level);
+    static void SetConsoleEnabled(bool enabled);
+    /// Also writes every line to this file (appending); empty closes it.
+    static bool SetFile(const std::string& path);
+    static const char* LevelName(LogLevel level);
+};
+
+/// Collects log lines for the lifetime of the object (tests).
+class ScopedLogCapture {
+public:
+    ScopedLogCapture();
+    ~ScopedLogCapture();
+    ScopedLogCapture(const ScopedLogCapture&) = delete;
+    ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
+
+    const std::vector<LogEntry>& Entries() const { return entries_; }
+    /// True when some captured line contains the text.
+    bool Contains(std::string_view text) const;
+    /// Number of captured lines containing the text.
+    int Count(std::string_view text) const;
+    void Clear() { entries_.clear(); }
+
+private:
+    int handle_;
+    std::vector<LogEntry> entries_;
+};
+
+}  // namespace vora

@@ -1,0 +1,262 @@
+#include "generation/level_generator.hpp"
+
+#include <chrono>
+#include <ctime>
+
+#include "puzzle/level_factory.hpp"
+
+namespace vora {
+
+bool LevelGeneratorUtils::HasTileConnection(const TileModel& tile, Point2D connection) {
+    return tile.HasConnectionUnrotated(connection);
+}
+
+bool LevelGeneratorUtils::IsMulticolorConnectionPossible(const TileModel& tile, Point2D connection) {
+    const auto& layers = tile.connectionLayers();
+    return layers.size() == 1 && layers[0].connections.size() == 2 && !tile.HasConnectionUnrotated(connection);
+}
+
+TileType LevelGenerator::KindType(int k) {
+    static constexpr TileType kTypes[kKinds] = {TileType::Standard, TileType::Multicolor, TileType::ForcedColor,
+                                                TileType::Wifi};
+    return kTypes[k];
+}
+
+void LevelGenerator::Initialize(const LevelGeneratorParameters& p) {
+    parameters = p;
+    InitializeValidators();
+}
+
+void LevelGenerator::InitializeValidators() {
+    levelValidators_.clear();
+    levelValidators_.push_back(std::make_unique<LevelDimensionsValidator>());
+    levelValidators_.push_back(std::make_unique<LevelWinnableValidator>());
+    levelValidators_.push_back(std::make_unique<NotBannedSeedValidator>());
+    levelValidators_.push_back(std::make_unique<EmptyTilesValidator>(parameters.maxEmptyTiles));
+    levelValidators_.push_back(std::make_unique<StarNumberValidator>(parameters.starCount));
+    levelValidators_.push_back(std::make_unique<MulticolorDestinationsValidator>());
+    levelValidators_.push_back(std::make_unique<EmptyConnectionsValidator>());
+}
+
+std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
+    Random::InitState(seed);
+    const int32_t width = Random::Range(parameters.minXSize, parameters.maxXSize + 1);
+    const int32_t height = Random::Range(width, parameters.maxYSize + 1);
+    size_ = {width, height};
+    sourceCount_ = Random::Range(parameters.minSources, parameters.maxSources + 1);
+    colorCount_ = Random::Range(parameters.minColors, parameters.maxColors + 1);
+
+    InitializeStructures();
+    GeneratePaths();
+    AddStars();
+
+    levelModel_->ForEachTile([](TileModel& t) {
+        if (t.tileType == TileType::Source) return;
+        for (auto& layer : t.connectionLayers()) layer.value = 0;
+    });
+    levelModel_->ForEachTile([](TileModel& t) { t.Initialize(); });
+
+    lastRejectedBy_.clear();
+    for (auto& validator : levelValidators_) {
+        if (!validator->Validate(*levelModel_, seed)) {
+            lastRejectedBy_ = validator->Name();
+            break;
+        }
+    }
+    if (!lastRejectedBy_.empty()) {
+        levelModel_.reset();
+        ReseedFromClock();
+        return nullptr;
+    }
+
+    levelModel_->ForEachTile([](TileModel& t) {
+        const int32_t turns = Random::Range(0, 4);
+        for (int32_t i = 0; i < turns; ++i) t.Rotate();
+    });
+    ReseedFromClock();
+    return std::move(levelModel_);
+}
+
+void LevelGenerator::ReseedFromClock() {
+    if (!reseedFromClock) return;
+    // Milliseconds from 1970 to the current local time, reduced to 32 bits.
+    const auto now = std::chrono::system_clock::now();
+    int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    const std::time_t secs = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    if (localtime_r(&secs, &local)) ms += static_cast<int64_t>(local.tm_gmtoff) * 1000;
+    Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms))));
+}
+
+void LevelGenerator::InitializeStructures() {
+    levelModel_ = LevelFactory::CreateLevelModel(size_);
+    branchProbability_ = parameters.branchProbability;
+    branchCount_ = 0;
+    tileID_ = 0;
+    tileTypeRandomizer_ = ModularRandomizer<TileType>();
+    tileTypeRandomizer_.Add(TileType::Standard, 2, parameters.standardPriority, parameters.standardProbabilityDrop,
+                            true);
+    if (parameters.multicolorPriority > 0)
+        tileTypeRandomizer_.Add(TileType::Multicolor, parameters.maxMulticolor, parameters.multicolorPriority,
+                                parameters.multicolorProbabilityDrop);
+    if (parameters.forcedColorPriority > 0)
+        tileTypeRandomizer_.Add(TileType::ForcedColor, parameters.maxForcedColor, parameters.forcedColorPriority,
+                                parameters.forcedColorProbabilityDrop);
+    if (parameters.wifiPriority > 0)
+        tileTypeRandomizer_.Add(TileType::Wifi, parameters.maxWifi, parameters.wifiPriority, 1.0f);
+    tileTypeRandomizer_.Initialize();
+    for (auto& list : potentialTargets_) list.clear();
+}
+
+TileModel* LevelGenerator::CreateTile(TileType type, Point2D position) {
+    auto tile = TileFactory::CreateTileModel(type, tileID_++, position, 0, nullptr, levelModel_.get());
+    if (!tile) throw GeneralError("Cannot create a tile of kind " + std::to_string(static_cast<int>(type)));
+    TileModel* raw = levelModel_->AddTile(std::move(tile));
+    levelModel_->tileIDOrder().push_back(raw->id);
+    return raw;
+}
+
+void LevelGenerator::GeneratePaths() {
+    std::vector<int32_t> drawn;
+    for (int32_t s = 0; s < sourceCount_; ++s) {
+        const Point2D cell = FindIsolatedPosition();
+        if (cell == Point2D::minusOne) continue;
+        TileModel* source = CreateTile(TileType::Source, cell);
+        const int32_t a = Random::Range(0, colorCount_);
+        size_t index = 0;
+        while (index < drawn.size() && drawn[index] != a) ++index;
+        if (index == drawn.size()) drawn.push_back(a);
+        const int32_t color = 1 + static_cast<int32_t>(index);
+        source->connectionLayers().emplace_back(color, color);
+        RecursivlyGeneratePath(source, 1);
+    }
+}
+
+Point2D LevelGenerator::FindIsolatedPosition() {
+    const std::vector<Point2D> empty = levelModel_->GetEmptyPositions();
+    if (empty.empty()) return Point2D::minusOne;
+    std::vector<Point2D> isolated;
+    for (const Point2D& p : empty) {
+        const auto adjacent = levelModel_->GetAdjacentPositions(p);
+        if (adjacent.size() != 4) continue;
+        bool allEmpty = true;
+        for (const Point2D& q : adjacent)
+            if (levelModel_->GetTile(q)) allEmpty = false;
+        if (allEmpty) isolated.push_back(p);
+    }
+    const auto& pool = isolated.empty() ? empty : isolated;
+    return pool[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(pool.size())))];
+}
+
+void LevelGenerator::RecursivlyGeneratePath(TileModel* invoker, int32_t pathCount) {
+    if (pathCount < parameters.maxPathLenght) {
+        const float r = Random::Range(0.0f, 1.0f);
+        if (r > parameters.finishProbability && FindPotentialTargets(invoker)) {
+            int count = 1;
+            if (branchCount_ < parameters.maxBranches) {
+                const float r2 = Random::Range(0.0f, 1.0f);
+                if (r2 <= parameters.branchProbability) {
+                    ++branchCount_;
+                    count = 2;
+                }
+            }
+            RandomizeTypePrepareConnectionsAndMoveForward(invoker, pathCount);
+            if (count == 2 && FindPotentialTargets(invoker))
+                RandomizeTypePrepareConnectionsAndMoveForward(invoker, pathCount);
+            return;
+        }
+    }
+    FinishPath(invoker);
+}
+
+bool LevelGenerator::FindPotentialTargets(TileModel* invoker) {
+    for (auto& list : potentialTargets_) list.clear();
+    for (const Point2D& p : levelModel_->GetAdjacentPositions(invoker->position)) {
+        const Point2D c = p - invoker->position;
+        if (LevelGeneratorUtils::HasTileConnection(*invoker, c)) continue;
+        TileModel* tile = levelModel_->GetTile(p);
+        if (!tile) {
+            potentialTargets_[kStandard].push_back(p);
+            potentialTargets_[kForcedColor].push_back(p);
+            if (!FindPossibleWifiPositions(p).empty()) potentialTargets_[kWifi].push_back(p);
+        } else if (tile->tileType == TileType::Standard &&
+                   LevelGeneratorUtils::IsMulticolorConnectionPossible(*tile, c.Opposite())) {
+            potentialTargets_[kMulticolor].push_back(p);
+        }
+    }
+    for (int k = 0; k < kKinds; ++k)
+        if (!potentialTargets_[k].empty() && tileTypeRandomizer_.CanBeRandomized(KindType(k))) return true;
+    return false;
+}
+
+std::vector<Point2D> LevelGenerator::FindPossibleWifiPositions(Point2D e) const {
+    std::vector<Point2D> out;
+    for (const Point2D& p : levelModel_->GetEmptyPositions()) {
+        if (p == e) continue;
+        for (const Point2D& q : levelModel_->GetAdjacentPositions(p)) {
+            if (q != e && !levelModel_->GetTile(q)) {
+                out.push_back(p);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+void LevelGenerator::RandomizeTypePrepareConnectionsAndMoveForward(TileModel* invoker, int32_t pathCount) {
+    for (int k = 0; k < kKinds; ++k)
+        if (potentialTargets_[k].empty()) tileTypeRandomizer_.Mute(KindType(k));
+    const TileType kind = tileTypeRandomizer_.GetRandom();
+    for (int k = 0; k < kKinds; ++k) tileTypeRandomizer_.Unmute(KindType(k));
+
+    int kindIndex = kStandard;
+    for (int k = 0; k < kKinds; ++k)
+        if (KindType(k) == kind) kindIndex = k;
+    // Copy: creating tiles below changes nothing in the list, but the list is shared state.
+    const std::vector<Point2D> targets = potentialTargets_[kindIndex];
+    const Point2D t = targets[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(targets.size())))];
+    const Point2D c = t - invoker->position;
+    const int32_t v = invoker->connectionLayers().back().value;
+    invoker->AddConnection(static_cast<int32_t>(invoker->connectionLayers().size()) - 1, c);
+
+    TileModel* tile = levelModel_->GetTile(t);
+    if (tile) {
+        tile->tileType = TileType::Multicolor;
+    } else {
+        tile = CreateTile(kind, t);
+    }
+    tile->connectionLayers().emplace_back(v, 0, std::vector<Point2D>{c.Opposite()});
+
+    TileModel* next = tile;
+    if (kind == TileType::Wifi) {
+        const std::vector<Point2D> partners = FindPossibleWifiPositions(t);
+        const Point2D cell = partners[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(partners.size())))];
+        TileModel* partner = CreateTile(TileType::Wifi, cell);
+        partner->connectionLayers().emplace_back(v, 0);
+        next = partner;
+    }
+    if (kind == TileType::ForcedColor) tile->connectionLayers().back().targetValue = v;
+    RecursivlyGeneratePath(next, pathCount);
+}
+
+void LevelGenerator::FinishPath(TileModel* finisher) {
+    finisher->tileType = TileType::Destination;
+    for (auto& layer : finisher->connectionLayers()) layer.targetValue = layer.value;
+    levelModel_->destinationTiles().push_back(finisher);
+}
+
+void LevelGenerator::AddStars() {
+    std::vector<TileModel*> plain;
+    levelModel_->ForEachTile([&](TileModel& t) {
+        if (t.tileType == TileType::Standard) plain.push_back(&t);
+    });
+    for (int32_t i = 0; i < parameters.starCount; ++i) {
+        if (plain.empty()) break;
+        const size_t index = static_cast<size_t>(Random::Range(0, static_cast<int32_t>(plain.size())));
+        plain[index]->tileType = TileType::Star;
+        levelModel_->starTiles().push_back(plain[index]);
+        plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+}  // namespace vora

@@ -1,0 +1,71 @@
+#pragma once
+// Grows coloured paths from sources across an empty grid, validates the
+// solved candidate and scrambles its rotations. A level is named by its
+// parameter set and seed: every decision is drawn from the global generator
+// in a fixed order after InitState(seed).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "generation/level_generator_parameters.hpp"
+#include "generation/level_validators.hpp"
+#include "generation/modular_randomizer.hpp"
+#include "puzzle/level_model.hpp"
+
+namespace vora {
+
+/// Static helpers of the generator's steps.
+struct LevelGeneratorUtils {
+    static bool HasTileConnection(const TileModel& tile, Point2D connection);
+    /// One stored layer with exactly two sides, and `connection` not used yet.
+    static bool IsMulticolorConnectionPossible(const TileModel& tile, Point2D connection);
+};
+
+/// The seeded level generator.
+class LevelGenerator {
+public:
+    LevelGenerator() = default;
+
+    void Initialize(const LevelGeneratorParameters& parameters);
+    void InitializeValidators();
+    /// The validated, scrambled level for this seed, or none when a validator rejects it.
+    std::unique_ptr<LevelModel> Generate(int32_t seed);
+
+    LevelGeneratorParameters parameters;
+    /// Name of the validator that rejected the last candidate; empty when it passed.
+    const std::string& lastRejectedBy() const { return lastRejectedBy_; }
+    /// Whether to reseed the global generator from the clock after a generation (on in the game).
+    bool reseedFromClock = true;
+
+private:
+    enum Kind { kStandard = 0, kMulticolor = 1, kForcedColor = 2, kWifi = 3, kKinds = 4 };
+    static TileType KindType(int k);
+
+    void InitializeStructures();
+    void GeneratePaths();
+    Point2D FindIsolatedPosition();
+    void RecursivlyGeneratePath(TileModel* invoker, int32_t pathCount);
+    bool FindPotentialTargets(TileModel* invoker);
+    std::vector<Point2D> FindPossibleWifiPositions(Point2D e) const;
+    void RandomizeTypePrepareConnectionsAndMoveForward(TileModel* invoker, int32_t pathCount);
+    void FinishPath(TileModel* finisher);
+    void AddStars();
+    TileModel* CreateTile(TileType type, Point2D position);
+    void ReseedFromClock();
+
+    std::unique_ptr<LevelModel> levelModel_;
+    Point2D size_;
+    int32_t sourceCount_ = 0;
+    float branchProbability_ = 0;
+    int32_t branchCount_ = 0;
+    int32_t colorCount_ = 0;
+    int32_t tileID_ = 0;
+    ModularRandomizer<TileType> tileTypeRandomizer_;
+    std::array<std::vector<Point2D>, kKinds> potentialTargets_;
+    std::vector<std::unique_ptr<LevelValidator>> levelValidators_;
+    std::string lastRejectedBy_;
+};
+
+}  // namespace vora

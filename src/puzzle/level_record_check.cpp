@@ -1,0 +1,83 @@
+#include "puzzle/level_record_check.hpp"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace vora {
+namespace {
+
+bool IsSide(const Point2D& p) {
+    return p == Point2D::N || p == Point2D::E || p == Point2D::S || p == Point2D::W;
+}
+
+std::string TileName(size_t index, const SerializedTileModel& t) {
+    return "tile #" + std::to_string(index) + " (id " + std::to_string(t.id) + " at " + t.position.ToString() + ")";
+}
+
+}  // namespace
+
+void CheckLevelRecord(const SerializedLevelModel& record, const std::string& source) {
+    const Point2D size = record.size;
+    if (size.x < 1 || size.y < 1 || size.x > kMaxGridSide || size.y > kMaxGridSide)
+        throw LevelRecordError(source + ": grid size " + size.ToString() + " is outside 1 to " +
+                               std::to_string(kMaxGridSide));
+    std::set<std::pair<int32_t, int32_t>> cells;
+    for (size_t i = 0; i < record.serializedTiles.size(); ++i) {
+        const SerializedTileModel& t = record.serializedTiles[i];
+        const std::string where = source + ": " + TileName(i, t) + ": ";
+        const int32_t type = static_cast<int32_t>(t.tileType);
+        if (type < 1 || type > 7)
+            throw LevelRecordError(where + "tile type " + std::to_string(type) + " is outside 1 to 7");
+        if (t.rotation < 0 || t.rotation > 3)
+            throw LevelRecordError(where + "rotation " + std::to_string(t.rotation) + " is outside 0 to 3");
+        if (t.position.x < 0 || t.position.y < 0 || t.position.x >= size.x || t.position.y >= size.y)
+            throw LevelRecordError(where + "position is outside the " + std::to_string(size.x) + "x" +
+                                   std::to_string(size.y) + " grid");
+        if (!cells.insert({t.position.x, t.position.y}).second)
+            throw LevelRecordError(where + "cell already holds another tile");
+        std::vector<Point2D> used;
+        for (const auto& layer : t.connectionLayers) {
+            for (const auto& side : layer.connections) {
+                if (!IsSide(side))
+                    throw LevelRecordError(where + "side " + side.ToString() + " is not one of N, E, S, W");
+                for (const auto& u : used)
+                    if (u == side) throw LevelRecordError(where + "side " + side.ToString() + " is used twice");
+                used.push_back(side);
+            }
+        }
+        if (used.size() > 4) throw LevelRecordError(where + "more than four sides");
+    }
+}
+
+SerializedLevelModel ReadLevelRecord(const Json& json, const std::string& source) {
+    SerializedLevelModel record;
+    try {
+        from_json(json, record);
+    } catch (const nlohmann::json::exception& e) {
+        throw LevelRecordError(source + ": not a level record: " + e.what());
+    }
+    CheckLevelRecord(record, source);
+    return record;
+}
+
+SerializedLevelModel ParseLevelRecord(const std::string& text, const std::string& source) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw LevelRecordError(source + ": malformed JSON: " + e.what());
+    }
+    return ReadLevelRecord(json, source);
+}
+
+SerializedLevelModel LoadLevelRecordFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw LevelRecordError(path + ": cannot read the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw LevelRecordError(path + ": cannot read the file");
+    return ParseLevelRecord(text.str(), path);
+}
+
+}  // namespace vora
