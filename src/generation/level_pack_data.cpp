@@ -175,7 +175,8 @@ Json LevelPacksToJson(const LevelPacksData& packs) {
             } else if (auto* baked = dynamic_cast<const BakedLevelConfig*>(entry.get())) {
                 Json e = Json::object();
                 e["kind"] = "baked";
-                for (auto& [k, v] : ToJson(*baked).items()) e[k] = v;
+                const Json fields = ToJson(*baked);
+                for (auto it = fields.begin(); it != fields.end(); ++it) e[it.key()] = it.value();
                 levels.push_back(e);
             } else if (auto* rec = dynamic_cast<const RecordLevelConfig*>(entry.get())) {
                 Json e = Json::object();

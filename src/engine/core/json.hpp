@@ -17,9 +17,7 @@ using Json = nlohmann::ordered_json;
 /// The object as JSON.
 template <typename T>
 Json ToJson(const T& value) {
-    Json j = Json::object();
-    to_json(j, value);
-    return j;
+    return Json(value);
 }
 
 /// Compact JSON text of the object.
@@ -31,14 +29,14 @@ std::string ToJsonText(const T& value) {
 /// Overwrites the members present in `j`; others keep their values.
 template <typename T>
 void FromJsonOverwrite(const Json& j, T& value) {
-    from_json(j, value);
+    j.get_to(value);
 }
 
 /// A new object with constructor defaults, overwritten from `j`.
 template <typename T>
 T FromJson(const Json& j) {
     T value{};
-    from_json(j, value);
+    j.get_to(value);
     return value;
 }
 

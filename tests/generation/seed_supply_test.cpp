@@ -1,0 +1,192 @@
+// Seed search, regeneration and baking.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.hpp"
+#include "generation/level_baker.hpp"
+#include "generation/level_generator_wrapper.hpp"
+#include "generation/level_quality.hpp"
+#include "puzzle/level_factory.hpp"
+
+namespace vora {
+namespace {
+
+LevelGeneratorParameters Set(uint8_t id, int32_t seedsPerLevel = 100) {
+    LevelGeneratorParameters p;
+    p.id = id;
+    p.minXSize = 3;
+    p.maxXSize = 4;
+    p.maxYSize = 5;
+    p.maxPathLenght = 2;
+    p.finishProbability = 0.05f;
+    p.branchProbability = 0.35f;
+    p.maxBranches = 2;
+    p.maxEmptyTiles = 4;
+    p.maxSeedPerLevel = seedsPerLevel;
+    return p;
+}
+
+TEST(SeedSearch, TriesTheLevelsBlockInOrderOneSeedPerStep) {
+    LevelGenerator g;
+    g.Initialize(Set(0));
+    // Find by brute force what the search must report for level 7.
+    int32_t expectedSeed = -1;
+    for (int32_t i = 0; i < 100 && expectedSeed < 0; ++i)
+        if (g.Generate(700 + i)) expectedSeed = 700 + i;
+    ASSERT_GE(expectedSeed, 0);
+    SeedSearch search(g, 7);
+    int steps = 0;
+    ScopedLogCapture log;
+    while (search.Step() == SeedSearch::Status::Running) ++steps;
+    EXPECT_EQ(search.status(), SeedSearch::Status::Found);
+    EXPECT_EQ(search.seed(), expectedSeed);
+    EXPECT_EQ(steps, expectedSeed - 700);
+    EXPECT_TRUE(log.Contains("Level number: 7 Iteration count: " + std::to_string(steps + 1) +
+                             " Seed: " + std::to_string(expectedSeed)));
+    EXPECT_EQ(SeedSearch::SeedFor(1 << 30, 5, 100), static_cast<int32_t>(5u + (1u << 30) * 100u));
+}
+
+TEST(SeedSearch, ExhaustedBlockReportsAndEnds) {
+    auto p = Set(0, 3);
+    p.maxPathLenght = 1;  // rejects everything
+    LevelGenerator g;
+    g.Initialize(p);
+    SeedSearch search(g, 2);
+    ScopedLogCapture log;
+    EXPECT_EQ(search.Run(), SeedSearch::Status::Exhausted);
+    EXPECT_TRUE(log.Contains("Seed per level count exceeded!"));
+    EXPECT_EQ(search.attempt(), 3);
+}
+
+TEST(LevelGeneratorWrapper, ParametersFallBackToTheFirstSet) {
+    LevelGeneratorWrapper w({Set(0), Set(1)});
+    EXPECT_EQ(w.GetParameters(1).id, 1);
+    EXPECT_EQ(w.GetParameters(9).id, 0);
+    EXPECT_EQ(LevelGeneratorWrapper::Instance(), &w);
+}
+
+TEST(LevelGeneratorWrapper, SearchReportsInItsFirstFrameWhenTheFirstSeedPasses) {
+    LevelGeneratorWrapper w({Set(0)});
+    LevelGenerator g;
+    g.Initialize(Set(0));
+    int32_t n = 0;
+    while (!g.Generate(n * 100)) ++n;  // a level number whose first seed passes
+    int found = 0, completed = 0;
+    int a = LevelGeneratorWrapper::SeedFound.Add([&](int32_t id, int32_t seed, int32_t stars) {
+        ++found;
+        EXPECT_EQ(id, 0);
+        EXPECT_EQ(seed, n * 100);
+        EXPECT_EQ(stars, 0);
+    });
+    int b = LevelGeneratorWrapper::LevelGenerationComplete.Add([&](std::unique_ptr<LevelModel>& level, int32_t) {
+        ++completed;
+        EXPECT_TRUE(level);
+    });
+    LevelGeneratorWrapper::GenerateLevel(n, 0);
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(w.Searching());
+    LevelGeneratorWrapper::SeedFound.Remove(a);
+    LevelGeneratorWrapper::LevelGenerationComplete.Remove(b);
+}
+
+TEST(LevelGeneratorWrapper, RegeneratingABakedEntryTwiceGivesTheSameLevel) {
+    LevelGeneratorWrapper w({Set(0)});
+    LevelGenerator g;
+    g.Initialize(Set(0));
+    int32_t seed = 0;
+    while (!g.Generate(seed)) ++seed;
+    auto a = LevelGeneratorWrapper::GeneratePrebakedLevel(seed, 0);
+    auto b = LevelGeneratorWrapper::GeneratePrebakedLevel(seed, 0);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(ToJsonText(LevelFactory::SerializeLevelModel(*a)), ToJsonText(LevelFactory::SerializeLevelModel(*b)));
+}
+
+LevelPacksData TwoPacks(int firstSize, int secondSize) {
+    LevelPacksData packs;
+    packs.levelPacks.resize(2);
+    packs.levelPacks[0].levels.resize(static_cast<size_t>(firstSize));
+    for (auto& l : packs.levelPacks[0].levels) l = std::make_shared<BakedLevelConfig>();
+    packs.levelPacks[1].levels.resize(static_cast<size_t>(secondSize));
+    return packs;
+}
+
+TEST(LevelBaker, FillsEmptySlotsWithNumbersAcrossPacks) {
+    LevelGeneratorWrapper w({Set(0)});
+    auto packs = TwoPacks(3, 5);
+    packs.levelPacks[1].levels[2] = std::make_shared<BakedLevelConfig>();  // already there: kept
+    LevelBaker baker(w, packs);
+    baker.levelPackID = 1;
+    baker.fillUpTo = 10;  // past the pack without enlarging: only 0..4
+    ScopedLogCapture log;
+    baker.Bake();
+    baker.RunToEnd();
+    EXPECT_TRUE(baker.complete());
+    EXPECT_TRUE(log.Contains("[LevelBaker] Bake complete."));
+    EXPECT_EQ(packs.levelPacks[1].NumLevels(), 5);
+    EXPECT_EQ(baker.bakedCount(), 4);
+    for (int i = 0; i < 5; ++i) {
+        auto* entry = dynamic_cast<const BakedLevelConfig*>(packs.levelPacks[1].GetLevel(i));
+        ASSERT_NE(entry, nullptr);
+        if (i == 2) continue;
+        // Level number = 3 levels of pack 0 + index; its seed lies in that block.
+        const int32_t number = 3 + i;
+        EXPECT_GE(entry->seed, number * 100);
+        EXPECT_LT(entry->seed, number * 100 + 100);
+        auto level = w.RegenerateLevel(entry->seed, entry->parametersID);
+        ASSERT_TRUE(level);
+        EXPECT_TRUE(IsShippable(*level));
+    }
+}
+
+TEST(LevelBaker, EnlargingAppendsPastThePack) {
+    LevelGeneratorWrapper w({Set(0)});
+    auto packs = TwoPacks(1, 0);
+    LevelBaker baker(w, packs);
+    baker.levelPackID = 1;
+    baker.fillUpTo = 2;
+    baker.enlargePackSize = true;
+    baker.Bake();
+    baker.RunToEnd();
+    EXPECT_TRUE(baker.complete());
+    EXPECT_EQ(packs.levelPacks[1].NumLevels(), 3);
+}
+
+TEST(LevelPackFile, RoundTripAndBadEntries) {
+    const auto dir = std::filesystem::path(VORA_BINARY_DIR) / "pack_file_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "levels");
+    std::ofstream(dir / "levels" / "one.json")
+        << R"({"size":{"x":1,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":0,"tileType":2,"rotation":0,"connectionLayers":[{"targetValue":1,"connections":[{"x":0,"y":1}]}]}]})";
+    std::ofstream(dir / "packs.json") << R"({"levelPacks":[{"title":"pack.one","levels":[
+        {"kind":"record","file":"levels/one.json","stars":2,"isTutorial":true},
+        {"kind":"baked","stars":1,"seed":42,"parametersID":3}, null]}]})";
+    const auto packs = LoadLevelPacksFile((dir / "packs.json").string());
+    ASSERT_EQ(packs.NumPacks(), 1);
+    EXPECT_EQ(packs.levelPacks[0].NumLevels(), 3);
+    EXPECT_EQ(packs.levelPacks[0].TotalStars(), 3);
+    EXPECT_TRUE(packs.GetLevel(0, 0)->isTutorial);
+    EXPECT_EQ(packs.GetLevel(0, 2), nullptr);
+    EXPECT_EQ(dynamic_cast<const BakedLevelConfig*>(packs.GetLevel(0, 1))->seed, 42);
+    SaveLevelPacksFile(packs, (dir / "copy.json").string());
+    const auto again = LoadLevelPacksFile((dir / "copy.json").string());
+    EXPECT_EQ(LevelPacksToJson(again).dump(), LevelPacksToJson(packs).dump());
+
+    const char* bad[] = {
+        R"({"levelPacks":[{"levels":[{"kind":"record","file":"../escape.json"}]}]})",
+        R"({"levelPacks":[{"levels":[{"kind":"record","file":"/etc/passwd"}]}]})",
+        R"({"levelPacks":[{"levels":[{"kind":"mystery"}]}]})",
+        R"({"levelPacks":[{"levels":[{"kind":"baked","seed":"x"}]}]})",
+        R"({"levelPacks":3})",
+        R"({"levelPacks":[{"levels":[{"kind":"record","file":"levels/missing.json"}]}]})",
+    };
+    for (const char* text : bad) {
+        std::ofstream(dir / "bad.json") << text;
+        EXPECT_THROW(LoadLevelPacksFile((dir / "bad.json").string()), GeneralError) << text;
+    }
+}
+
+}  // namespace
+}  // namespace vora

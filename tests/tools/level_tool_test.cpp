@@ -1,0 +1,181 @@
+// The level tool end to end: real binary, real parameter sets.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/json.hpp"
+
+namespace vora {
+namespace {
+
+struct ToolRun {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+std::filesystem::path Scratch() {
+    auto dir = std::filesystem::path(VORA_BINARY_DIR) / "level_tool_test";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string Slurp(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+ToolRun Tool(const std::string& args) {
+    const auto err = Scratch() / "stderr.txt";
+    const std::string cmd = std::string(VORA_LEVEL_TOOL) + " " + args + " 2>" + err.string();
+    ToolRun r;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = Slurp(err);
+    return r;
+}
+
+std::vector<Json> Lines(const std::string& text) {
+    std::vector<Json> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty()) out.push_back(Json::parse(line));
+    return out;
+}
+
+std::string Write(const std::string& name, const std::string& text) {
+    const auto p = Scratch() / name;
+    std::ofstream(p) << text;
+    return p.string();
+}
+
+TEST(LevelTool, GenerateIsRepeatableAndRejectionsNameTheValidator) {
+    int accepted = 0, rejected = 0;
+    for (int seed = 0; seed < 20; ++seed) {
+        const ToolRun a = Tool("generate --params 0 --seed " + std::to_string(seed));
+        if (a.exit == 3) {
+            ++rejected;
+            EXPECT_NE(a.err.find("Validator"), std::string::npos) << a.err;
+            continue;
+        }
+        ASSERT_EQ(a.exit, 0) << a.err;
+        ++accepted;
+        EXPECT_EQ(Tool("generate --params 0 --seed " + std::to_string(seed)).out, a.out);
+        const Json record = Json::parse(a.out);
+        std::vector<std::string> keys;
+        for (auto it = record.begin(); it != record.end(); ++it) keys.push_back(it.key());
+        EXPECT_EQ(keys, (std::vector<std::string>{"stars", "isTutorial", "id", "size", "serializedTiles"}));
+    }
+    EXPECT_GT(accepted, 0);
+    EXPECT_GT(rejected, 0);
+}
+
+TEST(LevelTool, SearchReportsTheFirstAcceptedSeedOfEachBlock) {
+    const ToolRun r = Tool("search --params 0 --level 5 --count 3");
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const int level = 5 + i;
+        EXPECT_EQ(lines[i]["level"], level);
+        const int seed = lines[i]["seed"];
+        const int attempts = lines[i]["attempts"];
+        EXPECT_EQ(seed, level * 200 + attempts - 1);  // set 0 tries 200 seeds per level
+        EXPECT_EQ(Tool("generate --params 0 --seed " + std::to_string(seed)).exit, 0);
+        if (attempts > 1) EXPECT_EQ(Tool("generate --params 0 --seed " + std::to_string(seed - 1)).exit, 3);
+    }
+}
+
+TEST(LevelTool, SearchExhaustedBlockExitsFour) {
+    const std::string params = Write("never.json", R"({"id":3,"maxPathLenght":1,"maxSeedPerLevel":4})");
+    const ToolRun r = Tool("search --params-file " + params + " --level 1");
+    EXPECT_EQ(r.exit, 4);
+    EXPECT_NE(r.err.find("Seed per level count exceeded!"), std::string::npos);
+}
+
+TEST(LevelTool, PlayPrintsEveryMove) {
+    const std::string level = Write("line.json", R"({"size":{"x":3,"y":1},"serializedTiles":[
+        {"position":{"x":0,"y":0},"id":0,"tileType":2,"rotation":0,"connectionLayers":[{"targetValue":1,"connections":[{"x":1,"y":0}]}]},
+        {"position":{"x":1,"y":0},"id":1,"tileType":1,"rotation":1,"connectionLayers":[{"connections":[{"x":-1,"y":0},{"x":1,"y":0}]}]},
+        {"position":{"x":2,"y":0},"id":2,"tileType":3,"rotation":0,"connectionLayers":[{"targetValue":1,"connections":[{"x":-1,"y":0}]}]}]})");
+    const ToolRun r = Tool("play " + level + " --tap 1 --tap 1");
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const auto moves = Lines(r.out);
+    ASSERT_EQ(moves.size(), 3u);
+    EXPECT_EQ(moves[0].dump(),
+              R"({"move":0,"won":false,"points":[0,0],"steps":[],"tiles":[{"id":0,"rotation":0,"layers":[{"value":1,"conflictedValues":[],"distance":0}]},{"id":1,"rotation":1,"layers":[{"value":0,"conflictedValues":[],"distance":0}]},{"id":2,"rotation":0,"layers":[{"value":0,"conflictedValues":[],"distance":0}]}]})");
+    EXPECT_EQ(moves[1]["won"], true);
+    EXPECT_EQ(moves[1]["steps"].dump(), "[[1],[0,2]]");
+    EXPECT_EQ(moves[2]["steps"].dump(), "[]");  // ignored: already won
+    EXPECT_EQ(moves[2]["tiles"], moves[1]["tiles"]);
+}
+
+TEST(LevelTool, BadInputExitsTwoWithOneLine) {
+    const std::string good = Write("good.json", R"({"size":{"x":1,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":0,"tileType":2,"connectionLayers":[{"targetValue":1,"connections":[{"x":0,"y":1}]}]}]})");
+    const std::string broken = Write("broken.json", R"({"size":{"x":1,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":0,"tileType":9}]})");
+    const std::string garbage = Write("garbage.json", "{not json");
+    const std::string cases[] = {
+        "play /nonexistent/level.json",
+        "play " + garbage,
+        "play " + broken,
+        "play " + good + " --tap 5",
+        "generate --params 0",
+        "generate --params 0 --seed x",
+        "frobnicate",
+        "search --params 0 --level 1 --count 0",
+        "generate --params-file " + garbage + " --seed 1",
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = Tool(c);
+        EXPECT_EQ(r.exit, 2) << c;
+        EXPECT_TRUE(r.out.empty()) << c;
+        EXPECT_FALSE(r.err.empty()) << c;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c << ": " << r.err;
+    }
+}
+
+TEST(LevelTool, BakeFillsAPackFileThatPackLevelReads) {
+    const std::string packs = Write("packs.json", R"({"levelPacks":[{"title":"t","levels":[null,null,null]}]})");
+    const ToolRun r = Tool("bake --params 1 --packs " + packs + " --pack 0");
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const Json baked = Json::parse(Slurp(packs));
+    ASSERT_EQ(baked["levelPacks"][0]["levels"].size(), 3u);
+    for (const auto& e : baked["levelPacks"][0]["levels"]) {
+        EXPECT_EQ(e["kind"], "baked");
+        EXPECT_EQ(e["parametersID"], 1);
+    }
+    const ToolRun level = Tool("pack-level --packs " + packs + " --pack 0 --level 2");
+    ASSERT_EQ(level.exit, 0) << level.err;
+    const int seed = baked["levelPacks"][0]["levels"][2]["seed"];
+    Json generated = Json::parse(Tool("generate --params 1 --seed " + std::to_string(seed)).out);
+    Json shown = Json::parse(level.out);
+    EXPECT_EQ(shown["serializedTiles"], generated["serializedTiles"]);
+    EXPECT_EQ(Tool("pack-level --packs " + packs + " --pack 0 --level 9").exit, 2);
+}
+
+TEST(LevelTool, StatsSummarisesASet) {
+    const ToolRun r = Tool("stats --params 2 --seeds 50");
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const Json s = Json::parse(r.out);
+    EXPECT_EQ(s["seeds"], 50);
+    EXPECT_GT(s["accepted"].get<int>(), 0);
+    EXPECT_TRUE(s.contains("gridSizes"));
+}
+
+}  // namespace
+}  // namespace vora
