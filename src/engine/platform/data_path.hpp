@@ -1,0 +1,35 @@
+#pragma once
+// Where the game keeps what survives a restart (preferences, image cache).
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vora {
+
+/// The persistent data path: an override (the --data-dir option) or the user's data folder.
+class DataPath {
+public:
+    using EnvReader = std::function<std::optional<std::string>(const char* name)>;
+
+    /// Uses the process environment.
+    DataPath();
+    /// Reads variables through `env` (tests).
+    explicit DataPath(EnvReader env);
+
+    /// Replaces the default location; an empty path restores it.
+    void SetOverride(std::filesystem::path path) { override_ = std::move(path); }
+
+    /// $XDG_DATA_HOME/vora, else $HOME/.local/share/vora, else ./vora-data.
+    std::filesystem::path Default() const;
+    /// The path in use, without touching the disk.
+    std::filesystem::path Resolve() const;
+    /// The path in use, created on demand; throws GeneralError when it cannot be created.
+    std::filesystem::path Get() const;
+
+private:
+    EnvReader env_;
+    std::filesystem::path override_;
+};
+
+}  // namespace vora

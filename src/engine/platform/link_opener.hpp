@@ -1,0 +1,41 @@
+#pragma once
+// Opening a link in the user's browser. Only http and https links are opened; the
+// link reaches the opener program as one argument, never through a shell.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vora {
+
+/// True for an http or https link without spaces or control characters.
+bool IsOpenableLink(std::string_view url);
+
+/// Opens links outside the game.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    /// Opens the link; false (with an error log) when it is refused or cannot be started.
+    virtual bool Open(std::string_view url) = 0;
+};
+
+/// Starts the desktop's opener program ("xdg-open" by default) without waiting for it.
+class XdgLinkOpener : public LinkOpener {
+public:
+    explicit XdgLinkOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
+    bool Open(std::string_view url) override;
+
+private:
+    std::string program_;
+};
+
+/// Records the links it would open (tests, headless runs).
+class NullLinkOpener : public LinkOpener {
+public:
+    bool Open(std::string_view url) override;
+    const std::vector<std::string>& Opened() const { return opened_; }
+
+private:
+    std::vector<std::string> opened_;
+};
+
+}  // namespace vora

@@ -1,0 +1,329 @@
+#include "engine/platform/preferences_store.hpp"
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/log.hpp"
+
+namespace vora {
+namespace {
+
+constexpr int kKindInt = 1;
+constexpr int kKindFloat = 2;
+constexpr int kKindString = 3;
+
+// STRICT with an ANY column keeps each value's own storage class, so the type of a
+// key is simply typeof(value).
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS preferences ("
+    "key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
+
+bool IsCorruption(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+// Renames without ever replacing an existing file.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The file system cannot rename atomically without replacing; check first.
+    std::error_code ec;
+    if (std::filesystem::exists(to, ec)) {
+        errno = EEXIST;
+        return false;
+    }
+    if (ec) return false;
+    std::filesystem::rename(from, to, ec);
+    return !ec;
+}
+
+std::optional<PreferenceType> TypeFromColumn(int column) {
+    switch (column) {
+        case SQLITE_INTEGER:
+            return PreferenceType::Int;
+        case SQLITE_FLOAT:
+            return PreferenceType::Float;
+        case SQLITE_TEXT:
+            return PreferenceType::String;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Resets a statement when leaving scope so it never holds a read transaction open.
+struct StatementReset {
+    sqlite3_stmt* stmt;
+    ~StatementReset() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+}  // namespace
+
+PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move(file)) {
+    if (OpenFile()) return;
+    file_.clear();
+    OpenMemory();
+}
+
+PreferencesStore PreferencesStore::InMemory() {
+    PreferencesStore store;
+    store.OpenMemory();
+    return store;
+}
+
+PreferencesStore::~PreferencesStore() {
+    Close();
+}
+
+PreferencesStore::PreferencesStore(PreferencesStore&& other) noexcept {
+    *this = std::move(other);
+}
+
+PreferencesStore& PreferencesStore::operator=(PreferencesStore&& other) noexcept {
+    if (this != &other) {
+        Close();
+        file_ = std::exchange(other.file_, {});
+        db_ = std::exchange(other.db_, nullptr);
+        get_ = std::exchange(other.get_, nullptr);
+        set_ = std::exchange(other.set_, nullptr);
+        delete_ = std::exchange(other.delete_, nullptr);
+        deleteAll_ = std::exchange(other.deleteAll_, nullptr);
+        keys_ = std::exchange(other.keys_, nullptr);
+    }
+    return *this;
+}
+
+void PreferencesStore::Close() {
+    for (sqlite3_stmt** stmt : {&get_, &set_, &delete_, &deleteAll_, &keys_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool PreferencesStore::OpenFile() {
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    if (ec) {
+        Log::Error("[Preferences] Cannot create the folder of '" + file_.string() + "': " + ec.message() +
+                   ". Values are kept in memory for this run.");
+        return false;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        std::string failure;
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db_, 2000);
+            sqlite3_extended_result_codes(db_, 1);
+            rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr,
+                              nullptr);
+        }
+        if (rc == SQLITE_OK) {
+            // quick_check reads every page, so a truncated or damaged file shows here and
+            // not as a surprise in the middle of a game.
+            sqlite3_stmt* check = nullptr;
+            rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+            if (rc == SQLITE_OK) {
+                int step = sqlite3_step(check);
+                const bool ok =
+                    step == SQLITE_ROW &&
+                    std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok" &&
+                    sqlite3_step(check) == SQLITE_DONE;
+                if (!ok) {
+                    failure = step == SQLITE_ROW
+                                  ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
+                                  : sqlite3_errmsg(db_);
+                    rc = (step == SQLITE_ROW || step == SQLITE_DONE) ? SQLITE_CORRUPT : step;
+                }
+            }
+            sqlite3_finalize(check);
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK && !Prepare()) rc = SQLITE_CORRUPT;  // a foreign table of the same name
+        if (rc == SQLITE_OK) return true;
+
+        if (failure.empty()) failure = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        Close();
+        if (attempt == 0 && IsCorruption(rc)) {
+            if (!MoveAside(failure)) return false;
+            continue;
+        }
+        Log::Error("[Preferences] Cannot open '" + file_.string() + "': " + failure +
+                   ". Values are kept in memory for this run.");
+        return false;
+    }
+    return false;
+}
+
+bool PreferencesStore::MoveAside(const std::string& reason) {
+    const std::string base = file_.string() + ".corrupt-" + UtcStamp();
+    std::filesystem::path aside = base;
+    bool moved = false;
+    for (int n = 2; n < 100 && !(moved = RenameNoReplace(file_, aside)); ++n) {
+        if (errno != EEXIST) break;
+        aside = base + "-" + std::to_string(n);
+    }
+    if (!moved) {
+        Log::Error("[Preferences] The store '" + file_.string() + "' is unusable (" + reason +
+                   ") and could not be moved aside. Values are kept in memory for this run.");
+        return false;
+    }
+    // The log and journal belong to the old file; the shared-memory index is rebuilt.
+    std::error_code ec;
+    for (const char* side : {"-wal", "-journal"}) {
+        std::filesystem::path from = file_.string() + side;
+        if (std::filesystem::exists(from, ec)) RenameNoReplace(from, aside.string() + side);
+    }
+    std::filesystem::remove(file_.string() + "-shm", ec);
+    Log::Error("[Preferences] The store '" + file_.string() + "' is unusable (" + reason +
+               "); moved it to '" + aside.string() + "' and started a fresh one.");
+    return true;
+}
+
+bool PreferencesStore::OpenMemory() {
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK && Prepare()) {
+        return true;
+    }
+    LogFailure("open in memory");
+    Close();
+    return false;
+}
+
+bool PreferencesStore::Prepare() {
+    auto prep = [this](const char* sql, sqlite3_stmt** out) {
+        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
+    };
+    return prep("SELECT value FROM preferences WHERE key = ?1", &get_) &&
+           prep("INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)", &set_) &&
+           prep("DELETE FROM preferences WHERE key = ?1", &delete_) &&
+           prep("DELETE FROM preferences", &deleteAll_) &&
+           prep("SELECT key, value FROM preferences ORDER BY key", &keys_);
+}
+
+void PreferencesStore::LogFailure(std::string_view what) const {
+    Log::Error("[Preferences] Could not " + std::string(what) + ": " +
+               (db_ ? sqlite3_errmsg(db_) : "the store is not open") + ".");
+}
+
+bool PreferencesStore::SetValue(std::string_view key, int kind, int64_t i, double f, std::string_view s) {
+    if (!set_) return false;
+    StatementReset reset{set_};
+    sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (kind == kKindInt) sqlite3_bind_int64(set_, 2, i);
+    if (kind == kKindFloat) sqlite3_bind_double(set_, 2, f);
+    if (kind == kKindString)
+        sqlite3_bind_text(set_, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(set_) == SQLITE_DONE) return true;
+    LogFailure("write '" + std::string(key) + "'");
+    return false;
+}
+
+bool PreferencesStore::SetInt(std::string_view key, int64_t value) {
+    return SetValue(key, kKindInt, value, 0, {});
+}
+
+bool PreferencesStore::SetFloat(std::string_view key, float value) {
+    return SetValue(key, kKindFloat, 0, value, {});
+}
+
+bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
+    return SetValue(key, kKindString, 0, 0, value);
+}
+
+std::optional<PreferenceType> PreferencesStore::Lookup(std::string_view key, sqlite3_stmt** row) const {
+    if (!get_) return std::nullopt;
+    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(get_);
+    if (rc == SQLITE_ROW) {
+        *row = get_;
+        return TypeFromColumn(sqlite3_column_type(get_, 0));
+    }
+    if (rc != SQLITE_DONE) LogFailure("read '" + std::string(key) + "'");
+    return std::nullopt;
+}
+
+int64_t PreferencesStore::GetInt(std::string_view key, int64_t fallback) const {
+    sqlite3_stmt* row = nullptr;
+    StatementReset reset{get_};
+    return Lookup(key, &row) == PreferenceType::Int ? sqlite3_column_int64(row, 0) : fallback;
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float fallback) const {
+    sqlite3_stmt* row = nullptr;
+    StatementReset reset{get_};
+    return Lookup(key, &row) == PreferenceType::Float ? static_cast<float>(sqlite3_column_double(row, 0))
+                                                      : fallback;
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view fallback) const {
+    sqlite3_stmt* row = nullptr;
+    StatementReset reset{get_};
+    if (Lookup(key, &row) != PreferenceType::String) return std::string(fallback);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+}
+
+std::optional<PreferenceType> PreferencesStore::TypeOf(std::string_view key) const {
+    sqlite3_stmt* row = nullptr;
+    StatementReset reset{get_};
+    return Lookup(key, &row);
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const {
+    return TypeOf(key).has_value();
+}
+
+bool PreferencesStore::DeleteKey(std::string_view key) {
+    if (!delete_) return false;
+    StatementReset reset{delete_};
+    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(delete_) == SQLITE_DONE) return true;
+    LogFailure("delete '" + std::string(key) + "'");
+    return false;
+}
+
+bool PreferencesStore::DeleteAll() {
+    if (!deleteAll_) return false;
+    StatementReset reset{deleteAll_};
+    if (sqlite3_step(deleteAll_) == SQLITE_DONE) return true;
+    LogFailure("delete all keys");
+    return false;
+}
+
+std::vector<PreferenceKey> PreferencesStore::Keys() const {
+    std::vector<PreferenceKey> keys;
+    if (!keys_) return keys;
+    StatementReset reset{keys_};
+    int rc;
+    while ((rc = sqlite3_step(keys_)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(keys_, 0));
+        std::string key(text, static_cast<size_t>(sqlite3_column_bytes(keys_, 0)));
+        if (auto type = TypeFromColumn(sqlite3_column_type(keys_, 1)))
+            keys.push_back({std::move(key), *type});
+    }
+    if (rc != SQLITE_DONE) LogFailure("list the keys");
+    return keys;
+}
+
+}  // namespace vora

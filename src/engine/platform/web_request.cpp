@@ -1,0 +1,27 @@
+#include "engine/platform/web_request.hpp"
+
+namespace vora {
+
+WebResponse CancelledWebResponse() {
+    return {WebOutcome::Cancelled, 0, {}, "Request cancelled"};
+}
+
+void WebOperation::Cancel() {
+    cancel_.store(true, std::memory_order_relaxed);
+    if (done_) return;
+    done_ = true;
+    response_ = CancelledWebResponse();
+    onDone_ = nullptr;
+}
+
+void WebOperation::Complete(WebResponse response) {
+    if (done_) return;
+    done_ = true;
+    response_ = std::move(response);
+    // Moved out first: the callback may drop the last other reference to this operation.
+    WebCallback callback = std::move(onDone_);
+    onDone_ = nullptr;
+    if (callback) callback(response_);
+}
+
+}  // namespace vora

@@ -1,0 +1,17 @@
+#pragma once
+// Decides what the player sees first once the application context has started.
+#include "engine/di/injector.hpp"
+#include "framework/core/icontext_initializer.hpp"
+
+namespace vora {
+
+/// The game's context initializer.
+class FrameworkContextInitializer : public IContextInitializer {
+public:
+    Injector* injectionBinder = nullptr;
+    VORA_INJECT(injectionBinder)
+
+    void InitializeContext() override;
+};
+
+}  // namespace vora

@@ -1,0 +1,212 @@
+#include "engine/platform/preferences_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/temp_dir.hpp"
+
+namespace vora {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+class PreferencesStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return dir / "prefs.db"; }
+    std::vector<std::filesystem::path> MovedAside() const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("prefs.db.corrupt-") && !name.ends_with("-wal"))
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(PreferencesStoreTest, ValuesSurviveReopening) {
+    const std::string withNul("a\0b", 3);
+    {
+        PreferencesStore store(File());
+        ASSERT_TRUE(store.IsPersistent());
+        EXPECT_TRUE(store.SetInt("Economy.Currency", 450));
+        EXPECT_TRUE(store.SetInt("Big", std::numeric_limits<int64_t>::max()));
+        EXPECT_TRUE(store.SetInt("Small", std::numeric_limits<int64_t>::min()));
+        EXPECT_TRUE(store.SetFloat("Volume", 0.1f));
+        EXPECT_TRUE(store.SetFloat("Whole", 2.0f));
+        EXPECT_TRUE(store.SetString("Text", "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7"));
+        EXPECT_TRUE(store.SetString("Empty", ""));
+        EXPECT_TRUE(store.SetString("Nul", withNul));
+        EXPECT_TRUE(store.SetString("Digits", "123"));
+    }
+    PreferencesStore store(File());
+    EXPECT_EQ(store.GetInt("Economy.Currency"), 450);
+    EXPECT_EQ(store.GetInt("Big"), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(store.GetInt("Small"), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(store.GetFloat("Volume"), 0.1f);
+    EXPECT_EQ(store.TypeOf("Whole"), PreferenceType::Float);
+    EXPECT_EQ(store.GetString("Text"), "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7");
+    EXPECT_TRUE(store.HasKey("Empty"));
+    EXPECT_EQ(store.GetString("Empty", "fallback"), "");
+    EXPECT_EQ(store.GetString("Nul"), withNul);
+    // Text that looks like a number stays text.
+    EXPECT_EQ(store.TypeOf("Digits"), PreferenceType::String);
+}
+
+TEST_F(PreferencesStoreTest, WriteIsVisibleToAnotherConnectionAtOnce) {
+    PreferencesStore writer(File());
+    ASSERT_TRUE(writer.SetString("Libring.accessCode", "abc"));
+    PreferencesStore reader(File());
+    EXPECT_EQ(reader.GetString("Libring.accessCode"), "abc");
+}
+
+TEST_F(PreferencesStoreTest, MissingKeyOrOtherTypeReadsFallback) {
+    PreferencesStore store(File());
+    store.SetString("S", "text");
+    store.SetInt("I", 7);
+    EXPECT_EQ(store.GetInt("missing", -1), -1);
+    EXPECT_EQ(store.GetInt("S", -1), -1);
+    EXPECT_EQ(store.GetFloat("I", 0.5f), 0.5f);
+    EXPECT_EQ(store.GetString("I", "none"), "none");
+    EXPECT_FALSE(store.TypeOf("missing").has_value());
+}
+
+TEST_F(PreferencesStoreTest, WritingAnotherTypeReplacesTheValue) {
+    PreferencesStore store(File());
+    store.SetInt("Key", 1);
+    store.SetString("Key", "one");
+    EXPECT_EQ(store.TypeOf("Key"), PreferenceType::String);
+    EXPECT_EQ(store.Keys().size(), 1u);
+}
+
+TEST_F(PreferencesStoreTest, KeysDeleteAndDeleteAll) {
+    PreferencesStore store(File());
+    store.SetString("b", "x");
+    store.SetInt("a", 1);
+    store.SetFloat("c", 1.5f);
+    EXPECT_EQ(store.Keys(),
+              (std::vector<PreferenceKey>{
+                  {"a", PreferenceType::Int}, {"b", PreferenceType::String}, {"c", PreferenceType::Float}}));
+    EXPECT_TRUE(store.DeleteKey("b"));
+    EXPECT_TRUE(store.DeleteKey("never-there"));
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_TRUE(store.HasKey("a"));
+    EXPECT_TRUE(store.DeleteAll());
+    EXPECT_TRUE(store.Keys().empty());
+}
+
+TEST_F(PreferencesStoreTest, KeysAreDataNeverSql) {
+    PreferencesStore store(File());
+    store.SetInt("Keep", 1);
+    const std::string hostile = "x'); DROP TABLE preferences; --";
+    EXPECT_TRUE(store.SetString(hostile, "v"));
+    EXPECT_EQ(store.GetString(hostile), "v");
+    EXPECT_TRUE(store.DeleteKey("%"));
+    EXPECT_EQ(store.GetInt("Keep"), 1);
+    EXPECT_EQ(store.Keys().size(), 2u);
+}
+
+struct DamagedCase {
+    const char* name;
+    void (*damage)(const std::filesystem::path& file);
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void WriteGarbage(const std::filesystem::path& file) {
+    std::string bytes;
+    for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 37 + 11) & 0xff);
+    WriteFile(file, bytes);
+}
+
+void WriteTruncatedDatabase(const std::filesystem::path& file) {
+    {
+        PreferencesStore store(file);
+        for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(300, 'v'));
+    }
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+}
+
+void WriteShortHeader(const std::filesystem::path& file) {
+    WriteFile(file, "SQLite format 3");
+}
+
+class DamagedStoreTest : public PreferencesStoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreIsUsed) {
+    GetParam().damage(File());
+    const std::string damaged = ReadFile(File());
+    ScopedLogCapture log;
+
+    PreferencesStore store(File());
+
+    ASSERT_TRUE(store.IsPersistent());
+    const auto aside = MovedAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), damaged);
+    EXPECT_TRUE(log.Contains(File().string()));
+    EXPECT_TRUE(log.Contains(aside[0].string()));
+    EXPECT_EQ(log.Entries().back().level, LogLevel::Error);
+    EXPECT_TRUE(store.Keys().empty());
+    EXPECT_TRUE(store.SetInt("After", 3));
+    EXPECT_EQ(PreferencesStore(File()).GetInt("After"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
+                         ::testing::Values(DamagedCase{"Garbage", WriteGarbage},
+                                           DamagedCase{"TruncatedDatabase", WriteTruncatedDatabase},
+                                           DamagedCase{"ShortHeader", WriteShortHeader}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesStoreTest, SecondDamagedFileDoesNotReplaceTheFirstMovedAside) {
+    ScopedLogCapture log;
+    WriteFile(File(), "first garbage, long enough to be a header of nothing at all.......................");
+    { PreferencesStore store(File()); }
+    WriteFile(File(), "second garbage, long enough to be a header of nothing at all......................");
+    { PreferencesStore store(File()); }
+    const auto aside = MovedAside();
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_NE(ReadFile(aside[0]), ReadFile(aside[1]));
+}
+
+TEST_F(PreferencesStoreTest, UnopenablePathFallsBackToMemoryAndTouchesNothing) {
+    std::filesystem::create_directories(File());
+    WriteFile(File() / "inside.txt", "keep");
+    ScopedLogCapture log;
+
+    PreferencesStore store(File());
+
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("kept in memory"));
+    EXPECT_TRUE(store.SetInt("Works", 1));
+    EXPECT_EQ(store.GetInt("Works"), 1);
+    EXPECT_EQ(ReadFile(File() / "inside.txt"), "keep");
+    EXPECT_TRUE(MovedAside().empty());
+}
+
+TEST_F(PreferencesStoreTest, MissingFolderIsCreated) {
+    PreferencesStore store(dir / "a/b/prefs.db");
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(std::filesystem::exists(dir / "a/b/prefs.db"));
+}
+
+TEST(PreferencesStoreMemoryTest, InMemoryStoreWorksAndMoves) {
+    PreferencesStore store = PreferencesStore::InMemory();
+    store.SetInt("a", 1);
+    PreferencesStore moved = std::move(store);
+    EXPECT_EQ(moved.GetInt("a"), 1);
+    EXPECT_FALSE(moved.IsPersistent());
+}
+
+}  // namespace
+}  // namespace vora
