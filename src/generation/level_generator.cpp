@@ -171,14 +171,19 @@ void LevelGenerator::RecursivlyGeneratePath(TileModel* invoker, int32_t pathCoun
 
 bool LevelGenerator::FindPotentialTargets(TileModel* invoker) {
     for (auto& list : potentialTargets_) list.clear();
-    for (const Point2D& p : levelModel_->GetAdjacentPositions(invoker->position)) {
-        const Point2D c = p - invoker->position;
+    // The wireless list matters only while the randomizer can still draw a
+    // wireless tile; skipping it otherwise changes no decision and no draw.
+    const bool wifiDrawable = tileTypeRandomizer_.CanBeRandomized(TileType::Wifi);
+    for (const Point2D& d : {Point2D::N, Point2D::E, Point2D::S, Point2D::W}) {
+        const Point2D p = invoker->position + d;
+        if (!levelModel_->ValidatePosition(p)) continue;
+        const Point2D c = d;
         if (LevelGeneratorUtils::HasTileConnection(*invoker, c)) continue;
         TileModel* tile = levelModel_->GetTile(p);
         if (!tile) {
             potentialTargets_[kStandard].push_back(p);
             potentialTargets_[kForcedColor].push_back(p);
-            if (!FindPossibleWifiPositions(p).empty()) potentialTargets_[kWifi].push_back(p);
+            if (wifiDrawable && HasPossibleWifiPosition(p)) potentialTargets_[kWifi].push_back(p);
         } else if (tile->tileType == TileType::Standard &&
                    LevelGeneratorUtils::IsMulticolorConnectionPossible(*tile, c.Opposite())) {
             potentialTargets_[kMulticolor].push_back(p);
@@ -189,17 +194,29 @@ bool LevelGenerator::FindPotentialTargets(TileModel* invoker) {
     return false;
 }
 
+bool LevelGenerator::IsPossibleWifiPosition(Point2D p, Point2D e) const {
+    if (p == e || levelModel_->GetTile(p)) return false;
+    for (const Point2D& d : {Point2D::N, Point2D::E, Point2D::S, Point2D::W}) {
+        const Point2D q = p + d;
+        if (q != e && levelModel_->ValidatePosition(q) && !levelModel_->GetTile(q)) return true;
+    }
+    return false;
+}
+
+bool LevelGenerator::HasPossibleWifiPosition(Point2D e) const {
+    const Point2D size = levelModel_->size();
+    for (int32_t x = 0; x < size.x; ++x)
+        for (int32_t y = 0; y < size.y; ++y)
+            if (IsPossibleWifiPosition({x, y}, e)) return true;
+    return false;
+}
+
 std::vector<Point2D> LevelGenerator::FindPossibleWifiPositions(Point2D e) const {
     std::vector<Point2D> out;
-    for (const Point2D& p : levelModel_->GetEmptyPositions()) {
-        if (p == e) continue;
-        for (const Point2D& q : levelModel_->GetAdjacentPositions(p)) {
-            if (q != e && !levelModel_->GetTile(q)) {
-                out.push_back(p);
-                break;
-            }
-        }
-    }
+    const Point2D size = levelModel_->size();
+    for (int32_t x = 0; x < size.x; ++x)
+        for (int32_t y = 0; y < size.y; ++y)
+            if (IsPossibleWifiPosition({x, y}, e)) out.push_back({x, y});
     return out;
 }
 

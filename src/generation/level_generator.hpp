@@ -48,7 +48,10 @@ private:
     Point2D FindIsolatedPosition();
     void RecursivlyGeneratePath(TileModel* invoker, int32_t pathCount);
     bool FindPotentialTargets(TileModel* invoker);
+    /// Empty cells other than e with an empty in-grid neighbour other than e.
     std::vector<Point2D> FindPossibleWifiPositions(Point2D e) const;
+    bool HasPossibleWifiPosition(Point2D e) const;
+    bool IsPossibleWifiPosition(Point2D p, Point2D e) const;
     void RandomizeTypePrepareConnectionsAndMoveForward(TileModel* invoker, int32_t pathCount);
     void FinishPath(TileModel* finisher);
     void AddStars();

@@ -1,0 +1,45 @@
+#pragma once
+// An ordered list of font files tried one after another for each character: SDL_ttf has no fallback of
+// its own, and the Arabic font has no Latin letters (nor the Latin font Arabic ones).
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vora {
+
+/// Fallback chain of fonts, opened on demand per pixel size and kept open.
+class FontChain {
+public:
+    /// Opens nothing yet; GeneralError when `files` is empty or the first size asked cannot be opened.
+    explicit FontChain(std::vector<std::filesystem::path> files);
+    ~FontChain();
+    FontChain(const FontChain&) = delete;
+    FontChain& operator=(const FontChain&) = delete;
+
+    /// Latin, Arabic, then a wide-coverage last resort, as the Debian font packages install them.
+    static const std::vector<std::string>& DefaultFontFiles();
+    /// The chain of DefaultFontFiles found under /usr/share/fonts (see FontLocator).
+    static std::unique_ptr<FontChain> System();
+
+    std::size_t Count() const { return files_.size(); }
+    const std::filesystem::path& File(std::size_t index) const { return files_.at(index); }
+
+    /// Font `index` at `pixelSize`; nullptr (logged once) when that file cannot be opened.
+    TTF_Font* Font(std::size_t index, int pixelSize);
+    /// True when font `index` has a glyph for the character.
+    bool Provides(std::size_t index, char32_t character, int pixelSize);
+    /// The first font that has the character, or the first font that opens when none has it.
+    std::size_t FontFor(char32_t character, int pixelSize);
+
+private:
+    std::vector<std::filesystem::path> files_;
+    std::map<std::pair<std::size_t, int>, TTF_Font*> open_;
+    std::vector<bool> failed_;
+};
+
+}  // namespace vora

@@ -1,0 +1,29 @@
+#pragma once
+// An SDL window drawn with the accelerated renderer (OpenGL or GLES2). Resizable and high-DPI aware:
+// OutputSize is the drawable size in pixels, which can be larger than the window size in points.
+#include "engine/render/sdl_render_device.hpp"
+
+namespace vora {
+
+/// The play driver.
+class WindowRenderDevice final : public SdlRenderDevice {
+public:
+    static constexpr std::string_view kDriverName = "window";
+
+    /// Opens a window of options.width x options.height points; GeneralError when no display or
+    /// accelerated renderer is available.
+    explicit WindowRenderDevice(const RenderDeviceOptions& options = {});
+
+    std::string_view DriverName() const override { return kDriverName; }
+
+    /// The SDL window, for the event loop (window id, resize events).
+    SDL_Window* NativeWindow() const { return core_->window; }
+    /// Window size in screen points.
+    Size WindowSize() const;
+    /// Drawable pixels per point (1 without high-DPI); maps pointer positions to pixels.
+    float PixelScale() const;
+    /// The SDL render driver in use ("opengl", "opengles2", ...).
+    std::string RendererName() const;
+};
+
+}  // namespace vora

@@ -1,0 +1,127 @@
+#include "engine/render/text_shaper.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/error.hpp"
+#include "text_test_fonts.hpp"
+
+namespace vora {
+namespace {
+
+class TextShaperTest : public test::TextTest {
+protected:
+    TextLayout Layout(std::string_view text, TextStyle style = {}) { return shaper_.Layout(text, style); }
+
+    TextShaper shaper_{*fonts_};
+};
+
+TEST_F(TextShaperTest, LatinIsOneLeftToRightRunInTheLatinFont) {
+    const TextLayout layout = Layout("Hello world");
+    ASSERT_EQ(layout.lines.size(), 1u);
+    ASSERT_EQ(layout.lines[0].runs.size(), 1u);
+    const ShapedRun& run = layout.lines[0].runs[0];
+    EXPECT_FALSE(run.rtl);
+    EXPECT_EQ(run.script, "Latn");
+    EXPECT_EQ(FontName(run.font), "NotoSans-Regular.ttf");
+    EXPECT_GT(layout.width, 100);
+    EXPECT_EQ(layout.width, layout.lines[0].width);
+    EXPECT_GE(layout.height, 32);
+}
+
+TEST_F(TextShaperTest, ArabicIsRightToLeftInTheArabicFont) {
+    const TextLayout layout = Layout("مرحبا بالعالم");
+    ASSERT_EQ(layout.lines.size(), 1u);
+    ASSERT_EQ(layout.lines[0].runs.size(), 1u);
+    EXPECT_TRUE(layout.lines[0].rtl);
+    const ShapedRun& run = layout.lines[0].runs[0];
+    EXPECT_TRUE(run.rtl);
+    EXPECT_EQ(run.script, "Arab");
+    EXPECT_EQ(FontName(run.font), "NotoSansArabic-Regular.ttf");
+}
+
+TEST_F(TextShaperTest, DigitsInsideArabicKeepTheirOrderBetweenTheWords) {
+    const TextLayout layout = Layout("عدد 123 نقطة");
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const auto& runs = layout.lines[0].runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_TRUE(runs[0].rtl);
+    EXPECT_EQ(runs[0].text, " نقطة");
+    EXPECT_FALSE(runs[1].rtl);
+    EXPECT_EQ(runs[1].text, "123");
+    EXPECT_TRUE(runs[2].rtl);
+    EXPECT_EQ(runs[2].text, "عدد ");
+    for (std::size_t i = 1; i < runs.size(); ++i) EXPECT_EQ(runs[i].x, runs[i - 1].x + runs[i - 1].width);
+}
+
+TEST_F(TextShaperTest, LatinInsideArabicGetsTheLatinFont) {
+    // The Arabic font has no Latin letters, so the embedded word must come from another font.
+    const TextLayout layout = Layout("مرحبا Vora");
+    const auto& runs = layout.lines[0].runs;
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "Vora");
+    EXPECT_EQ(FontName(runs[0].font), "NotoSans-Regular.ttf");
+    EXPECT_EQ(FontName(runs[1].font), "NotoSansArabic-Regular.ttf");
+}
+
+TEST_F(TextShaperTest, ArabicLettersAreJoined) {
+    // Joined (initial, medial, final) forms of beh are much narrower than three isolated ones.
+    const TextLayout joined = Layout("ببب");
+    const TextLayout single = Layout("ب");
+    EXPECT_LT(joined.width, 3 * single.width * 8 / 10);
+}
+
+TEST_F(TextShaperTest, WrapsAtSpacesWithinTheWidth) {
+    const std::string text = "The quick brown fox jumps over the lazy dog";
+    const TextLayout layout = Layout(text, {.pixelSize = 24, .wrapWidth = 160});
+    ASSERT_GT(layout.lines.size(), 1u);
+    EXPECT_EQ(layout.width, 160);
+    std::string joined;
+    for (const TextLine& line : layout.lines) {
+        EXPECT_LE(line.width, 160);
+        ASSERT_EQ(line.runs.size(), 1u);
+        joined += (joined.empty() ? "" : " ") + line.runs[0].text;
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(layout.lines[1].y, layout.lineHeight);
+}
+
+TEST_F(TextShaperTest, CutsAWordWiderThanTheBox) {
+    const TextLayout layout = Layout("Incomprehensibilities", {.pixelSize = 24, .wrapWidth = 60});
+    ASSERT_GT(layout.lines.size(), 2u);
+    std::string joined;
+    for (const TextLine& line : layout.lines) {
+        EXPECT_LE(line.width, 60);
+        for (const ShapedRun& run : line.runs) joined += run.text;
+    }
+    EXPECT_EQ(joined, "Incomprehensibilities");
+}
+
+TEST_F(TextShaperTest, AlignsEachLineInTheBox) {
+    struct Case {
+        TextAlign align;
+        int (*expectedX)(int box, int line);
+    };
+    const Case cases[] = {
+        {TextAlign::Left, [](int, int) { return 0; }},
+        {TextAlign::Center, [](int box, int line) { return (box - line) / 2; }},
+        {TextAlign::Right, [](int box, int line) { return box - line; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.align));
+        const TextLayout layout = Layout("Hi\nHello world", {.align = c.align});
+        ASSERT_EQ(layout.lines.size(), 2u);
+        EXPECT_EQ(layout.lines[0].x, c.expectedX(layout.width, layout.lines[0].width));
+        EXPECT_EQ(layout.lines[1].x, 0);  // the widest line fills the box
+    }
+}
+
+TEST_F(TextShaperTest, OddInputDoesNotBreakLayout) {
+    EXPECT_EQ(Layout("").lines.size(), 1u);
+    EXPECT_GT(Layout("").height, 0);
+    EXPECT_EQ(Layout("a\r\n\nb").lines.size(), 3u);
+    EXPECT_GT(Layout("\xff\xfe bad bytes").width, 0);
+    EXPECT_THROW(Layout("x", {.pixelSize = 0}), ArgumentError);
+}
+
+}  // namespace
+}  // namespace vora
