@@ -242,7 +242,7 @@ void LevelGenerator::RandomizeTypePrepareConnectionsAndMoveForward(TileModel* in
     } else {
         tile = CreateTile(kind, t);
     }
-    tile->connectionLayers().emplace_back(v, 0, std::vector<Point2D>{c.Opposite()});
+    tile->connectionLayers().emplace_back(v, 0, SideList{c.Opposite()});
 
     TileModel* next = tile;
     if (kind == TileType::Wifi) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "puzzle/point2d.hpp"
+#include "puzzle/side_list.hpp"
 
 namespace vora {
 
@@ -15,21 +15,19 @@ struct ConnectionLayer {
     int32_t value = 0;
     std::vector<int32_t> conflictedValues;
     int32_t targetValue = 0;
-    std::vector<Point2D> connections;
+    SideList connections;
     bool recursivelyChecked = false;
     int32_t distance = 0;
 
     ConnectionLayer() = default;
-    ConnectionLayer(int32_t v, int32_t target, std::vector<Point2D> sides = {})
-        : value(v), targetValue(target), connections(std::move(sides)) {}
+    ConnectionLayer(int32_t v, int32_t target, SideList sides = {})
+        : value(v), targetValue(target), connections(sides) {}
 
     /// A new layer with the same values and copies of both lists.
     ConnectionLayer DeepClone() const { return *this; }
     /// True when `side` is one of the open sides.
     bool HasSide(const Point2D& side) const {
-        for (const auto& c : connections)
-            if (c == side) return true;
-        return false;
+        return connections.contains(side);
     }
 
     VORA_JSON(ConnectionLayer, value, conflictedValues, targetValue, connections, recursivelyChecked, distance)

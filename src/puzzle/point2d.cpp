@@ -23,7 +23,16 @@ const Point2D Point2D::W{-1, 0};
 const Point2D Point2D::NW{-1, 1};
 const Point2D Point2D::NNW{-1, 2};
 
-std::string Point2D::ToString() const { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string Point2D::ToString() const {
+    std::string out;
+    out.reserve(26);
+    out += '(';
+    out += std::to_string(x);
+    out += ", ";
+    out += std::to_string(y);
+    out += ')';
+    return out;
+}
 
 size_t Point2D::GetHashCode() const {
     return (static_cast<size_t>(static_cast<uint32_t>(x)) * 0x9E3779B1u) ^ static_cast<uint32_t>(y);

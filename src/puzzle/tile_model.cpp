@@ -82,9 +82,8 @@ void TileModel::ApplyRotation() {
         working.targetValue = stored.targetValue;
         working.recursivelyChecked = stored.recursivelyChecked;
         working.distance = stored.distance;
-        working.connections.resize(stored.connections.size());
-        for (size_t c = 0; c < stored.connections.size(); ++c)
-            working.connections[c] = TurnSide(stored.connections[c], rotation);
+        working.connections = stored.connections;
+        for (auto& side : working.connections) side = TurnSide(side, rotation);
     }
 }
 

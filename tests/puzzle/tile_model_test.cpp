@@ -11,7 +11,8 @@ namespace {
 using namespace vora::testing;
 
 std::vector<Point2D> WorkingSides(const TileModel& t, size_t layer = 0) {
-    return t.rotatedConnectionLayers().at(layer).connections;
+    const auto& sides = t.rotatedConnectionLayers().at(layer).connections;
+    return {sides.begin(), sides.end()};
 }
 
 TEST(TileModel, RotationTurnsWorkingSidesClockwise) {
@@ -27,7 +28,7 @@ TEST(TileModel, RotationTurnsWorkingSidesClockwise) {
     EXPECT_EQ(t.rotation, 0);
     EXPECT_EQ(WorkingSides(t), (std::vector<Point2D>{N, E}));
     // Stored layers never turn.
-    EXPECT_EQ(t.connectionLayers()[0].connections, (std::vector<Point2D>{N, E}));
+    EXPECT_EQ(t.connectionLayers()[0].connections, (SideList{N, E}));
 }
 
 TEST(TileModel, RotateResetsWorkingValues) {
@@ -72,7 +73,7 @@ TEST(TileModel, AddConnectionErrors) {
     TileModel t(0, {0, 0}, 0, {ConnectionLayer(0, 0, {N, S})}, TileType::Standard, &level);
     t.AddConnection(1, W);
     ASSERT_EQ(t.connectionLayers().size(), 2u);
-    EXPECT_EQ(t.connectionLayers()[1].connections, std::vector<Point2D>{W});
+    EXPECT_EQ(t.connectionLayers()[1].connections, (SideList{W}));
     try {
         t.AddConnection(0, N);
         FAIL();

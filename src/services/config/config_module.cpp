@@ -1,0 +1,60 @@
+#include "services/config/config_module.hpp"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/preferences_store.hpp"
+#include "engine/platform/resources.hpp"
+#include "services/config/config_changed_signal.hpp"
+#include "services/config/config_model.hpp"
+#include "services/config/config_registry.hpp"
+#include "services/config/null_remote_config_service.hpp"
+#include "services/config/remote_config_dependency_check.hpp"
+#include "services/config/remote_config_service.hpp"
+#include "services/config/remote_config_settings.hpp"
+
+namespace vora {
+namespace {
+
+bool DependenciesUsable(Injector& injector) {
+    RemoteConfigDependencyCheck* check = injector.TryGet<RemoteConfigDependencyCheck>();
+    return !check || check->Check();
+}
+
+}  // namespace
+
+void ConfigModule::MapBindings() {
+    // Features register their config classes in their own MapBindings, after this one.
+    if (!injectionBinder->IsBound<ConfigRegistry>()) injectionBinder->Bind<ConfigRegistry>().ToSingleton();
+    injectionBinder->Bind<ConfigModel>().ToSingleton();
+
+    const RemoteConfigSettings* found = injectionBinder->TryGet<RemoteConfigSettings>();
+    const RemoteConfigSettings settings = found ? *found : RemoteConfigSettings{};
+    bool useRemote = !settings.endpoint.empty() && DependenciesUsable(*injectionBinder);
+    if (useRemote) {
+        if (std::string refused = ValidateRemoteConfigEndpoint(settings.endpoint); !refused.empty()) {
+            Log::Error("[Config] Remote config endpoint refused: " + refused + ".");
+            useRemote = false;
+        }
+    }
+    if (useRemote) {
+        injectionBinder->Bind<IRemoteConfigService>().ToValue(
+            std::make_unique<RemoteConfigService>(settings, injectionBinder->TryGet<PreferencesStore>()));
+    } else {
+        injectionBinder->Bind<IRemoteConfigService>().To<NullRemoteConfigService>().ToSingleton();
+    }
+    injectionBinder->Bind<ConfigChangedSignal>().ToSingleton();
+}
+
+void ConfigModule::Initialize() {
+    ConfigModel& model = GetInstance<ConfigModel>();
+    if (const Resources* resources = injectionBinder->TryGet<Resources>()) model.SetResources(*resources);
+    model.Init();
+    ConfigRegistry& registry = GetInstance<ConfigRegistry>();
+    for (AbstractConfig* config : model.GetAllConfigs()) {
+        if (const ConfigType* type = registry.Find(typeid(*config))) type->bind(*injectionBinder, *config);
+    }
+}
+
+}  // namespace vora
