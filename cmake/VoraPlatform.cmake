@@ -22,9 +22,17 @@ vora_module(framework_core src/framework/core DEPS vora_engine_di)
 vora_module(framework_utils src/framework/utils DEPS vora_engine_runtime)
 vora_module(framework_net src/framework/net DEPS vora_engine_platform)
 vora_module(services_config src/services/config DEPS vora_framework_core vora_engine_platform)
+vora_module(framework_persistence src/framework/persistence
+            DEPS vora_framework_core vora_framework_utils vora_engine_platform)
+vora_module(engine_scene src/engine/scene DEPS vora_engine_runtime vora_engine_render vora_engine_tween)
+vora_module(engine_app src/engine/app
+            DEPS vora_engine_scene vora_engine_audio vora_engine_platform CLI11::CLI11)
+vora_module(framework_context src/framework/context
+            DEPS vora_framework_core vora_framework_utils vora_framework_persistence vora_services_config
+                 vora_engine_runtime vora_engine_tween)
 add_library(vora_framework INTERFACE)
-target_link_libraries(vora_framework INTERFACE vora_framework_core vora_framework_utils vora_framework_net
-                      vora_generation)
+target_link_libraries(vora_framework INTERFACE vora_framework_context vora_framework_core vora_framework_utils
+                      vora_framework_net vora_framework_persistence vora_services_config vora_generation)
 
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_framework CLI11::CLI11)
@@ -40,7 +48,11 @@ function(vora_platform_tests)
   vora_tests(engine_tween tests/engine/tween DEPS vora_engine_tween)
   vora_tests(engine_render tests/engine/render DEPS vora_engine_render)
   vora_tests(engine_audio tests/engine/audio DEPS vora_engine_audio)
+  vora_tests(framework_persistence tests/framework/persistence DEPS vora_framework_persistence)
+  vora_tests(engine_scene tests/engine/scene DEPS vora_engine_scene)
+  vora_tests(engine_app tests/engine/app DEPS vora_engine_app)
   vora_tests(framework_core tests/framework/core DEPS vora_framework_core)
+  vora_tests(framework_context tests/framework/context DEPS vora_framework_context)
   if(HTTPLIB_FOUND)
     vora_tests(services_config tests/services/config DEPS vora_services_config PkgConfig::HTTPLIB)
   endif()
@@ -56,4 +68,5 @@ function(vora_platform_bench)
   vora_bench(engine_platform bench/engine/platform DEPS vora_engine_platform)
   vora_bench(engine_tween bench/engine/tween DEPS vora_engine_tween)
   vora_bench(engine_render bench/engine/render DEPS vora_engine_render)
+  vora_bench(engine_scene bench/engine/scene DEPS vora_engine_scene)
 endfunction()

@@ -1,4 +1,4 @@
-#include "framework/core/framework_context.hpp"
+#include "framework/context/framework_context.hpp"
 
 namespace vora {
 

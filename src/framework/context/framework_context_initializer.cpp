@@ -1,4 +1,4 @@
-#include "framework/core/framework_context_initializer.hpp"
+#include "framework/context/framework_context_initializer.hpp"
 
 namespace vora {
 

@@ -1,8 +1,8 @@
-#include "framework/core/framework_context.hpp"
+#include "framework/context/framework_context.hpp"
 
 #include <gtest/gtest.h>
 
-#include "framework/core/framework_context_view.hpp"
+#include "framework/context/framework_context_view.hpp"
 
 namespace vora {
 namespace {
