@@ -76,7 +76,9 @@ TEST(LevelGenerator, GeneratedLevelsKeepTheirInvariants) {
             EXPECT_GE(t.rotation, 0);
             EXPECT_LE(t.rotation, 3);
             for (const auto& layer : t.connectionLayers()) {
-                if (t.tileType != TileType::Source) EXPECT_EQ(layer.value, 0);
+                if (t.tileType != TileType::Source) {
+                    EXPECT_EQ(layer.value, 0);
+                }
                 EXPECT_FALSE(layer.connections.empty());
             }
         });
@@ -104,7 +106,9 @@ TEST(LevelGenerator, NoForkDrawWithoutBranches) {
         auto la = a.Generate(seed);
         auto lb = b.Generate(seed);
         ASSERT_EQ(la == nullptr, lb == nullptr);
-        if (la) EXPECT_EQ(Text(*la), Text(*lb));
+        if (la) {
+            EXPECT_EQ(Text(*la), Text(*lb));
+        }
     }
 }
 

@@ -22,8 +22,10 @@ struct ToolRun {
     std::string err;
 };
 
+// One folder per test: ctest runs the tests of this file as parallel processes.
 std::filesystem::path Scratch() {
-    auto dir = std::filesystem::path(VORA_BINARY_DIR) / "level_tool_test";
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto dir = std::filesystem::path(VORA_BINARY_DIR) / "level_tool_test" / test->name();
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -97,7 +99,9 @@ TEST(LevelTool, SearchReportsTheFirstAcceptedSeedOfEachBlock) {
         const int attempts = lines[i]["attempts"];
         EXPECT_EQ(seed, level * 200 + attempts - 1);  // set 0 tries 200 seeds per level
         EXPECT_EQ(Tool("generate --params 0 --seed " + std::to_string(seed)).exit, 0);
-        if (attempts > 1) EXPECT_EQ(Tool("generate --params 0 --seed " + std::to_string(seed - 1)).exit, 3);
+        if (attempts > 1) {
+            EXPECT_EQ(Tool("generate --params 0 --seed " + std::to_string(seed - 1)).exit, 3);
+        }
     }
 }
 

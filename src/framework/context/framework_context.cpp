@@ -1,11 +1,14 @@
 #include "framework/context/framework_context.hpp"
 
+#include "framework/persistence/cloud_save_module.hpp"
+#include "services/config/config_module.hpp"
+
 namespace vora {
 
 void FrameworkContext::AddModules() {
     // The order is also the order of MapBindings and of Initialize: a module's MapBindings
     // sees only the bindings of the modules above it. Each module takes its numbered slot.
-    /*  1 */  // Add<ConfigModule>();
+    /*  1 */  Add<ConfigModule>();
     /*  2 */  // Add<LayoutContainerModule>();
     /*  3 */  // Add<WindowModule>();
     /*  4 */  // Add<LevelPacksModule>();
@@ -21,7 +24,7 @@ void FrameworkContext::AddModules() {
     /* 14 */  // Add<LevelPackEconomyModule>();
     /* 15 */  // Add<BackToGameModule>();
     /* 16 */  // Add<QuitGameModule>();
-    /* 17 */  // Add<CloudSaveModule>();
+    /* 17 */  Add<CloudSaveModule>();
     /* 18 */  // Add<FTUEModule>();
     /* 19 */  // Add<CrossPromoModule>();
     /* 20 */  // Add<LocalNotificationsModule>();

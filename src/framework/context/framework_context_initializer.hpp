@@ -1,6 +1,7 @@
 #pragma once
 // Decides what the player sees first once the application context has started.
 #include "engine/di/injector.hpp"
+#include "engine/runtime/event.hpp"
 #include "framework/core/icontext_initializer.hpp"
 
 namespace vora {
@@ -12,6 +13,9 @@ public:
     VORA_INJECT(injectionBinder)
 
     void InitializeContext() override;
+
+private:
+    Subscription focusSubscription_;
 };
 
 }  // namespace vora

@@ -1,4 +1,4 @@
-#include "engine/runtime/type_name.hpp"
+#include "engine/core/type_name.hpp"
 
 #include <cxxabi.h>
 
@@ -7,7 +7,7 @@
 
 namespace vora {
 
-std::string DemangledName(const std::type_info& type) {
+std::string TypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                 std::free);

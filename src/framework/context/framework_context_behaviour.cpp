@@ -1,0 +1,25 @@
+#include "framework/context/framework_context_behaviour.hpp"
+
+#include "engine/runtime/engine.hpp"
+#include "services/config/config_model.hpp"
+
+namespace vora {
+
+void FrameworkContextBehaviour::Awake() {
+    view_.OnCreate();
+    if (binder_) binder_(view_.context()->injectionBinder());
+}
+
+void FrameworkContextBehaviour::Start() { view_.OnStart(); }
+
+void FrameworkContextBehaviour::Update() {
+    FrameworkContext* context = view_.context();
+    if (!context || context->stage() != FrameworkContext::Stage::Launched) return;
+    // Remote configuration hands its results over on the main thread, once a frame.
+    if (auto* config = context->injectionBinder().TryGet<ConfigModel>()) {
+        Engine* engine = Engine::Current();
+        config->Update(engine ? static_cast<float>(engine->Loop().Time().deltaTime) : 0.0f);
+    }
+}
+
+}  // namespace vora

@@ -1,0 +1,33 @@
+#pragma once
+// The main scene's object that builds and starts the application context.
+#include <functional>
+
+#include "engine/runtime/behaviour.hpp"
+#include "framework/context/framework_context_view.hpp"
+
+namespace vora {
+
+class Injector;
+
+/// Builds the FrameworkContext when created and starts it when started.
+class FrameworkContextBehaviour : public Behaviour {
+public:
+    /// Binds what the platform provides (engine, stores, tweens...) before any module maps.
+    using PlatformBinder = std::function<void(Injector&)>;
+
+    explicit FrameworkContextBehaviour(PlatformBinder binder = {}) : binder_(std::move(binder)) {}
+
+    FrameworkContextView& View() { return view_; }
+    FrameworkContext* Context() const { return view_.context(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    PlatformBinder binder_;
+    FrameworkContextView view_;
+};
+
+}  // namespace vora
