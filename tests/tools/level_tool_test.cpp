@@ -1,8 +1,6 @@
 // The level tool end to end: real binary, real parameter sets.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -12,43 +10,19 @@
 #include <string>
 
 #include "engine/core/json.hpp"
+#include "support/run_process.hpp"
 
 namespace vora {
 namespace {
 
-struct ToolRun {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
+using testing::ProcessResult;
+using ToolRun = ProcessResult;
+using testing::Slurp;
 
-// One folder per test: ctest runs the tests of this file as parallel processes.
-std::filesystem::path Scratch() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::path(VORA_BINARY_DIR) / "level_tool_test" / test->name();
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-std::string Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::filesystem::path Scratch() { return testing::TestScratch("level_tool_test"); }
 
 ToolRun Tool(const std::string& args) {
-    const auto err = Scratch() / "stderr.txt";
-    const std::string cmd = std::string(VORA_LEVEL_TOOL) + " " + args + " 2>" + err.string();
-    ToolRun r;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = Slurp(err);
-    return r;
+    return testing::RunProcess(std::string(VORA_LEVEL_TOOL) + " " + args, Scratch());
 }
 
 std::vector<Json> Lines(const std::string& text) {
