@@ -1,0 +1,322 @@
+#include "engine/app/application.hpp"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/builtin_script_commands.hpp"
+#include "engine/core/error.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/curl_web_client.hpp"
+#include "engine/platform/null_web_client.hpp"
+#include "engine/render/window_render_device.hpp"
+
+namespace vora {
+namespace {
+
+// A script is a short text file; anything larger is not one.
+constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
+
+std::optional<std::string> ReadScript(const std::string& file, std::string& error) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    if (size > kMaxScriptBytes) {
+        error = "larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+}  // namespace
+
+/// Gives script commands the running application.
+class Application::ScriptHost final : public ScriptContext {
+public:
+    explicit ScriptHost(Application& app) : app_(app) {}
+
+    InputSink& Input() override { return app_.input_; }
+    Engine& GetEngine() override { return *app_.engine_; }
+    int64_t Frame() const override { return app_.engine_->Loop().Time().frameCount; }
+    double Time() const override { return app_.engine_->Loop().Time().unscaledTime; }
+    void Screenshot(const std::filesystem::path& file) override { app_.pendingShots_.push_back(file); }
+    void Quit() override { app_.Quit(0); }
+
+private:
+    Application& app_;
+};
+
+Application::Application(ApplicationOptions options) : options_(std::move(options)) {
+    if (options_.headless) {
+        auto manual = std::make_unique<ManualClock>();
+        manualClock_ = manual.get();
+        clock_ = std::move(manual);
+    } else {
+        clock_ = std::make_unique<RealClock>();
+    }
+    engine_ = std::make_unique<Engine>(*clock_);
+    inputSystem_ = std::make_unique<InputSystem>(*engine_);
+    inputSystemSink_ = std::make_unique<InputSystemSink>(*inputSystem_);
+    input_.SetDefault(inputSystemSink_.get());
+    RegisterBuiltinScriptCommands(commands_);
+}
+
+Application::~Application() {
+    Shutdown();
+    input_.SetDefault(nullptr);
+}
+
+void Application::OnStart(StartHook hook) {
+    if (hook) startHooks_.push_back(std::move(hook));
+}
+
+Subscription Application::AddFrameHook(FramePhase phase, FrameLoop::Hook hook, int order) {
+    return Loop().AddHook(phase, std::move(hook), order);
+}
+
+RenderDevice& Application::Renderer() {
+    if (!renderer_) throw GeneralError("[App] The renderer exists only while the application runs");
+    return *renderer_;
+}
+
+AudioSystem& Application::Audio() {
+    if (!audio_) throw GeneralError("[App] The audio system exists only while the application runs");
+    return *audio_;
+}
+
+WebClient& Application::Web() {
+    if (!web_) throw GeneralError("[App] The web client exists only while the application runs");
+    return *web_;
+}
+
+PreferencesStore& Application::Preferences() {
+    if (!preferences_)
+        preferences_ = std::make_unique<PreferencesStore>(dataPath_.Get() / kPreferencesFileName);
+    return *preferences_;
+}
+
+void Application::Quit(int exitCode) {
+    if (!exitCode_) exitCode_ = exitCode;
+    Loop().RequestQuit();
+}
+
+int Application::Run() {
+    if (options_.exitCode) return *options_.exitCode;
+    if (ran_) {
+        Log::Error("[App] An application runs only once");
+        return 1;
+    }
+    ran_ = true;
+    int code = 0;
+    try {
+        if (std::optional<int> stop = Start()) {
+            code = *stop;
+        } else {
+            RunFrames();
+            code = exitCode_.value_or(0);
+        }
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[App] Stopped by an error: ") + e.what());
+        code = 1;
+    }
+    exitCode_ = code;
+    Shutdown();
+    return code;
+}
+
+std::optional<int> Application::Start() {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("[App] Cannot start SDL: ") + SDL_GetError());
+        return 1;
+    }
+    sdlStarted_ = true;
+
+    if (!options_.logFile.empty()) {
+        if (!Log::SetFile(options_.logFile)) {
+            Log::Error("[App] Cannot open the log file '" + options_.logFile + "'");
+            return 2;
+        }
+        logFileOpened_ = true;
+    }
+    if (!options_.dataDir.empty()) {
+        dataPath_.SetOverride(options_.dataDir);
+        try {
+            dataPath_.Get();
+        } catch (const GeneralError& e) {
+            Log::Error(e.what());
+            return 2;
+        }
+    }
+
+    RenderDeviceOptions deviceOptions;
+    deviceOptions.width = options_.width;
+    deviceOptions.height = options_.height;
+    deviceOptions.title = "Vora";
+    try {
+        renderer_ = CreateRenderDevice(options_.RenderDriver(), deviceOptions);
+    } catch (const ArgumentError& e) {
+        Log::Error(std::string("[App] Cannot start the renderer: ") + e.what());
+        return 2;
+    } catch (const GeneralError& e) {
+        Log::Error(std::string("[App] Cannot start the renderer: ") + e.what());
+        return 1;
+    }
+    try {
+        audio_ = std::make_unique<AudioSystem>(options_.audioDriver);
+    } catch (const ArgumentError& e) {
+        Log::Error(std::string("[App] Cannot start audio: ") + e.what());
+        return 2;
+    }
+    if (options_.webDriver == "curl") {
+        web_ = std::make_unique<CurlWebClient>();
+    } else if (options_.webDriver == "null") {
+        web_ = std::make_unique<NullWebClient>();
+    } else {
+        Log::Error("[App] Unknown web driver '" + options_.webDriver + "' (known: curl, null)");
+        return 2;
+    }
+
+    pump_ = std::make_unique<SdlEventPump>(input_, Loop());
+    pump_->SetResizeHandler([this] { UpdateScreen(); });
+    UpdateScreen();
+    if (auto* window = dynamic_cast<WindowRenderDevice*>(renderer_.get())) {
+        float dpi = 0.0f;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window->NativeWindow()), &dpi, nullptr, nullptr) == 0)
+            engine_->GetScreen().SetDpi(dpi);
+    }
+    Loop().SetTargetFrameRate(options_.targetFrameRate);
+    InstallHooks();
+
+    for (const StartHook& hook : startHooks_) hook(*this);
+    if (std::optional<int> stop = StartScript()) return stop;
+
+    if (!options_.scene.empty()) {
+        if (!engine_->Scenes().HasScene(options_.scene)) {
+            Log::Error("[App] Unknown scene '" + options_.scene + "'");
+            return 2;
+        }
+        engine_->Scenes().LoadSceneAsync(options_.scene);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Application::StartScript() {
+    if (options_.script.empty()) return std::nullopt;
+    std::string error;
+    std::optional<std::string> text = ReadScript(options_.script, error);
+    if (!text) {
+        Log::Error("[App] Cannot read the script '" + options_.script + "': " + error);
+        return 2;
+    }
+    try {
+        script_ = std::make_unique<ScriptRunner>(ScriptRunner::FromText(*text, commands_));
+    } catch (const ScriptError& e) {
+        Log::Error("[App] Script '" + options_.script + "' " + e.what());
+        return 2;
+    }
+    scriptHost_ = std::make_unique<ScriptHost>(*this);
+    return std::nullopt;
+}
+
+void Application::InstallHooks() {
+    hooks_.push_back(Loop().AddHook(
+        FramePhase::Input,
+        [this] {
+            pump_->PumpAll();
+            if (!script_ || script_->Finished()) return;
+            try {
+                script_->Tick(*scriptHost_);
+            } catch (const ScriptError& e) {
+                Log::Error("[App] Script '" + options_.script + "' " + e.what());
+                Quit(2);
+                return;
+            }
+            // Headless, nothing else could end a finished script's run; a window stays open for the player.
+            if (script_->Finished() && options_.headless && options_.frames == 0) Quit(0);
+        },
+        kInputOrder));
+    hooks_.push_back(Loop().AddHook(
+        FramePhase::Update, [this] { web_->Poll(); }, kWebPollOrder));
+    hooks_.push_back(Loop().AddHook(
+        FramePhase::LateUpdate, [this] { audio_->Update(Loop().Time().deltaTime); }, kAudioOrder));
+    hooks_.push_back(Loop().AddHook(
+        FramePhase::Render, [this] { renderer_->Clear(Color::Black()); }, kClearOrder));
+    hooks_.push_back(Loop().AddHook(
+        FramePhase::Render, [this] { Capture(); }, kCaptureOrder));
+    hooks_.push_back(Loop().AddHook(
+        FramePhase::Render,
+        [this] {
+            renderer_->Present();
+            if (options_.frames > 0 && Loop().Time().frameCount >= options_.frames) Quit(0);
+        },
+        kPresentOrder));
+}
+
+void Application::RunFrames() {
+    if (!manualClock_) {
+        Loop().Run();
+        return;
+    }
+    while (!Loop().IsQuitting()) {
+        manualClock_->Advance(kHeadlessFrameStep);
+        Loop().RunFrame();
+    }
+}
+
+void Application::UpdateScreen() {
+    const Size size = renderer_->OutputSize();
+    engine_->GetScreen().SetSize(size.width, size.height);
+    pump_->SetOutputSize(size);
+    auto* window = dynamic_cast<WindowRenderDevice*>(renderer_.get());
+    pump_->SetPixelScale(window ? window->PixelScale() : 1.0f);
+}
+
+void Application::Capture() {
+    if (!options_.screenshot.empty() && Loop().Time().frameCount == options_.atFrame)
+        pendingShots_.emplace_back(options_.screenshot);
+    if (pendingShots_.empty()) return;
+    std::vector<std::filesystem::path> shots = std::move(pendingShots_);
+    pendingShots_.clear();
+    // The screen is what is shot, whatever target a drawing hook left bound.
+    ScopedRenderTarget screen(*renderer_, nullptr);
+    for (const std::filesystem::path& file : shots) {
+        try {
+            renderer_->SaveScreenshot(file);
+            Log::Info("[App] Screenshot of frame " + std::to_string(Loop().Time().frameCount) +
+                      " saved to '" + file.string() + "'");
+        } catch (const GeneralError& e) {
+            Log::Error(std::string("[App] Screenshot failed: ") + e.what());
+            Quit(1);
+        }
+    }
+}
+
+void Application::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    hooks_.clear();
+    script_.reset();
+    scriptHost_.reset();
+    // Scene objects go first: their OnDestroy may still use the renderer or audio.
+    if (engine_) engine_->Scenes().DestroyAll();
+    pump_.reset();
+    web_.reset();
+    audio_.reset();
+    renderer_.reset();
+    if (logFileOpened_) Log::SetFile("");
+    if (sdlStarted_) SDL_Quit();
+    sdlStarted_ = false;
+}
+
+}  // namespace vora

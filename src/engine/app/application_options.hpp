@@ -1,0 +1,66 @@
+#pragma once
+// The engine's part of the game binary's command line:
+//   --headless            software renderer off screen, fixed 1/60 s frames
+//   --frames N            run N frames, then exit 0
+//   --data-dir DIR        persistent data folder
+//   --log-file FILE       also write the log to FILE
+//   --script FILE         play an input script
+//   --screenshot FILE --at-frame N   save frame N's picture
+//   --scene NAME          scene to load first
+//   --size WxH            window size in points (headless: picture size in pixels)
+// Bad options leave an exit code of 2 and a one-line message; Application::Run returns it at once.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace vora {
+
+/// How the application runs; filled from the command line or by hand (tests, tools).
+struct ApplicationOptions {
+    /// Lets the game add options of its own to the parser.
+    using Extender = std::function<void(CLI::App& parser)>;
+
+    bool headless = false;
+    /// Frames to run before exiting with 0; 0 runs until quit.
+    int64_t frames = 0;
+    std::string dataDir;
+    std::string logFile;
+    std::string script;
+    std::string screenshot;
+    /// Frame (from 1) whose picture `screenshot` saves.
+    int64_t atFrame = 0;
+    std::string scene;
+    int width = 540;
+    int height = 960;
+
+    // Not on the command line.
+    /// Render driver when not headless ("window"; "null" for tools that draw nothing).
+    std::string windowDriver = "window";
+    /// "sdl" falls back to silence when no device opens; "null" is always silent.
+    std::string audioDriver = "sdl";
+    /// "curl" or "null" (offline: every request fails).
+    std::string webDriver = "curl";
+    /// Frames per second of the real-time loop.
+    int targetFrameRate = 60;
+
+    /// Set when Run must not start: 2 for bad options, 0 after --help.
+    std::optional<int> exitCode;
+    /// The one-line reason for exitCode 2 (or the help text for 0).
+    std::string message;
+
+    /// The render driver the options select.
+    std::string RenderDriver() const { return headless ? "headless" : windowDriver; }
+
+    /// Parses the command line; prints the message (errors to stderr, help to stdout).
+    static ApplicationOptions Parse(int argc, const char* const* argv, const Extender& extend = {});
+    /// Parses arguments (without the program name) and prints nothing.
+    static ApplicationOptions TryParse(const std::vector<std::string>& args, const Extender& extend = {});
+};
+
+}  // namespace vora

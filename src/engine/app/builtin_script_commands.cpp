@@ -1,0 +1,98 @@
+#include "engine/app/builtin_script_commands.hpp"
+
+#include <optional>
+
+namespace vora {
+namespace {
+
+// Summed frame steps land a hair short of round values; a wait of 0.5 s must end on frame 30, not 31.
+constexpr double kTimeEpsilon = 1e-6;
+
+ScriptStep Wait(const ScriptLine& line) {
+    line.ExpectArgs(1);
+    const int64_t frames = line.IntArg(0, 0);
+    return [frames, start = std::optional<int64_t>()](ScriptContext& context) mutable {
+        if (!start) start = context.Frame();
+        return context.Frame() - *start >= frames ? StepResult::DoneSameFrame : StepResult::Running;
+    };
+}
+
+ScriptStep WaitSeconds(const ScriptLine& line) {
+    line.ExpectArgs(1);
+    const double seconds = line.NumberArg(0, 0.0);
+    return [seconds, start = std::optional<double>()](ScriptContext& context) mutable {
+        if (!start) start = context.Time();
+        return context.Time() - *start + kTimeEpsilon >= seconds ? StepResult::DoneSameFrame
+                                                                 : StepResult::Running;
+    };
+}
+
+ScriptStep Tap(const ScriptLine& line) {
+    line.ExpectArgs(2);
+    const auto x = static_cast<float>(line.NumberArg(0, 0.0));
+    const auto y = static_cast<float>(line.NumberArg(1, 0.0));
+    // A real touch lasts at least a frame; pressing and releasing in one frame would hide the
+    // pressed state from everything that polls it.
+    return [x, y, pressed = false](ScriptContext& context) mutable {
+        if (!pressed) {
+            pressed = true;
+            context.Input().PointerDown(x, y);
+            return StepResult::Running;
+        }
+        context.Input().PointerUp(x, y);
+        return StepResult::Done;
+    };
+}
+
+template <void (InputSink::*Event)(float, float)>
+ScriptStep Pointer(const ScriptLine& line) {
+    line.ExpectArgs(2);
+    const auto x = static_cast<float>(line.NumberArg(0, 0.0));
+    const auto y = static_cast<float>(line.NumberArg(1, 0.0));
+    return [x, y](ScriptContext& context) {
+        (context.Input().*Event)(x, y);
+        return StepResult::Done;
+    };
+}
+
+ScriptStep Key(const ScriptLine& line) {
+    line.ExpectArgs(1);
+    if (line.args[0] != "back") throw ScriptError("unknown key '" + line.args[0] + "' (known: back)");
+    return [](ScriptContext& context) {
+        context.Input().BackKey();
+        return StepResult::Done;
+    };
+}
+
+ScriptStep Screenshot(const ScriptLine& line) {
+    if (line.rest.empty()) throw ScriptError("'screenshot' takes a file name");
+    std::filesystem::path file = line.rest;
+    return [file](ScriptContext& context) {
+        context.Screenshot(file);
+        return StepResult::Done;
+    };
+}
+
+ScriptStep Quit(const ScriptLine& line) {
+    line.ExpectArgs(0);
+    return [](ScriptContext& context) {
+        context.Quit();
+        return StepResult::Done;
+    };
+}
+
+}  // namespace
+
+void RegisterBuiltinScriptCommands(ScriptCommandRegistry& registry) {
+    registry.Register("wait", Wait);
+    registry.Register("wait-seconds", WaitSeconds);
+    registry.Register("tap", Tap);
+    registry.Register("down", Pointer<&InputSink::PointerDown>);
+    registry.Register("move", Pointer<&InputSink::PointerMove>);
+    registry.Register("up", Pointer<&InputSink::PointerUp>);
+    registry.Register("key", Key);
+    registry.Register("screenshot", Screenshot);
+    registry.Register("quit", Quit);
+}
+
+}  // namespace vora

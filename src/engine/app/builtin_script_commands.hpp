@@ -1,0 +1,17 @@
+#pragma once
+// The commands every script can use:
+//   wait N            N frames pass before the next line (0 passes none)
+//   wait-seconds S    S real seconds pass before the next line
+//   tap X Y           down this frame, up at the same place next frame
+//   down X Y / move X Y / up X Y   one pointer event (screen pixels, origin top left)
+//   key back          the back key
+//   screenshot FILE   saves this frame's picture as PNG
+//   quit              ends the run with exit code 0
+#include "engine/app/script_command_registry.hpp"
+
+namespace vora {
+
+/// Registers the built-in commands into `registry`.
+void RegisterBuiltinScriptCommands(ScriptCommandRegistry& registry);
+
+}  // namespace vora

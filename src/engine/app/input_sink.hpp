@@ -1,0 +1,31 @@
+#pragma once
+// Where the application shell delivers raw input: one primary pointer in screen
+// pixels (origin top left, x right, y down) and the device back key.
+
+namespace vora {
+
+/// Receives raw pointer and key input from the platform or a script.
+class InputSink {
+public:
+    virtual ~InputSink() = default;
+
+    /// The pointer touched the screen (mouse button or first finger down).
+    virtual void PointerDown(float x, float y) = 0;
+    /// The pointer moved while down.
+    virtual void PointerMove(float x, float y) = 0;
+    /// The pointer left the screen.
+    virtual void PointerUp(float x, float y) = 0;
+    /// The back key (Escape on desktops).
+    virtual void BackKey() = 0;
+};
+
+/// Drops all input.
+class NullInputSink final : public InputSink {
+public:
+    void PointerDown(float, float) override {}
+    void PointerMove(float, float) override {}
+    void PointerUp(float, float) override {}
+    void BackKey() override {}
+};
+
+}  // namespace vora

@@ -1,0 +1,26 @@
+#pragma once
+// Feeds the shell's input into the scene's input system: the primary pointer is
+// pointer 0, a touch (the game is played with one finger; the mouse stands in for it).
+#include "engine/app/input_sink.hpp"
+#include "engine/scene/input_system.hpp"
+
+namespace vora {
+
+/// An InputSink in front of an InputSystem.
+class InputSystemSink final : public InputSink {
+public:
+    /// Id of the one pointer the shell reports.
+    static constexpr int kPointerId = 0;
+
+    explicit InputSystemSink(InputSystem& input) : input_(input) {}
+
+    void PointerDown(float x, float y) override;
+    void PointerMove(float x, float y) override;
+    void PointerUp(float x, float y) override;
+    void BackKey() override;
+
+private:
+    InputSystem& input_;
+};
+
+}  // namespace vora

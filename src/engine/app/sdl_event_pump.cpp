@@ -1,0 +1,112 @@
+#include "engine/app/sdl_event_pump.hpp"
+
+namespace vora {
+
+SdlEventPump::SdlEventPump(InputSink& input, FrameLoop& loop) : input_(input), loop_(loop) {}
+
+void SdlEventPump::PumpAll() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) Handle(event);
+}
+
+void SdlEventPump::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                Down(Source::Mouse, 0, FromMouse(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Move(Source::Mouse, 0, FromMouse(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                Up(Source::Mouse, 0, FromMouse(event.button.x, event.button.y));
+            break;
+        case SDL_FINGERDOWN:
+            Down(Source::Finger, event.tfinger.fingerId, FromFinger(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            Move(Source::Finger, event.tfinger.fingerId, FromFinger(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            Up(Source::Finger, event.tfinger.fingerId, FromFinger(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+                input_.BackKey();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Focus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Focus(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (onResize_) onResize_();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Focus(true);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Focus(false);
+            break;
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            loop_.RequestQuit();
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlEventPump::Down(Source source, SDL_FingerID finger, FPoint at) {
+    // Only the first contact drives the pointer; a second finger or a mouse click during a touch is
+    // ignored rather than teleporting the pointer.
+    if (source_ != Source::None) return;
+    source_ = source;
+    finger_ = finger;
+    last_ = at;
+    input_.PointerDown(at.x, at.y);
+}
+
+void SdlEventPump::Move(Source source, SDL_FingerID finger, FPoint at) {
+    // A phone has no hover, so movement counts only while the pointer is down.
+    if (source_ != source || finger_ != finger) return;
+    last_ = at;
+    input_.PointerMove(at.x, at.y);
+}
+
+void SdlEventPump::Up(Source source, SDL_FingerID finger, FPoint at) {
+    if (source_ != source || finger_ != finger) return;
+    source_ = Source::None;
+    last_ = at;
+    input_.PointerUp(at.x, at.y);
+}
+
+void SdlEventPump::Focus(bool focused) {
+    // The release of a pointer held while focus goes away may never arrive; end the press here so the
+    // input system is not left with a pointer stuck down.
+    if (!focused && source_ != Source::None) {
+        source_ = Source::None;
+        input_.PointerUp(last_.x, last_.y);
+    }
+    loop_.SetFocus(focused);
+}
+
+FPoint SdlEventPump::FromMouse(int x, int y) const {
+    return {static_cast<float>(x) * pixelScale_, static_cast<float>(y) * pixelScale_};
+}
+
+FPoint SdlEventPump::FromFinger(float x, float y) const {
+    return {x * static_cast<float>(outputSize_.width), y * static_cast<float>(outputSize_.height)};
+}
+
+}  // namespace vora

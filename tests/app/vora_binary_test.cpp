@@ -1,0 +1,73 @@
+// The game binary end to end: headless boot, clean exit, the log file, prefs.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/platform/preferences_store.hpp"
+#include "support/run_process.hpp"
+
+namespace vora {
+namespace {
+
+using Result = testing::ProcessResult;
+using testing::Slurp;
+
+std::filesystem::path Scratch() {
+    auto dir = testing::TestScratch("vora_binary_test");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+Result Vora(const std::filesystem::path& dir, const std::string& args) {
+    return testing::RunProcess(
+        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) + " " + args, dir);
+}
+
+TEST(VoraBinary, HeadlessBootRunsFramesAndExitsCleanly) {
+    const auto dir = Scratch();
+    const auto data = dir / "data";
+    const auto log = dir / "vora.log";
+    const Result r = Vora(dir, "--headless --frames 20 --data-dir " + data.string() + " --log-file " + log.string());
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_NE(Slurp(log).find("[Utils] Platform dependency status: Available"), std::string::npos) << Slurp(log);
+}
+
+TEST(VoraBinary, BadOptionsExitTwoWithOneLine) {
+    const auto dir = Scratch();
+    for (const char* args : {"--frames many", "--no-such-option", "--size 12"}) {
+        const Result r = Vora(dir, std::string("--headless ") + args);
+        EXPECT_EQ(r.exit, 2) << args;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    }
+}
+
+TEST(VoraBinary, PrefsShowsWhatTheStoreHolds) {
+    const auto dir = Scratch();
+    {
+        PreferencesStore store(dir / kPreferencesFileName);
+        store.SetInt("Economy.Currency", 120);
+        store.SetString("LevelPacks.Save", R"({"packs":[]})");
+        store.SetFloat("Audio.Volume", 0.5f);
+    }
+    const Result list = Vora(dir, "prefs list --data-dir " + dir.string());
+    ASSERT_EQ(list.exit, 0) << list.err;
+    EXPECT_EQ(list.out,
+              "Audio.Volume\tfloat\t0.5\nEconomy.Currency\tint\t120\nLevelPacks.Save\tstring\t{\"packs\":[]}\n");
+    const Result get = Vora(dir, "prefs get LevelPacks.Save --data-dir " + dir.string());
+    EXPECT_EQ(get.exit, 0);
+    EXPECT_EQ(get.out, "{\"packs\":[]}\n");
+    EXPECT_EQ(Vora(dir, "prefs get Missing --data-dir " + dir.string()).exit, 1);
+    // Looking at a folder without a store creates nothing.
+    const auto empty = dir / "empty";
+    EXPECT_EQ(Vora(dir, "prefs list --data-dir " + empty.string()).exit, 1);
+    EXPECT_FALSE(std::filesystem::exists(empty / kPreferencesFileName));
+}
+
+}  // namespace
+}  // namespace vora
