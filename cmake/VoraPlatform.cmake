@@ -27,6 +27,7 @@ vora_module(framework_persistence src/framework/persistence
 vora_module(engine_scene src/engine/scene DEPS vora_engine_runtime vora_engine_render vora_engine_tween)
 vora_module(engine_app src/engine/app
             DEPS vora_engine_scene vora_engine_audio vora_engine_platform CLI11::CLI11)
+vora_module(ui_windows src/ui/windows DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween vora_engine_platform)
 vora_module(framework_context src/framework/context
             DEPS vora_framework_core vora_framework_utils vora_framework_persistence vora_services_config
                  vora_engine_runtime vora_engine_tween)
@@ -56,6 +57,7 @@ function(vora_platform_tests)
   vora_tests(engine_app tests/engine/app DEPS vora_engine_app)
   vora_tests(framework_core tests/framework/core DEPS vora_framework_core)
   vora_tests(framework_context tests/framework/context DEPS vora_framework_context)
+  vora_tests(ui_windows tests/ui/windows DEPS vora_ui_windows)
   vora_tests(app tests/app DEPS vora_engine_platform)
   if(TARGET test_app)
     target_compile_definitions(test_app PRIVATE VORA_GAME_BINARY="$<TARGET_FILE:vora>")
