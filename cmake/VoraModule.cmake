@@ -32,7 +32,7 @@ function(vora_tests NAME DIR)
   target_compile_definitions(test_${NAME} PRIVATE VORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              VORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(test_${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT 120)
 endfunction()
 
 # One Google Benchmark executable per bench folder.

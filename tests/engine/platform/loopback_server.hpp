@@ -35,11 +35,15 @@ public:
 
     httplib::Server& Http() { return *server_; }
 
-    /// Binds and serves; the socket listens before this returns, so no wait is needed.
+    /// Binds and serves. Returns once the accept loop runs: a stop() that comes
+    /// before it would be lost, and joining the thread would then wait for ever.
     void Start() {
         port_ = server_->bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("loopback server could not bind");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!server_->is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     int Port() const { return port_; }
