@@ -31,11 +31,17 @@ vora_module(ui_windows src/ui/windows DEPS vora_framework_core vora_framework_ut
 vora_module(framework_context src/framework/context
             DEPS vora_framework_core vora_framework_utils vora_framework_persistence vora_services_config
                  vora_engine_runtime vora_engine_tween)
+vora_module(framework_views src/framework/views DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween)
+vora_module(ui_utils src/ui/utils DEPS vora_framework_views vora_services_config vora_engine_platform)
+vora_module(progression_packs src/progression/packs DEPS vora_framework_core vora_framework_persistence vora_services_config vora_generation)
+vora_module(economy_currency src/economy/currency DEPS vora_framework_core vora_framework_persistence vora_services_config)
 add_library(vora_framework INTERFACE)
 target_link_libraries(vora_framework INTERFACE vora_framework_context vora_framework_core vora_framework_utils
                       vora_framework_net vora_framework_persistence vora_services_config vora_generation)
 
-add_library(vora_game STATIC src/app/game_boot.cpp src/app/prefs_tool.cpp)
+file(GLOB_RECURSE vora_game_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/app/*.cpp")
+list(REMOVE_ITEM vora_game_sources "${CMAKE_SOURCE_DIR}/src/app/main.cpp")
+add_library(vora_game STATIC ${vora_game_sources})
 target_link_libraries(vora_game PUBLIC vora_framework vora_engine_app CLI11::CLI11)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
@@ -67,9 +73,13 @@ function(vora_platform_tests)
     vora_tests(services_config tests/services/config DEPS vora_services_config PkgConfig::HTTPLIB)
   endif()
   vora_tests(framework_utils tests/framework/utils DEPS vora_framework_utils)
+  vora_tests(progression_packs tests/progression/packs DEPS vora_progression_packs)
+  vora_tests(economy_currency tests/economy/currency DEPS vora_economy_currency)
   if(HTTPLIB_FOUND)
     vora_tests(framework_net tests/framework/net DEPS vora_framework_net PkgConfig::HTTPLIB)
   endif()
+  vora_tests(framework_views tests/framework/views DEPS vora_framework_views)
+  vora_tests(ui_utils tests/ui/utils DEPS vora_ui_utils)
 endfunction()
 
 function(vora_platform_bench)

@@ -2,12 +2,33 @@
 
 #include "framework/context/framework_context_behaviour.hpp"
 #include "framework/context/load_scene.hpp"
+#include "engine/core/log.hpp"
 
 namespace vora {
+
+TextureRef GamePlatform::SpriteTexture(const std::string& name, int pixels) {
+    if (!textures) return nullptr;
+    return textures->Svg(resources.Root() / "sprites" / (name + ".svg"), pixels, pixels);
+}
+
+void StartPresentation(Application& app, GamePlatform& platform) {
+    try {
+        platform.fonts = FontChain::System();
+        platform.texts = std::make_unique<TextRenderer>(app.Renderer(), *platform.fonts);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Render] Texts are off: ") + e.what());
+    }
+    platform.textures = std::make_unique<TextureCache>(app.Renderer());
+    RenderPassOptions options;
+    options.present = false;  // the application presents after its screenshots
+    platform.renderPass =
+        std::make_unique<RenderPass>(app.GetEngine(), app.Renderer(), platform.texts.get(), options);
+}
 
 void InstallGame(Application& app, GamePlatform& platform) {
     app.OnStart([&platform](Application& a) {
         Engine& engine = a.GetEngine();
+        StartPresentation(a, platform);
         platform.tweenHook = a.AddFrameHook(FramePhase::Update, [&engine, &platform] {
             const auto& time = engine.Loop().Time();
             platform.tweens.Update(static_cast<float>(time.deltaTime), static_cast<float>(time.unscaledDeltaTime));

@@ -3,8 +3,15 @@
 // platform lends the context. Shared by the game binary and its start-up benchmark.
 #include <string>
 
+#include <memory>
+
 #include "engine/app/application.hpp"
 #include "engine/platform/resources.hpp"
+#include "engine/render/font_chain.hpp"
+#include "engine/render/text_renderer.hpp"
+#include "engine/render/texture_cache.hpp"
+#include "engine/scene/input_system.hpp"
+#include "engine/scene/render_pass.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "services/config/remote_config_settings.hpp"
 
@@ -16,7 +23,18 @@ struct GamePlatform {
     Resources resources;
     RemoteConfigSettings remoteConfig;
     Subscription tweenHook;
+    // Drawing, made once the renderer exists (in the first start hook).
+    std::unique_ptr<FontChain> fonts;
+    std::unique_ptr<TextRenderer> texts;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<RenderPass> renderPass;
+
+    /// A sprite file of assets/sprites rasterised at `pixels` square (cached).
+    TextureRef SpriteTexture(const std::string& name, int pixels);
 };
+
+/// Makes the drawing side of `platform` for `app`'s renderer; texts stay off without fonts.
+void StartPresentation(Application& app, GamePlatform& platform);
 
 /// Registers the game's scenes and start-up on `app`; `platform` must outlive the run.
 void InstallGame(Application& app, GamePlatform& platform);
