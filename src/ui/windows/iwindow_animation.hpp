@@ -1,0 +1,16 @@
+#pragma once
+// The show and hide animation a window owns.
+
+namespace vora {
+
+/// Plays a window's entrance and exit.
+class IWindowAnimation {
+public:
+    virtual ~IWindowAnimation() = default;
+    /// Starts the entrance; returns its length in seconds.
+    virtual float Show() = 0;
+    /// Starts the exit; returns its length in seconds (the window is destroyed after it).
+    virtual float Hide() = 0;
+};
+
+}  // namespace vora
