@@ -35,6 +35,7 @@ vora_module(framework_views src/framework/views DEPS vora_framework_core vora_fr
 vora_module(ui_utils src/ui/utils DEPS vora_framework_views vora_services_config vora_engine_platform)
 vora_module(progression_packs src/progression/packs DEPS vora_framework_core vora_framework_persistence vora_services_config vora_generation)
 vora_module(economy_currency src/economy/currency DEPS vora_framework_core vora_framework_persistence vora_services_config)
+vora_module(gameplay_views src/gameplay/views DEPS vora_ui_utils vora_engine_scene vora_engine_tween vora_puzzle vora_framework_utils)
 add_library(vora_framework INTERFACE)
 target_link_libraries(vora_framework INTERFACE vora_framework_context vora_framework_core vora_framework_utils
                       vora_framework_net vora_framework_persistence vora_services_config vora_generation)
@@ -43,6 +44,7 @@ file(GLOB_RECURSE vora_game_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/a
 list(REMOVE_ITEM vora_game_sources "${CMAKE_SOURCE_DIR}/src/app/main.cpp")
 add_library(vora_game STATIC ${vora_game_sources})
 target_link_libraries(vora_game PUBLIC vora_framework vora_engine_app CLI11::CLI11)
+target_link_libraries(vora_game PUBLIC vora_framework_views vora_ui_windows vora_ui_utils)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
 
@@ -80,6 +82,12 @@ function(vora_platform_tests)
   endif()
   vora_tests(framework_views tests/framework/views DEPS vora_framework_views)
   vora_tests(ui_utils tests/ui/utils DEPS vora_ui_utils)
+  vora_tests(gallery tests/gallery DEPS vora_game)
+  if(TARGET test_gallery)
+    target_compile_definitions(test_gallery PRIVATE VORA_GAME_BINARY="$<TARGET_FILE:vora>")
+    add_dependencies(test_gallery vora)
+  endif()
+  vora_tests(gameplay_views tests/gameplay/views DEPS vora_gameplay_views)
 endfunction()
 
 function(vora_platform_bench)

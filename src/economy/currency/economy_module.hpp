@@ -1,0 +1,20 @@
+#pragma once
+// Binds the economy model, its config and clock, and the not-enough-currency
+// signal with its command.
+//
+// Read from the container: PreferencesStore (bound before the context starts) and
+// ConfigRegistry (from ConfigModule). An ILocalClock or INoCurrencyWindow bound
+// earlier is kept; otherwise the system clock and the null window are bound (the
+// window feature binds the real window after this module).
+#include "framework/core/context_module.hpp"
+
+namespace vora {
+
+/// The currency feature's module.
+class EconomyModule : public ContextModule {
+public:
+    void MapBindings() override;
+    void Initialize() override;
+};
+
+}  // namespace vora
