@@ -1,5 +1,6 @@
 #include "app/game_boot.hpp"
 
+#include "app/gallery/gallery_scene.hpp"
 #include "framework/context/framework_context_behaviour.hpp"
 #include "framework/context/load_scene.hpp"
 #include "engine/core/log.hpp"
@@ -29,6 +30,8 @@ void InstallGame(Application& app, GamePlatform& platform) {
     app.OnStart([&platform](Application& a) {
         Engine& engine = a.GetEngine();
         StartPresentation(a, platform);
+        platform.viewTweens = std::make_unique<ViewTweens::Scope>(platform.tweens);
+        if (!platform.links) platform.links = std::make_unique<XdgLinkOpener>();
         platform.tweenHook = a.AddFrameHook(FramePhase::Update, [&engine, &platform] {
             const auto& time = engine.Loop().Time();
             platform.tweens.Update(static_cast<float>(time.deltaTime), static_cast<float>(time.unscaledDeltaTime));
@@ -38,6 +41,7 @@ void InstallGame(Application& app, GamePlatform& platform) {
             injector.Bind<PreferencesStore>().ToValue(a.Preferences());
             injector.Bind<Resources>().ToValue(platform.resources);
             injector.Bind<TweenEngine>().ToValue(platform.tweens);
+            injector.Bind<LinkOpener>().ToValue(*platform.links);
             if (!platform.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.remoteConfig);
         };
@@ -49,6 +53,7 @@ void InstallGame(Application& app, GamePlatform& platform) {
             object.MarkSurviveSceneLoads();
             object.AddComponent<FrameworkContextBehaviour>(binder);
         });
+        RegisterGallery(a, platform);
         // --scene, when given, replaces this after the start hooks.
         engine.Scenes().LoadSceneAsync("Boot");
     });

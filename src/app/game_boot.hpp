@@ -12,7 +12,9 @@
 #include "engine/render/texture_cache.hpp"
 #include "engine/scene/input_system.hpp"
 #include "engine/scene/render_pass.hpp"
+#include "engine/platform/link_opener.hpp"
 #include "engine/tween/tween_engine.hpp"
+#include "framework/views/view_tweens.hpp"
 #include "services/config/remote_config_settings.hpp"
 
 namespace vora {
@@ -28,6 +30,9 @@ struct GamePlatform {
     std::unique_ptr<TextRenderer> texts;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<RenderPass> renderPass;
+    // Views animate with the game's tween engine.
+    std::unique_ptr<ViewTweens::Scope> viewTweens;
+    std::unique_ptr<LinkOpener> links;
 
     /// A sprite file of assets/sprites rasterised at `pixels` square (cached).
     TextureRef SpriteTexture(const std::string& name, int pixels);

@@ -1,6 +1,9 @@
 #include "framework/context/framework_context.hpp"
 
+#include "economy/currency/economy_module.hpp"
 #include "framework/persistence/cloud_save_module.hpp"
+#include "progression/packs/level_packs_module.hpp"
+#include "ui/utils/ui_module.hpp"
 #include "services/config/config_module.hpp"
 
 namespace vora {
@@ -11,13 +14,13 @@ void FrameworkContext::AddModules() {
     /*  1 */  Add<ConfigModule>();
     /*  2 */  // Add<LayoutContainerModule>();
     /*  3 */  // Add<WindowModule>();
-    /*  4 */  // Add<LevelPacksModule>();
+    /*  4 */  Add<LevelPacksModule>();
     /*  5 */  // Add<GameplayModule>();
-    /*  6 */  // Add<UIModule>();
+    /*  6 */  Add<UIModule>();
     /*  7 */  // Add<TabModule>();
     /*  8 */  // Add<ResultModule>();
     /*  9 */  // Add<AsyncLoaderModule>();
-    /* 10 */  // Add<EconomyModule>();
+    /* 10 */  Add<EconomyModule>();
     /* 11 */  // Add<SkinsModule>();
     /* 12 */  // Add<MarketplaceModule>();
     /* 13 */  // Add<SettingsModule>();

@@ -8,7 +8,10 @@ namespace vora {
 void FrameworkContextBehaviour::Awake() {
     view_.OnCreate();
     if (binder_) binder_(view_.context()->injectionBinder());
+    views_ = std::make_unique<ViewBinder::Scope>(view_.context()->mediationBinder());
 }
+
+void FrameworkContextBehaviour::OnDestroy() { views_.reset(); }
 
 void FrameworkContextBehaviour::Start() { view_.OnStart(); }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The main scene's object that builds and starts the application context.
 #include <functional>
+#include <memory>
 
 #include "engine/runtime/behaviour.hpp"
 #include "framework/context/framework_context_view.hpp"
+#include "framework/views/view_binder.hpp"
 
 namespace vora {
 
@@ -22,12 +24,15 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
 
 private:
     PlatformBinder binder_;
     FrameworkContextView view_;
+    // Scene views created while the context lives register with its mediation binder.
+    std::unique_ptr<ViewBinder::Scope> views_;
 };
 
 }  // namespace vora

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/preferences_store.hpp"
+#include "engine/platform/resources.hpp"
 #include "framework/context/framework_context_view.hpp"
 
 namespace vora {
@@ -12,6 +14,11 @@ TEST(FrameworkContextTest, ContextViewBuildsAndStartsTheContext) {
     EXPECT_EQ(view.context(), nullptr);
     view.OnCreate();
     ASSERT_NE(view.context(), nullptr);
+    // What the platform lends the context before it starts.
+    PreferencesStore store = PreferencesStore::InMemory();
+    Resources resources;
+    view.context()->injectionBinder().Bind<PreferencesStore>().ToValue(store);
+    view.context()->injectionBinder().Bind<Resources>().ToValue(resources);
     EXPECT_EQ(view.context()->contextView(), &view);
     EXPECT_EQ(view.context()->stage(), FrameworkContext::Stage::Constructed);
     view.OnStart();
