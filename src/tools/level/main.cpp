@@ -65,16 +65,28 @@ std::vector<vora::LevelGeneratorParameters> ResolveParams(const ParamsChoice& ch
     return sets;
 }
 
+/// The wrapper over the chosen parameter sets, its generator set to the chosen one.
+class ChosenGenerator {
+public:
+    explicit ChosenGenerator(const ParamsChoice& choice) : wrapper_(ResolveParams(choice, id_)) {
+        auto& generator = wrapper_.levelGenerator();
+        generator.parameters = wrapper_.GetParameters(id_);
+        generator.InitializeValidators();
+    }
+    vora::LevelGenerator& generator() { return wrapper_.levelGenerator(); }
+
+private:
+    int32_t id_ = 0;
+    vora::LevelGeneratorWrapper wrapper_;
+};
+
 Json RecordJson(const vora::LevelModel& level) {
     return vora::ToJson(vora::LevelFactory::SerializeLevelModel(level));
 }
 
 int CmdGenerate(const ParamsChoice& choice, int32_t seed) {
-    int32_t id = 0;
-    vora::LevelGeneratorWrapper wrapper(ResolveParams(choice, id));
-    auto& generator = wrapper.levelGenerator();
-    generator.parameters = wrapper.GetParameters(id);
-    generator.InitializeValidators();
+    ChosenGenerator chosen(choice);
+    auto& generator = chosen.generator();
     auto level = generator.Generate(seed);
     if (!level) {
         std::fprintf(stderr, "seed %d rejected by %s\n", seed, generator.lastRejectedBy().c_str());
@@ -86,11 +98,8 @@ int CmdGenerate(const ParamsChoice& choice, int32_t seed) {
 
 int CmdSearch(const ParamsChoice& choice, int32_t first, int32_t count) {
     if (count < 1) throw UsageError("--count must be at least 1");
-    int32_t id = 0;
-    vora::LevelGeneratorWrapper wrapper(ResolveParams(choice, id));
-    auto& generator = wrapper.levelGenerator();
-    generator.parameters = wrapper.GetParameters(id);
-    generator.InitializeValidators();
+    ChosenGenerator chosen(choice);
+    auto& generator = chosen.generator();
     for (int64_t n = first; n < static_cast<int64_t>(first) + count; ++n) {
         vora::SeedSearch search(generator, static_cast<int32_t>(n));
         if (search.Run() != vora::SeedSearch::Status::Found) {
@@ -204,11 +213,8 @@ int CmdBake(const ParamsChoice& choice, const BakeOptions& o) {
 
 int CmdStats(const ParamsChoice& choice, int32_t firstSeed, int32_t seeds) {
     if (seeds < 1) throw UsageError("--seeds must be at least 1");
-    int32_t id = 0;
-    vora::LevelGeneratorWrapper wrapper(ResolveParams(choice, id));
-    auto& generator = wrapper.levelGenerator();
-    generator.parameters = wrapper.GetParameters(id);
-    generator.InitializeValidators();
+    ChosenGenerator chosen(choice);
+    auto& generator = chosen.generator();
     generator.reseedFromClock = false;
     int accepted = 0, shippable = 0, wonAsLoaded = 0;
     int64_t taps = 0, tiles = 0;
