@@ -1,10 +1,10 @@
 #pragma once
 // The gallery's own small context: the windows feature over the platform's tween engine, and the
 // palette that gives buttons their call-to-action colour.
+#include "engine/tween/tween_engine.hpp"
 #include "framework/core/icontext_initializer.hpp"
 #include "framework/core/vora_context.hpp"
 #include "framework/views/button_palette.hpp"
-#include "engine/tween/tween_engine.hpp"
 
 namespace vora {
 

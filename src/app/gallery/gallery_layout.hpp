@@ -54,7 +54,9 @@ inline constexpr float kFooterFont = 32.0f;
 
 /// The window, centred on the screen.
 inline constexpr float kWindowWidth = 860.0f;
-inline constexpr float kWindowHeight = 760.0f;
+inline constexpr float kWindowHeight = 800.0f;
+inline constexpr float kWindowTile = 190.0f;
+inline constexpr float kWindowTileBottom = 90.0f;
 inline constexpr float kWindowClose = 96.0f;
 
 }  // namespace vora::gallery_layout

@@ -25,7 +25,8 @@ Color ColorOf(const Json& colour) {
 
 Color Mix(Color a, Color b, float t) {
     auto lerp = [t](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+        return static_cast<std::uint8_t>(
+            std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
     };
     return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), 255};
 }
@@ -51,7 +52,8 @@ GalleryPalette GalleryPalette::FromJson(const Json& json) {
     palette.energy.clear();
     for (const Json& colour : *on) palette.energy.push_back(ColorOf(colour));
     if (const auto off = first.find("foregroundOffColor"); off != first.end()) palette.off = ColorOf(*off);
-    if (const auto board = first.find("backgroundColor"); board != first.end()) palette.board = ColorOf(*board);
+    if (const auto board = first.find("backgroundColor"); board != first.end())
+        palette.board = ColorOf(*board);
     palette.board.a = 255;
     const Color white = Color::White();
     palette.panel = Mix(palette.board, white, 0.05f);

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "app/game_boot.hpp"
 #include "app/gallery/gallery_layout.hpp"
 #include "app/gallery/gallery_window.hpp"
 #include "app/gallery/tile_stage.hpp"
+#include "app/game_boot.hpp"
 #include "engine/app/application.hpp"
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
@@ -59,8 +59,19 @@ constexpr std::array<TileLook, layout::kTileCount> kTiles{{
 constexpr std::array<const char*, 5> kRowIcons{
     {"icon_star_filled", "icon_coin", "icon_gift", "icon_lock", "medal_gold"}};
 
-/// Seeds of the burst's three colours; fixed so every burst looks the same.
-constexpr std::array<std::uint64_t, 3> kBurstSeeds{{0x51a7e, 0x2b0057, 0x9e11a}};
+/// The burst's three rings: seed (fixed, so every burst looks the same), colour, speed, size.
+struct BurstRing {
+    std::uint64_t seed;
+    int energy;
+    float speed;
+    float size;
+    int count;
+};
+constexpr std::array<BurstRing, 3> kBurstRings{{
+    {0x51a7e, 0, 1050.0f, 64.0f, 40},
+    {0x2b0057, 1, 720.0f, 56.0f, 30},
+    {0x9e11a, 2, 420.0f, 48.0f, 22},
+}};
 
 int Pixels(float canvasUnits) {
     return static_cast<int>(canvasUnits + 0.5f);
@@ -141,12 +152,15 @@ void GalleryScene::BuildInterface(SceneManager& scenes) {
 
 void GalleryScene::BuildHeader(SceneObject& safe) {
     const GalleryPalette& palette = services_.palette;
-    RectTransform& title = AddTopBand(safe, "Title", layout::kTitleTop, layout::kTitleHeight, layout::kMargin);
+    RectTransform& title =
+        AddTopBand(safe, "Title", layout::kTitleTop, layout::kTitleHeight, layout::kMargin);
     AddLabel(title.Object(), "Vora Gallery", layout::kTitleFont, palette.text);
     RectTransform& arabic =
         AddTopBand(safe, "ArabicLine", layout::kArabicTop, layout::kArabicHeight, layout::kMargin);
-    AddLabel(arabic.Object(), "المستوى 12 من 30", layout::kArabicFont, palette.Energy(1), TextAlign::Center, true);
-    RectTransform& mixed = AddTopBand(safe, "MixedLine", layout::kMixedTop, layout::kMixedHeight, layout::kMargin);
+    AddLabel(arabic.Object(), "المستوى 12 من 30", layout::kArabicFont, palette.Energy(1), TextAlign::Center,
+             true);
+    RectTransform& mixed =
+        AddTopBand(safe, "MixedLine", layout::kMixedTop, layout::kMixedHeight, layout::kMargin);
     AddLabel(mixed.Object(), "Pack 3 «الحزمة الثالثة» has 30 levels", layout::kMixedFont, palette.textDim);
 }
 
@@ -176,12 +190,13 @@ void GalleryScene::BuildList(SceneObject& safe) {
         AddPicture(icon.Object(), services_.sprites, sprite, Pixels(layout::kRowIcon),
                    ownColours ? Color::White() : palette.Energy(i));
 
-        RectTransform& name = AddRect(row.Object(), "Name", {0, 0}, {1, 1}, {28 + layout::kRowIcon + inset, 0},
-                                      {-200, 0});
-        AddLabel(name.Object(), "Level " + std::to_string(number), layout::kRowFont, palette.text, TextAlign::Left);
+        RectTransform& name =
+            AddRect(row.Object(), "Name", {0, 0}, {1, 1}, {28 + layout::kRowIcon + inset, 0}, {-200, 0});
+        AddLabel(name.Object(), "Level " + std::to_string(number), layout::kRowFont, palette.text,
+                 TextAlign::Left);
         RectTransform& pack = AddRect(row.Object(), "Pack", {1, 0}, {1, 1}, {-220, 0}, {-32, 0});
-        AddLabel(pack.Object(), "Pack " + std::to_string(i / 10 + 1), layout::kRowFont * 0.85f, palette.textDim,
-                 TextAlign::Right);
+        AddLabel(pack.Object(), "Pack " + std::to_string(i / 10 + 1), layout::kRowFont * 0.85f,
+                 palette.textDim, TextAlign::Right);
     }
 
     list_ = &view.AddComponent<ScrollView>();
@@ -192,8 +207,9 @@ void GalleryScene::BuildControls(SceneObject& safe) {
     const GalleryPalette& palette = services_.palette;
     auto button = [&](const std::string& name, float centreX, ButtonLook look) -> VoraButton& {
         const float half = layout::kButtonWidth / 2;
-        RectTransform& rect = AddRect(safe, name, {0.5f, 0}, {0.5f, 0}, {centreX - half, layout::kButtonBottom},
-                                      {centreX + half, layout::kButtonBottom + layout::kButtonHeight});
+        RectTransform& rect =
+            AddRect(safe, name, {0.5f, 0}, {0.5f, 0}, {centreX - half, layout::kButtonBottom},
+                    {centreX + half, layout::kButtonBottom + layout::kButtonHeight});
         return AddButton(rect.Object(), look);
     };
     openButton_ = &button("OpenWindowButton", -layout::kButtonOffsetX,
@@ -203,19 +219,23 @@ void GalleryScene::BuildControls(SceneObject& safe) {
     connections_ += openButton_->OnClick.AddListener([this] { OpenWindow(); });
     connections_ += burstButton_->OnClick.AddListener([this] { Burst(); });
 
-    RectTransform& row = AddBottomBand(safe, "ToggleRow", layout::kToggleRowBottom, layout::kToggleRowHeight,
-                                       layout::kMargin);
+    RectTransform& row =
+        AddBottomBand(safe, "ToggleRow", layout::kToggleRowBottom, layout::kToggleRowHeight, layout::kMargin);
     AddPanel(row.Object(), palette.panel);
     RectTransform& label = AddRect(row.Object(), "Label", {0, 0}, {1, 1}, {40, 0}, {-260, 0});
     AddLabel(label.Object(), "Music", layout::kButtonFont * 0.9f, palette.text, TextAlign::Left);
     RectTransform& state = AddRect(row.Object(), "State", {1, 0}, {1, 1}, {-360, 0}, {-240, 0});
-    toggleState_ = &AddLabel(state.Object(), "Off", layout::kButtonFont * 0.8f, palette.textDim, TextAlign::Right);
+    toggleState_ =
+        &AddLabel(state.Object(), "Off", layout::kButtonFont * 0.8f, palette.textDim, TextAlign::Right);
     const float w = layout::kToggleWidth;
     const float h = layout::kToggleHeight;
-    RectTransform& toggleRect = AddRect(row.Object(), "Toggle", {1, 0.5f}, {1, 0.5f}, {-w - 32, -h / 2}, {-32, h / 2});
-    toggle_ = &AddToggle(toggleRect.Object(), {palette.Energy(6), palette.off, palette.text, layout::kToggleKnob});
+    RectTransform& toggleRect =
+        AddRect(row.Object(), "Toggle", {1, 0.5f}, {1, 0.5f}, {-w - 32, -h / 2}, {-32, h / 2});
+    toggle_ =
+        &AddToggle(toggleRect.Object(), {palette.Energy(6), palette.off, palette.text, layout::kToggleKnob});
     // Heard after the switch's own click handler, so the state is already flipped.
-    connections_ += toggle_->OnClick.AddListener([this] { toggleState_->text = toggle_->IsActive() ? "On" : "Off"; });
+    connections_ +=
+        toggle_->OnClick.AddListener([this] { toggleState_->text = toggle_->IsActive() ? "On" : "Off"; });
 
     RectTransform& footer =
         AddBottomBand(safe, "Footer", layout::kFooterBottom, layout::kFooterHeight, layout::kMargin);
@@ -226,25 +246,26 @@ void GalleryScene::BuildBurst(SceneObject& safe) {
     const GalleryPalette& palette = services_.palette;
     const float y = -layout::kStageTop - layout::kStageHeight / 2;
     RectTransform& origin = AddRect(safe, "Burst", {0.5f, 1}, {0.5f, 1}, {0, y}, {0, y});
-    for (std::size_t i = 0; i < kBurstSeeds.size(); ++i) {
+    for (std::size_t i = 0; i < kBurstRings.size(); ++i) {
+        const BurstRing& ring = kBurstRings[i];
         RectTransform& emitter = AddRect(origin.Object(), "Emitter" + std::to_string(i), {0.5f, 0.5f},
                                          {0.5f, 0.5f}, {0, 0}, {0, 0});
         auto& system = emitter.Object().AddComponent<ParticleSystem>();
         if (services_.sprites) system.sprite.texture = services_.sprites("glow", 64);
         system.playOnEnable = false;
-        system.bursts = {{0.0f, 36}};
+        system.bursts = {{0.0f, ring.count}};
         system.duration = 1.0f;
         system.lifetime = 1.2f;
-        system.startSpeed = 950.0f;
+        system.startSpeed = ring.speed;
         system.spread = 360.0f;
         system.gravity = {0, -1500};
-        const Color colour = palette.Energy(static_cast<int>(i) * 2);
+        const Color colour = palette.Energy(ring.energy);
         system.startColor = colour;
         system.endColor = colour.WithAlpha(0);
-        system.startSize = 70.0f;
-        system.endSize = 24.0f;
+        system.startSize = ring.size;
+        system.endSize = ring.size * 0.35f;
         system.additive = true;
-        system.seed = kBurstSeeds[i];
+        system.seed = ring.seed;
         bursts_.push_back(&system);
     }
 }
@@ -282,7 +303,8 @@ void GalleryScene::BuildTiles(SceneManager& scenes, RectTransform& stage) {
 
         SceneObject& glow = scenes.CreateObject("Glow", &tile);
         glow.AddComponent<Transform>();
-        SpriteRenderer& glowSprite = sprite(glow, "glow", tilePixels, tileSize * 1.7f, colour.WithAlpha(170), 0);
+        SpriteRenderer& glowSprite =
+            sprite(glow, "glow", tilePixels, tileSize * 1.7f, colour.WithAlpha(170), 0);
         glowSprite.blend = BlendMode::Additive;
         if (!glowSprite.sprite) glowSprite.color.a = 0;  // a plain square would not read as a glow
 

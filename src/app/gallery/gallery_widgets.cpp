@@ -17,7 +17,8 @@ RectTransform& AddStretched(SceneObject& parent, const std::string& name) {
     return AddRect(parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
 }
 
-RectTransform& AddTopBand(SceneObject& parent, const std::string& name, float top, float height, float margin) {
+RectTransform& AddTopBand(SceneObject& parent, const std::string& name, float top, float height,
+                          float margin) {
     return AddRect(parent, name, {0, 1}, {1, 1}, {margin, -top - height}, {-margin, -top});
 }
 
@@ -72,8 +73,9 @@ VoraToggle& AddToggle(SceneObject& object, const ToggleLook& look) {
     UiImage& background = AddPanel(object, look.inactiveColor, true);
     const float width = object.GetComponent<RectTransform>()->Size().x;
     const float travel = (width - look.knobSize) / 2.0f - 10.0f;
-    RectTransform& knob = AddRect(object, "Knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {-look.knobSize / 2, -look.knobSize / 2},
-                                  {look.knobSize / 2, look.knobSize / 2});
+    RectTransform& knob =
+        AddRect(object, "Knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {-look.knobSize / 2, -look.knobSize / 2},
+                {look.knobSize / 2, look.knobSize / 2});
     knob.SetAnchoredPosition({-travel, 0});
     AddPanel(knob.Object(), look.knobColor);
     auto& toggle = object.AddComponent<VoraToggle>();

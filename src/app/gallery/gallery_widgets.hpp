@@ -24,7 +24,8 @@ RectTransform& AddRect(SceneObject& parent, const std::string& name, Vec2 anchor
 /// A child filling its parent.
 RectTransform& AddStretched(SceneObject& parent, const std::string& name);
 /// A child spanning the parent's width less `margin` each side, `top` below the parent's top.
-RectTransform& AddTopBand(SceneObject& parent, const std::string& name, float top, float height, float margin);
+RectTransform& AddTopBand(SceneObject& parent, const std::string& name, float top, float height,
+                          float margin);
 /// A child spanning the parent's width less `margin` each side, `bottom` above the parent's bottom.
 RectTransform& AddBottomBand(SceneObject& parent, const std::string& name, float bottom, float height,
                              float margin);

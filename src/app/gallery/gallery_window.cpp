@@ -20,7 +20,7 @@ WindowTemplate MakeGalleryWindowTemplate(const GalleryPalette& palette, const Sp
         AddPanel(accent.Object(), palette.Energy(1));
         RectTransform& title = AddTopBand(root, "Title", 56, 80, 60);
         AddLabel(title.Object(), "Window", 60, palette.text);
-        RectTransform& body = AddTopBand(root, "Body", 160, 200, 80);
+        RectTransform& body = AddTopBand(root, "Body", 150, 240, 80);
         UiText& text = AddLabel(body.Object(),
                                 "It opens over the shared dimming layer. Close it with the button in the "
                                 "corner, or touch the dimmed screen around it.",
@@ -29,12 +29,15 @@ WindowTemplate MakeGalleryWindowTemplate(const GalleryPalette& palette, const Sp
         text.lineSpacing = 1.15f;
 
         // A lit cross tile with its glow, drawn in interface units.
-        const float tile = 220;
-        RectTransform& glow = AddRect(root, "Glow", {0.5f, 0}, {0.5f, 0}, {-tile, 70}, {tile, 70 + 2 * tile});
-        UiImage& glowImage = AddPicture(glow.Object(), sprites, "glow", 256, palette.Energy(1).WithAlpha(150));
+        const float tile = layout::kWindowTile;
+        const float centre = layout::kWindowTileBottom + tile / 2;
+        RectTransform& glow =
+            AddRect(root, "Glow", {0.5f, 0}, {0.5f, 0}, {-tile, centre - tile}, {tile, centre + tile});
+        UiImage& glowImage =
+            AddPicture(glow.Object(), sprites, "glow", 256, palette.Energy(1).WithAlpha(150));
         if (!glowImage.sprite) glowImage.color.a = 0;  // a plain square would not read as a glow
-        RectTransform& base = AddRect(root, "Tile", {0.5f, 0}, {0.5f, 0}, {-tile / 2, 70 + tile / 2},
-                                      {tile / 2, 70 + 1.5f * tile});
+        RectTransform& base = AddRect(root, "Tile", {0.5f, 0}, {0.5f, 0}, {-tile / 2, centre - tile / 2},
+                                      {tile / 2, centre + tile / 2});
         AddPicture(base.Object(), sprites, "tile_background", static_cast<int>(tile), palette.panel);
         RectTransform& cross = AddStretched(base.Object(), "Connection");
         AddPicture(cross.Object(), sprites, "conn_1111_on", static_cast<int>(tile), palette.Energy(1));
@@ -42,7 +45,8 @@ WindowTemplate MakeGalleryWindowTemplate(const GalleryPalette& palette, const Sp
         const float close = layout::kWindowClose;
         RectTransform& closeRect =
             AddRect(root, "Close", {1, 1}, {1, 1}, {-close - 24, -close - 24}, {-24, -24});
-        UiImage& icon = AddPicture(closeRect.Object(), sprites, "icon_close", static_cast<int>(close), palette.text);
+        UiImage& icon =
+            AddPicture(closeRect.Object(), sprites, "icon_close", static_cast<int>(close), palette.text);
         icon.raycastTarget = true;
         closeRect.Object().AddComponent<CloseWindowButton>();
 
