@@ -1,0 +1,38 @@
+#pragma once
+// Turns sprite names of the visual configuration into sprites. The loader reads
+// <directory>/<name>.svg through a texture cache at one pixel size, so a tile sprite is one scene
+// unit wide; without a loader (headless logic tests) sprites stay empty.
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/render/texture_cache.hpp"
+#include "engine/scene/sprite.hpp"
+
+namespace vora {
+
+/// Resolves a sprite name; an empty sprite when there is none.
+using SpriteSource = std::function<Sprite(const std::string& name)>;
+
+/// Loads named SVG sprites from a folder.
+class TileSpriteLoader {
+public:
+    TileSpriteLoader(TextureCache& cache, std::filesystem::path directory, int pixelSize = 128);
+
+    /// The sprite of `name`; an empty sprite (error logged once per name) when it cannot be loaded
+    /// or the name is not a plain file stem.
+    Sprite Load(const std::string& name);
+    /// A SpriteSource bound to this loader, which must outlive it.
+    SpriteSource Source() {
+        return [this](const std::string& name) { return Load(name); };
+    }
+
+private:
+    TextureCache& cache_;
+    std::filesystem::path directory_;
+    int pixelSize_;
+    std::set<std::string> failed_;
+};
+
+}  // namespace vora

@@ -1,0 +1,105 @@
+#pragma once
+// The view of one tile: the renderers of its connections (off and energized), glow and hint, the
+// transforms its rotation turns, and the tweens that change them. The level view drives it through
+// the tile animations; a pointer-down on its collider is reported through InputOccured.
+#include <vector>
+
+#include "engine/render/color.hpp"
+#include "engine/runtime/event.hpp"
+#include "engine/scene/sprite.hpp"
+#include "engine/scene/sprite_renderer.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/tween/tween.hpp"
+#include "framework/views/scene_view.hpp"
+#include "gameplay/views/collider2d_callbacks_handler.hpp"
+#include "puzzle/tile_type.hpp"
+
+namespace vora {
+
+/// One tile of the level view.
+class TileView : public SceneView {
+public:
+    explicit TileView(TileType type = TileType::Standard) : tileType(type) {}
+
+    int id = 0;
+    /// Degrees; negative turns clockwise.
+    float rotation = 0.0f;
+
+    SpriteRenderer* connectionsOffRenderer = nullptr;
+    SpriteRenderer* connectionsOnRenderer = nullptr;
+    Transform* connectionsTransform = nullptr;
+    SpriteRenderer* glowRenderer = nullptr;
+    SpriteRenderer* hintRenderer = nullptr;
+    Collider2DCallbacksHandler* callbacksHandler = nullptr;
+    bool callbackHandlerAttached = false;
+    /// Turned by the tile's rotation and scaled by the win pulse.
+    Transform* rootTransform = nullptr;
+
+    bool conflicted = false;
+    std::vector<Color> conflictedColors;
+    Color previousColor = Color::White();
+    Color previous2Color = Color::White();
+    bool energizeSoundQueued = false;
+    bool glow = false;
+    /// Phase 0..1 of the conflict pulse.
+    float energizeConflictedSyncTime = 0.0f;
+    /// The running hint pulse, if any.
+    Sequence hintSequence;
+    /// Own transform, cached when created.
+    Transform* transform = nullptr;
+
+    /// Raised with the tile id on a pointer-down on the tile's collider.
+    Event<int> InputOccured;
+    /// Raised when a conflicted animation starts on the tile.
+    Event<> Conflicted;
+
+    TileType tileType;
+
+    bool energized() const { return energized_; }
+    /// Switching on from off queues the energize sound.
+    void energized(bool value);
+
+    /// Every frame: the conflict pulse.
+    virtual void AnimateConflicted();
+    /// Returns from the win flash.
+    virtual void DeenergizeWin();
+    virtual void KillAnimations(bool complete = false);
+    /// Applies `rotation`; animated it returns half the turn, when the next step may start.
+    virtual float ApplyRotation(bool animate);
+    virtual void ApplySpriteRotation(float rot);
+    /// Plays the tile type's energize sound when one is queued.
+    virtual void HandleSounds();
+    /// Starts or stops the conflict pulse between the first and last of `colors`.
+    virtual float EnergizeConflicted(const std::vector<Color>* colors, bool conflicted);
+    virtual float Win(Color color);
+    virtual float Energize(Color color, bool animate);
+    virtual float Deenergize(Color color, bool animate);
+
+    /// Stores the sprites and rotations, subscribes to the collider and applies the rotation at once.
+    void Initialize(int id, const Sprite& connectionsOnSprite, const Sprite& connectionsOffSprite, bool glow,
+                    float spriteRotation, float rotation);
+    /// Stores the rotation and turns to it, animated.
+    float Rotate(float rotation);
+    float AnimateHint();
+    void DeanimateHint();
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void RegisterWith(MediationBinder& binder) override { binder.Register(*this); }
+
+    /// Energy colour with its glow blended into `background`: background + glowAlpha x colour, opaque.
+    static Color GlowBlend(Color background, float glowAlpha, Color color);
+    /// The pulse colour at the current phase.
+    Color PulseColor(const std::vector<Color>& colors) const;
+    /// Rotation tween and sound shared by the subclasses that turn other transforms.
+    float TurnTransforms(std::initializer_list<Transform*> transforms, bool animate);
+
+    bool energized_ = false;
+
+private:
+    Subscription pointerDown_;
+};
+
+}  // namespace vora

@@ -1,0 +1,29 @@
+#pragma once
+// The built-in tile templates: the object tree, renderers and collider of each tile kind, with the
+// shipped sprites. The tile view factory copies one per tile.
+#include "engine/render/color.hpp"
+#include "engine/runtime/scene_object.hpp"
+#include "gameplay/views/tile_sprite_source.hpp"
+#include "gameplay/views/tile_view.hpp"
+
+namespace vora {
+
+/// Builders of the tile templates.
+struct TileViewTemplates {
+    /// Builds the template of `type` under `parent`; `tileBackground` tints the plate under the tile.
+    static TileView& Build(TileType type, SceneObject& parent, const SpriteSource& sprites,
+                           Color tileBackground);
+
+    /// Sorting orders of the tile layers, back to front.
+    static constexpr int kBackgroundOrder = 0;
+    static constexpr int kGlowOrder = 1;
+    static constexpr int kConnectionsOffOrder = 2;
+    static constexpr int kConnectionsOnOrder = 3;
+    static constexpr int kSpecialBackOrder = 4;
+    static constexpr int kSpecialMiddleOrder = 5;
+    static constexpr int kSpecialFrontOrder = 6;
+    static constexpr int kWinOrder = 7;
+    static constexpr int kHintOrder = 8;
+};
+
+}  // namespace vora
