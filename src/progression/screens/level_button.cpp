@@ -1,0 +1,84 @@
+#include "progression/screens/level_button.hpp"
+
+#include <string>
+
+#include "engine/runtime/routine.hpp"
+#include "engine/runtime/scene_object.hpp"
+#include "engine/scene/canvas_group.hpp"
+#include "engine/scene/rect_transform.hpp"
+#include "engine/scene/ui_text.hpp"
+#include "progression/screens/level_button_stars.hpp"
+
+namespace vora {
+namespace {
+
+Routine PlayLevelRoutine(ILevelPackNavigation* navigation, HideLevelPackSignal* hide, Tuple<int, int> level) {
+    navigation->PlayLevel(level);
+    co_await WaitForSeconds(LevelButtonMediator::kTabDelay);
+    navigation->ShowGameplayTab();
+    co_await WaitForSeconds(LevelButtonMediator::kHideDelay);
+    hide->Dispatch();
+}
+
+}  // namespace
+
+void LevelButton::Awake() {
+    if (number)
+        if (auto* rt = number->Object().GetComponent<RectTransform>())
+            startNumberPosition = rt->AnchoredPosition().y;
+    // Buttons fade in as the level list fills.
+    if (auto* group = Object().GetComponent<CanvasGroup>()) group->alpha = 0.0f;
+    VoraButton::Awake();
+}
+
+void LevelButton::SetData(int pack, int level, int totalStars) {
+    packID = pack;
+    levelID = level;
+    if (stars) stars->SetStars(0, totalStars);
+    if (number) {
+        number->text = std::to_string(level + 1);
+        if (auto* rt = number->Object().GetComponent<RectTransform>())
+            rt->SetAnchoredPosition({rt->AnchoredPosition().x, totalStars > 0 ? startNumberPosition : 0.0f});
+    }
+    OnRefresh.Dispatch();
+}
+
+void LevelButton::Refresh(bool unlocked, bool active, int collectedStars) {
+    unlocked_ = unlocked;
+    if (normalGO) normalGO->SetActive(unlocked);
+    if (lockGO) lockGO->SetActive(!unlocked);
+    if (activeGO) activeGO->SetActive(active);
+    if (stars) stars->SetStars(collectedStars, stars->TotalStars());
+}
+
+void LevelButtonMediator::OnRegister() {
+    VoraButtonMediator<LevelButton>::OnRegister();
+    connections_ += view->OnRefresh.AddListener([this] { Refresh(); });
+    connections_ += levelPacksModel->OnLevelCompleted.AddListener([this](int, int) { Refresh(); });
+    connections_ += levelPacksModel->OnPackUnlocked.AddListener([this](int) { Refresh(); });
+    connections_ += events->LevelLoaded.AddListener([this] { Refresh(); });
+    Refresh();
+}
+
+void LevelButtonMediator::OnRemove() {
+    connections_.Clear();
+    VoraButtonMediator<LevelButton>::OnRemove();
+}
+
+void LevelButtonMediator::Refresh() {
+    if (view->packID < 0 || view->levelID < 0) return;
+    const auto loaded = navigation->LoadedLevel();
+    const Tuple<int, int> level(view->packID, view->levelID);
+    view->Refresh(levelPacksModel->IsLevelUnlocked(view->packID, view->levelID), loaded && *loaded == level,
+                  levelPacksModel->NumCollectedStars(view->packID, view->levelID));
+}
+
+void LevelButtonMediator::OnClick() {
+    if (view->packID < 0 || view->levelID < 0) return;
+    if (!levelPacksModel->IsLevelUnlocked(view->packID, view->levelID)) return;
+    navigation->RequestLevelPlacement();
+    view->StartRoutine(
+        PlayLevelRoutine(navigation, hideLevelPack, Tuple<int, int>(view->packID, view->levelID)));
+}
+
+}  // namespace vora

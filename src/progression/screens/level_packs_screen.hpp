@@ -1,0 +1,31 @@
+#pragma once
+// Builds the level packs screen (pack list, level list panel and their factories) under the level
+// packs tab's content, laid out for portrait phones on the 1080x1920 reference canvas.
+//
+//   LevelPacksScreen screen = BuildLevelPacksScreen(tabContent, sprites);
+//
+// Build it while a view binder is installed (ViewBinder::Scope): the views register as they are
+// made, and attach to their mediators once the context has mapped LevelPackScreensModule.
+#include "progression/screens/level_pack_sprites.hpp"
+
+namespace vora {
+
+class LevelButtonFactory;
+class LevelPackButtonFactory;
+class LevelPackView;
+class LevelPacksView;
+class SceneObject;
+
+/// The parts of a built level packs screen.
+struct LevelPacksScreen {
+    SceneObject* root = nullptr;
+    LevelPackButtonFactory* cardFactory = nullptr;
+    LevelButtonFactory* levelButtonFactory = nullptr;
+    LevelPacksView* packList = nullptr;
+    LevelPackView* levelList = nullptr;
+};
+
+/// Builds the screen under `parent` (an object with a RectTransform); sprites by file stem.
+LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const LevelPackSprites& sprites = {});
+
+}  // namespace vora
