@@ -1,0 +1,19 @@
+#pragma once
+// The label of the currency a result pays: "+" and the amount, hidden when nothing is paid.
+#include "engine/runtime/behaviour.hpp"
+
+namespace vora {
+
+class UiText;
+
+/// The paid amount of the result window.
+class ResultCurrency : public Behaviour {
+public:
+    /// The amount's text (authoring).
+    UiText* amountText = nullptr;
+
+    /// Shows "+amount", or hides the label when `amount` is not above 0.
+    void SetAmount(int amount);
+};
+
+}  // namespace vora

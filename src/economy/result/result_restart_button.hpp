@@ -1,0 +1,12 @@
+#pragma once
+#include "framework/views/vora_button.hpp"
+
+namespace vora {
+
+/// The result window's restart button.
+class ResultRestartButton : public VoraButton {
+protected:
+    void RegisterWith(MediationBinder& binder) override { binder.Register(*this); }
+};
+
+}  // namespace vora

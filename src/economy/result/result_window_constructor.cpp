@@ -1,0 +1,24 @@
+#include "economy/result/result_window_constructor.hpp"
+
+#include <algorithm>
+
+#include "progression/packs/level_utils.hpp"
+
+namespace vora {
+
+int ResultWindowConstructor::RewardFor(LevelPacksModel& model, const IStarRewardRate& rate,
+                                       const GameplayWinData& winData) {
+    const int claimed = model.GetLevelRewardClaimed(winData.packID, winData.levelID);
+    return std::max(0, winData.stars - claimed) * rate.StarRewardAmount();
+}
+
+void ResultWindowConstructor::Construct(ResultWindow& window) {
+    const int reward = RewardFor(*levelPacksModel, *starRewardRate, winData);
+    const bool isSpinAvailable = levelSpinOffer->IsLevelSpinAvailable();
+    const bool isSpinFree = levelSpinOffer->IsLevelSpinFree();
+    window.SetWinData(winData);
+    window.Initialize(LevelUtils::GetLevelName(winData.packID, winData.levelID), winData.stars,
+                      winData.totalStars, reward, isSpinAvailable, isSpinFree);
+}
+
+}  // namespace vora
