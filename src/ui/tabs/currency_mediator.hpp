@@ -1,0 +1,33 @@
+#pragma once
+// Keeps a currency counter on the balance and opens the shop on a press.
+#include "economy/currency/economy_model.hpp"
+#include "framework/views/vora_button_mediator.hpp"
+#include "ui/tabs/currency_view.hpp"
+
+namespace vora {
+
+class ShowTabSignal;
+
+/// Mediator of CurrencyView.
+class CurrencyMediator : public VoraButtonMediator<CurrencyView> {
+public:
+    ShowTabSignal* showTab = nullptr;
+    /// Optional: without the economy the counter shows 0.
+    EconomyModel* economyModel = nullptr;
+
+    template <class Visitor>
+    void Inject(Visitor& visitor) {
+        VoraButtonMediator<CurrencyView>::Inject(visitor);
+        Injector* injector = nullptr;
+        visitor(showTab, injector);
+        economyModel = injector->TryGet<EconomyModel>();
+    }
+
+    void OnRegister() override;
+    void OnClick() override;
+
+private:
+    void Refresh(bool animate);
+};
+
+}  // namespace vora

@@ -1,0 +1,76 @@
+#pragma once
+// Builds the main screens under a canvas: the strip with the four tab screens, the bottom bar
+// with one toggle per tab, the top bar with the currency counter, and the currency burst on its
+// own canvas above the windows. Other features fill the tabs' content objects:
+//
+//   MainScreens screens = BuildMainScreens(canvasObject, options);
+//   SceneObject& packs = screens.Content(TabType::LevelPacks);
+//   // later, from anywhere in the scene:
+//   scenes.FindObjectOfType<TabContainer>()->GetTab(TabType::Gameplay)->Content();
+//
+// Sizes are canvas units of the 1080-wide reference canvas; a phone is about 360 points wide,
+// so 3 units make one point and every touch target is at least kMinTouchSize.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/render/texture.hpp"
+#include "ui/tabs/tab_type.hpp"
+
+namespace vora {
+
+class BottomBar;
+class CurrencyParticles;
+class CurrencyView;
+class SceneObject;
+class ScreenContainer;
+class TabContainer;
+class TabToggle;
+class TabView;
+class TopBar;
+class UIColorConfig;
+
+/// A sprite by file name (without extension) rasterised at a pixel size; none for a plain shape.
+using TabSpriteSource = std::function<TextureRef(const std::string& name, int pixels)>;
+
+/// Canvas units per point on the reference canvas.
+inline constexpr float kUnitsPerPoint = 3.0f;
+/// The smallest touch target: 44 points.
+inline constexpr float kMinTouchSize = 44.0f * kUnitsPerPoint;
+/// Height of the top bar above the menus.
+inline constexpr float kTopBarHeight = 180.0f;
+
+/// How to build the main screens.
+struct MainScreensOptions {
+    /// Icons; plain shapes when unset or when a sprite is missing.
+    TabSpriteSource sprites;
+    /// The palette; the shared palette asset when unset.
+    const UIColorConfig* palette = nullptr;
+    /// Sorting order of the burst's canvas; above the window canvas.
+    int overlaySortingOrder = 100;
+    /// Adds the TabView of a screen (the gameplay feature brings its own); a plain TabView when unset.
+    std::function<TabView&(SceneObject& screen, TabType tab)> makeTabView;
+};
+
+/// The objects of the built main screens.
+struct MainScreens {
+    SceneObject* root = nullptr;
+    ScreenContainer* strip = nullptr;
+    TabContainer* container = nullptr;
+    std::array<TabView*, 4> tabs{};
+    std::array<TabToggle*, 4> toggles{};
+    BottomBar* bottomBar = nullptr;
+    TopBar* topBar = nullptr;
+    CurrencyView* currency = nullptr;
+    /// The burst and its counter, on their own root canvas.
+    SceneObject* overlay = nullptr;
+    CurrencyParticles* particles = nullptr;
+
+    /// Where a tab's content goes (inside the safe area, between the bars).
+    SceneObject& Content(TabType tab) const;
+};
+
+/// Builds the main screens under `canvas` (an object with a root canvas) and returns them.
+MainScreens BuildMainScreens(SceneObject& canvas, const MainScreensOptions& options = {});
+
+}  // namespace vora

@@ -1,0 +1,31 @@
+#include "ui/tabs/tab_toggle_mediator.hpp"
+
+#include "progression/packs/level_packs_signals.hpp"
+#include "ui/tabs/igameplay_tab_gate.hpp"
+#include "ui/tabs/tab_model.hpp"
+#include "ui/tabs/tab_signals.hpp"
+
+namespace vora {
+
+void TabToggleMediator::OnRegister() {
+    VoraButtonMediator<TabToggle>::OnRegister();
+    connections += tabShowing->AddListener([this](TabType tab) { OnTabShowing(tab); });
+    // A toggle made after the first switch starts on the current tab.
+    if (tabModel->Initialized()) OnTabShowing(tabModel->CurrentTab());
+}
+
+void TabToggleMediator::OnTabShowing(TabType tab) {
+    view->SetGameplayMode(tab == TabType::Gameplay);
+    view->SetActive(tab == view->tabType);
+}
+
+void TabToggleMediator::OnClick() {
+    if (view->tabType == TabType::Gameplay && gameplayGate && !gameplayGate->HasCurrentLevel()) {
+        gameplayGate->ShowNoLevelNotice();
+        return;
+    }
+    if (!tabModel->ShowTab(view->tabType, true) && view->tabType == TabType::LevelPacks && hideLevelPack)
+        hideLevelPack->Dispatch();
+}
+
+}  // namespace vora

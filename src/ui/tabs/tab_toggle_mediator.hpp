@@ -1,0 +1,40 @@
+#pragma once
+// Keeps a tab toggle on the current tab and switches tabs on a press. Pressing the level packs
+// toggle while it is current closes an open pack instead.
+#include "framework/views/vora_button_mediator.hpp"
+#include "progression/packs/level_packs_signals.hpp"
+#include "ui/tabs/igameplay_tab_gate.hpp"
+#include "ui/tabs/tab_toggle.hpp"
+
+namespace vora {
+
+class TabModel;
+class TabShowingSignal;
+
+/// Mediator of TabToggle.
+class TabToggleMediator : public VoraButtonMediator<TabToggle> {
+public:
+    TabModel* tabModel = nullptr;
+    TabShowingSignal* tabShowing = nullptr;
+    /// Optional: bound by the level packs feature.
+    HideLevelPackSignal* hideLevelPack = nullptr;
+    /// Optional: bound by the gameplay flow.
+    IGameplayTabGate* gameplayGate = nullptr;
+
+    template <class Visitor>
+    void Inject(Visitor& visitor) {
+        VoraButtonMediator<TabToggle>::Inject(visitor);
+        Injector* injector = nullptr;
+        visitor(tabModel, tabShowing, injector);
+        hideLevelPack = injector->TryGet<HideLevelPackSignal>();
+        gameplayGate = injector->TryGet<IGameplayTabGate>();
+    }
+
+    void OnRegister() override;
+    void OnClick() override;
+
+private:
+    void OnTabShowing(TabType tab);
+};
+
+}  // namespace vora

@@ -1,0 +1,102 @@
+#include "ui/tabs/main_screens.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/scene_object.hpp"
+#include "engine/scene/rect_transform.hpp"
+#include "tabs_fixture.hpp"
+#include "ui/tabs/bottom_bar.hpp"
+#include "ui/tabs/currency_view.hpp"
+#include "ui/tabs/tab_container.hpp"
+#include "ui/tabs/tab_toggle.hpp"
+#include "ui/tabs/tab_view.hpp"
+#include "ui/tabs/top_bar.hpp"
+
+namespace vora::testing {
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    int width;
+    int height;
+    std::optional<Rect> safe;  // screen pixels, origin top left
+};
+
+class MainScreensLayoutTest : public TabsTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    /// The safe area in canvas units.
+    Rect2D SafeCanvasRect() const {
+        const Rect safe = ScreenSafeArea::Get(const_cast<Engine&>(engine).GetScreen());
+        const Vec2 low =
+            canvas->ScreenToCanvas(static_cast<float>(safe.x), static_cast<float>(safe.y + safe.h));
+        const Vec2 high =
+            canvas->ScreenToCanvas(static_cast<float>(safe.x + safe.w), static_cast<float>(safe.y));
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    /// Width and height in points of the screen.
+    Vec2 Points(const Rect2D& rect) const {
+        const float pixelsPerPoint = const_cast<Engine&>(engine).GetScreen().Dpi() / 160.0f;
+        return {rect.width * canvas->ScaleFactor() / pixelsPerPoint,
+                rect.height * canvas->ScaleFactor() / pixelsPerPoint};
+    }
+    static bool Inside(const Rect2D& outer, const Rect2D& inner) {
+        constexpr float kSlack = 0.5f;
+        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+               inner.XMax() <= outer.XMax() + kSlack && inner.YMax() <= outer.YMax() + kSlack;
+    }
+};
+
+TEST_P(MainScreensLayoutTest, BarsStayInsideTheSafeAreaAndTouchTargetsAreLargeEnough) {
+    const ScreenCase& c = GetParam();
+    ScreenSafeArea::Set(c.safe);
+    Start(c.width, c.height);
+    model->ShowTab(TabType::LevelPacks, false);
+    StepFrames(6, 0.1);
+    const Rect2D safe = SafeCanvasRect();
+
+    std::vector<std::pair<std::string, const Component*>> touchables;
+    for (TabToggle* toggle : screens.toggles) touchables.emplace_back(toggle->Object().Name(), toggle);
+    touchables.emplace_back("Currency", screens.currency);
+    for (const auto& [name, component] : touchables) {
+        SCOPED_TRACE(name);
+        const Rect2D rect = component->Object().GetComponent<RectTransform>()->GetWorldRect();
+        EXPECT_TRUE(Inside(safe, rect));
+        const Vec2 points = Points(rect);
+        EXPECT_GE(points.x, 44.0f);
+        EXPECT_GE(points.y, 44.0f);
+    }
+    for (const Component* bar :
+         {static_cast<const Component*>(screens.bottomBar), static_cast<const Component*>(screens.topBar)}) {
+        SCOPED_TRACE(bar->Object().Name());
+        EXPECT_TRUE(Inside(safe, bar->Object().GetComponent<RectTransform>()->GetWorldRect()));
+    }
+    // Each tab's content fills the safe area between the bars of the shown screen.
+    const Rect2D packs = screens.Content(TabType::LevelPacks).GetComponent<RectTransform>()->GetWorldRect();
+    EXPECT_TRUE(Inside(safe, packs));
+    EXPECT_NEAR(packs.y, safe.y + BottomBar::kMenuHeight, 0.5f);
+    EXPECT_NEAR(packs.YMax(), safe.YMax() - kTopBarHeight, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainScreensLayoutTest,
+                         ::testing::Values(ScreenCase{"Small", 540, 960, std::nullopt},
+                                           ScreenCase{"Full", 1080, 1920, std::nullopt},
+                                           ScreenCase{"Notched", 1080, 2340, Rect{0, 96, 1080, 2184}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TabsTest, EveryTabHasItsOwnScreenAndContentObject) {
+    Start();
+    for (TabType tab : kAllTabs) {
+        SCOPED_TRACE(TabTypeName(tab));
+        TabView* view = screens.container->GetTab(tab);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view, screens.tabs[static_cast<std::size_t>(tab)]);
+        EXPECT_EQ(view->Index(), static_cast<int>(tab));
+        EXPECT_EQ(&view->Content(), &screens.Content(tab));
+        EXPECT_NE(&view->Content(), &view->Object());
+    }
+    EXPECT_EQ(screens.Content(TabType::Marketplace).Children().size(), 1u) << "the coming-soon panel";
+    EXPECT_TRUE(screens.Content(TabType::LevelPacks).Children().empty());
+}
+
+}  // namespace
+}  // namespace vora::testing
