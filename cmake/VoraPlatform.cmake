@@ -30,7 +30,8 @@ vora_module(engine_app src/engine/app
 vora_module(ui_windows src/ui/windows DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween vora_engine_platform)
 vora_module(framework_context src/framework/context
             DEPS vora_framework_core vora_framework_utils vora_framework_persistence vora_services_config
-                 vora_framework_views vora_ui_utils vora_progression_packs vora_economy_currency
+                 vora_framework_views vora_ui_utils vora_ui_windows vora_ui_tabs vora_economy_result
+                 vora_progression_packs vora_progression_screens vora_economy_currency
                  vora_engine_runtime vora_engine_tween)
 vora_module(framework_views src/framework/views DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween)
 vora_module(ui_utils src/ui/utils DEPS vora_framework_views vora_services_config vora_engine_platform)

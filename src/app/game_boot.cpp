@@ -1,5 +1,7 @@
 #include "app/game_boot.hpp"
 
+#include "app/main_scene.hpp"
+
 #include "app/gallery/gallery_scene.hpp"
 #include "framework/context/framework_context_behaviour.hpp"
 #include "framework/context/load_scene.hpp"
@@ -48,10 +50,8 @@ void InstallGame(Application& app, GamePlatform& platform) {
         engine.Scenes().RegisterScene("Boot", [](SceneManager& scenes) {
             scenes.CreateObject("Boot").AddComponent<LoadScene>("Main");
         });
-        engine.Scenes().RegisterScene("Main", [binder](SceneManager& scenes) {
-            auto& object = scenes.CreateObject("FrameworkContext");
-            object.MarkSurviveSceneLoads();
-            object.AddComponent<FrameworkContextBehaviour>(binder);
+        engine.Scenes().RegisterScene("Main", [binder, &platform](SceneManager& scenes) {
+            BuildMainScene(scenes, platform, platform.navigation, binder);
         });
         RegisterGallery(a, platform);
         // --scene, when given, replaces this after the start hooks.

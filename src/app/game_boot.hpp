@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/game_navigation.hpp"
 #include "engine/app/application.hpp"
 #include "engine/platform/resources.hpp"
 #include "engine/render/font_chain.hpp"
@@ -33,6 +34,7 @@ struct GamePlatform {
     // Views animate with the game's tween engine.
     std::unique_ptr<ViewTweens::Scope> viewTweens;
     std::unique_ptr<LinkOpener> links;
+    GameLevelPackNavigation navigation;
 
     /// A sprite file of assets/sprites rasterised at `pixels` square (cached).
     TextureRef SpriteTexture(const std::string& name, int pixels);

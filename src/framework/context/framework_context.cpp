@@ -1,6 +1,10 @@
 #include "framework/context/framework_context.hpp"
 
 #include "economy/currency/economy_module.hpp"
+#include "economy/result/result_module.hpp"
+#include "progression/screens/level_pack_screens_module.hpp"
+#include "ui/tabs/tab_module.hpp"
+#include "ui/windows/window_module.hpp"
 #include "framework/persistence/cloud_save_module.hpp"
 #include "progression/packs/level_packs_module.hpp"
 #include "ui/utils/ui_module.hpp"
@@ -13,12 +17,13 @@ void FrameworkContext::AddModules() {
     // sees only the bindings of the modules above it. Each module takes its numbered slot.
     /*  1 */  Add<ConfigModule>();
     /*  2 */  // Add<LayoutContainerModule>();
-    /*  3 */  // Add<WindowModule>();
+    /*  3 */  Add<WindowModule>();
     /*  4 */  Add<LevelPacksModule>();
+              Add<LevelPackScreensModule>();  // the pack screens share the packs' slot
     /*  5 */  // Add<GameplayModule>();
     /*  6 */  Add<UIModule>();
-    /*  7 */  // Add<TabModule>();
-    /*  8 */  // Add<ResultModule>();
+    /*  7 */  Add<TabModule>();
+    /*  8 */  Add<ResultModule>();
     /*  9 */  // Add<AsyncLoaderModule>();
     /* 10 */  Add<EconomyModule>();
     /* 11 */  // Add<SkinsModule>();

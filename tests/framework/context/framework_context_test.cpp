@@ -4,6 +4,7 @@
 
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/resources.hpp"
+#include "engine/tween/tween_engine.hpp"
 #include "framework/context/framework_context_view.hpp"
 
 namespace vora {
@@ -17,8 +18,10 @@ TEST(FrameworkContextTest, ContextViewBuildsAndStartsTheContext) {
     // What the platform lends the context before it starts.
     PreferencesStore store = PreferencesStore::InMemory();
     Resources resources;
+    TweenEngine tweens;
     view.context()->injectionBinder().Bind<PreferencesStore>().ToValue(store);
     view.context()->injectionBinder().Bind<Resources>().ToValue(resources);
+    view.context()->injectionBinder().Bind<TweenEngine>().ToValue(tweens);
     EXPECT_EQ(view.context()->contextView(), &view);
     EXPECT_EQ(view.context()->stage(), FrameworkContext::Stage::Constructed);
     view.OnStart();

@@ -1,0 +1,31 @@
+#pragma once
+// The game's side of the pack screens: tab switches and level choices go out as
+// the features' signals, looked up when used (they are bound after the screens).
+#include <optional>
+
+#include "progression/screens/level_pack_navigation.hpp"
+
+namespace vora {
+
+class Injector;
+
+/// Pack-screen navigation through the context's signals.
+class GameLevelPackNavigation : public ILevelPackNavigation {
+public:
+    void SetInjector(Injector* injector) { injector_ = injector; }
+
+    void PlayLevel(const Tuple<int, int>& level) override;
+    void ShowGameplayTab() override;
+    void ShowPackLocked(int packID) override;
+    void RequestLevelPlacement() override {}
+    std::optional<Tuple<int, int>> LoadedLevel() const override { return loaded_; }
+
+    /// Played levels are remembered until the gameplay flow reports them itself.
+    void SetLoadedLevel(std::optional<Tuple<int, int>> level) { loaded_ = level; }
+
+private:
+    Injector* injector_ = nullptr;
+    std::optional<Tuple<int, int>> loaded_;
+};
+
+}  // namespace vora

@@ -1,0 +1,85 @@
+#include "app/main_scene.hpp"
+
+#include "economy/result/result_window_template.hpp"
+#include "engine/scene/canvas.hpp"
+#include "engine/scene/graphic_raycaster.hpp"
+#include "engine/scene/rect_transform.hpp"
+#include "engine/scene/ui_image.hpp"
+#include "progression/screens/level_packs_screen.hpp"
+#include "ui/tabs/main_screens.hpp"
+#include "ui/windows/window_canvas.hpp"
+#include "ui/windows/window_factory.hpp"
+#include "ui/windows/window_fade.hpp"
+
+namespace vora {
+namespace {
+
+// Windows sit above the screens; the currency burst above the windows.
+constexpr int kScreensSortingOrder = 0;
+constexpr int kWindowSortingOrder = 50;
+constexpr int kOverlaySortingOrder = 100;
+
+SceneObject& MakeRootCanvas(SceneManager& scenes, const std::string& name, int sortingOrder) {
+    SceneObject& object = scenes.CreateObject(name);
+    object.MarkSurviveSceneLoads();
+    object.AddComponent<RectTransform>();
+    object.AddComponent<Canvas>().sortingOrder = sortingOrder;
+    object.AddComponent<GraphicRaycaster>();
+    return object;
+}
+
+SceneObject& Stretched(SceneManager& scenes, const std::string& name, SceneObject& parent) {
+    SceneObject& object = scenes.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return object;
+}
+
+}  // namespace
+
+void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackNavigation& navigation,
+                    const FrameworkContextBehaviour::PlatformBinder& binder) {
+    // The context first: the views below register with its mediation binder as they are made.
+    auto& context = scenes.CreateObject("FrameworkContext");
+    context.MarkSurviveSceneLoads();
+    context.AddComponent<FrameworkContextBehaviour>([binder, &navigation](Injector& injector) {
+        binder(injector);
+        navigation.SetInjector(&injector);
+        injector.Bind<ILevelPackNavigation>().ToValue(navigation);
+    });
+
+    auto sprite = [&platform](const std::string& name, int pixels) { return platform.SpriteTexture(name, pixels); };
+
+    SceneObject& screensCanvas = MakeRootCanvas(scenes, "MainCanvas", kScreensSortingOrder);
+    MainScreensOptions options;
+    options.sprites = sprite;
+    options.overlaySortingOrder = kOverlaySortingOrder;
+    MainScreens screens = BuildMainScreens(screensCanvas, options);
+
+    LevelPackSprites packSprites;
+    packSprites.load = [&platform](const std::string& name) {
+        Sprite s;
+        s.texture = platform.SpriteTexture(name, 128);
+        return s;
+    };
+    BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), packSprites);
+
+    SceneObject& windowCanvas = MakeRootCanvas(scenes, "WindowCanvas", kWindowSortingOrder);
+    SceneObject& layer = Stretched(scenes, "Windows", windowCanvas);
+    layer.AddComponent<WindowCanvas>();
+    SceneObject& fade = Stretched(scenes, "Fade", layer);
+    fade.AddComponent<UiImage>();
+    fade.AddComponent<WindowFade>();
+    ResultWindowArt resultArt;
+    resultArt.sprites = [&platform](const std::string& name, int pixels) {
+        Sprite s;
+        s.texture = platform.SpriteTexture(name, pixels);
+        return s;
+    };
+    auto& factory = scenes.CreateObject("WindowFactory");
+    factory.MarkSurviveSceneLoads();
+    factory.AddComponent<WindowFactory>(std::vector<WindowTemplate>{MakeResultWindowTemplate(resultArt)});
+}
+
+}  // namespace vora
