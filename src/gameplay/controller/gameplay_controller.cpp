@@ -1,0 +1,206 @@
+#include "gameplay/controller/gameplay_controller.hpp"
+
+#include <limits>
+
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/runtime/scene_object.hpp"
+#include "gameplay/flow/vora_api.hpp"
+#include "generation/level_generator_wrapper.hpp"
+#include "generation/level_pack_data.hpp"
+#include "puzzle/level_factory.hpp"
+
+namespace vora {
+
+GameplayController::GameplayController(GameplayControllerSettings settings) : settings_(std::move(settings)) {
+    if (settings_.preferences) conflictedCount_.emplace(*settings_.preferences, kConflictedCountKey, 0);
+}
+
+GameplayController::~GameplayController() = default;
+
+int GameplayController::ConflictedCount() const {
+    return conflictedCount_ ? conflictedCount_->Value() : conflictedCountInMemory_;
+}
+
+void GameplayController::SetConflictedCount(int value) {
+    if (conflictedCount_)
+        conflictedCount_->SetValue(value);
+    else
+        conflictedCountInMemory_ = value;
+}
+
+void GameplayController::Awake() {
+    hintsOnHandle_ = VoraApi::HintsActivated.Add([this] { OnTurnOnHints(); });
+    hintsOffHandle_ = VoraApi::HintsDeactivated.Add([this] { OnTurnOffHints(); });
+    hostScope_ = std::make_unique<GameplayViewHost::Scope>(static_cast<const IGameplayViewHost&>(*this));
+}
+
+void GameplayController::Start() {
+    const Tuple<int, int> level = VoraApi::currentLevel;
+    const LevelConfig* config = nullptr;
+    if (level.first() >= 0 && level.second() >= 0 && settings_.levelPacksConfig)
+        config = settings_.levelPacksConfig->GetLevel(level);
+
+    std::unique_ptr<LevelModel> built;
+    if (config) {
+        hintsEnabled = config->isTutorial;
+        built = BuildCurrentLevel();
+    }
+    if (built) {
+        InitializeWith(std::move(built));
+    } else {
+        if (config)
+            Log::Error("[Gameplay] Level " + level.ToString() +
+                       " could not be built; a new level is generated.");
+        RequestGeneratedLevel();
+    }
+
+    animationSequencer_ = AnimationSequencer::Instance();
+    if (animationSequencer_)
+        sequencerConnection_ =
+            animationSequencer_->OnAllSequencesComplete.AddListener([this] { OnAllAnimationsCompleted(); });
+}
+
+std::unique_ptr<LevelModel> GameplayController::BuildCurrentLevel() {
+    const LevelConfig* config = settings_.levelPacksConfig->GetLevel(VoraApi::currentLevel);
+    try {
+        if (const auto* record = dynamic_cast<const SerializedLevelModel*>(config))
+            return LevelFactory::CreateLevelModel(*record);
+        if (const auto* baked = dynamic_cast<const BakedLevelConfig*>(config))
+            return LevelGeneratorWrapper::GeneratePrebakedLevel(baked->seed, baked->parametersID);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Gameplay] ") + e.what());
+    }
+    return nullptr;
+}
+
+void GameplayController::RequestGeneratedLevel() {
+    generatorHandle_ = LevelGeneratorWrapper::LevelGenerationComplete.Add(
+        [this](std::unique_ptr<LevelModel>& levelModel, int32_t) { OnGenerationComplete(levelModel); });
+    const int32_t levelNumber = Random::Range(0, std::numeric_limits<int32_t>::max());
+    try {
+        LevelGeneratorWrapper::GenerateLevel(levelNumber, 0);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Gameplay] No level to play: ") + e.what());
+        LevelGeneratorWrapper::LevelGenerationComplete.Remove(generatorHandle_);
+        generatorHandle_ = 0;
+    }
+}
+
+void GameplayController::OnGenerationComplete(std::unique_ptr<LevelModel>& levelModel) {
+    if (!levelModel) return;
+    LevelGeneratorWrapper::LevelGenerationComplete.Remove(generatorHandle_);
+    generatorHandle_ = 0;
+    InitializeWith(std::move(levelModel));
+}
+
+void GameplayController::Initialize(std::unique_ptr<LevelModel> levelModel) {
+    if (GameplayController* controller = Instance()) controller->InitializeWith(std::move(levelModel));
+}
+
+void GameplayController::InitializeWith(std::unique_ptr<LevelModel> levelModel) {
+    if (!levelModel || gameplayInitialized_) return;
+    levelModel_ = std::move(levelModel);
+    gameplayModel_ = std::make_unique<GameplayModel>(levelModel_.get());
+    moveHandle_ =
+        gameplayModel_->MoveCompleted.Add([this](const GameplayTileData& data) { OnMoveCompleted(data); });
+    pointsHandle_ = gameplayModel_->PointsChanged.Add([this] { OnPointsChanged(); });
+    gameplayModel_->Initialize();
+    gameplayInitialized_ = true;
+
+    levelView_ = settings_.createLevelView ? settings_.createLevelView(Scenes(), *levelModel_)
+                                           : CreateSceneLevelView(Scenes(), *levelModel_);
+    if (!levelView_) return;
+    viewSubscriptions_[0] =
+        levelView_->TileViewInputOccured.Subscribe([this](int id) { OnTileViewInputOccured(id); });
+    viewSubscriptions_[1] = levelView_->Conflicted.Subscribe([this] { OnConflictedOccurence(); });
+    viewSubscriptions_[2] = levelView_->ConflictEnded.Subscribe([this] { OnConflictedEnd(); });
+    levelView_->Initialize(*levelModel_);
+}
+
+void GameplayController::OnTileViewInputOccured(int id) {
+    if (gameplayModel_) gameplayModel_->HandlePlayerInput(id);
+}
+
+void GameplayController::OnMoveCompleted(const GameplayTileData& data) {
+    if (!levelView_) return;
+    levelView_->PreparePlayerMoveAnimation(data);
+    if (gameplayModel_->gameplayWon())
+        levelView_->AddWinAnimation(gameplayModel_->GetSourceToDestinationData());
+    levelView_->AnimatePlayerMove();
+}
+
+void GameplayController::OnPointsChanged() {
+    // The routine reads the points when it resumes, so each change reports the count of that frame.
+    StartRoutine([](GameplayController* controller) -> Routine {
+        co_await NextFrame();
+        if (!controller->gameplayModel_) co_return;
+        const auto& points = controller->gameplayModel_->Points();
+        if (points) VoraApi::StarsChanged(points->first, points->second);
+    }(this));
+}
+
+void GameplayController::OnAllAnimationsCompleted() {
+    // Later sequences (hints) end too; the win is reported once.
+    if (!gameplayModel_ || !gameplayModel_->gameplayWon() || winReported_) return;
+    winReported_ = true;
+    const auto& points = gameplayModel_->Points();
+    VoraApi::GameplayWon(points ? points->first : 0, points ? points->second : 0, kResultDelay);
+}
+
+void GameplayController::OnTurnOnHints() {
+    hintsEnabled = true;
+    if (levelView_) levelView_->AnimateHints();
+}
+
+void GameplayController::OnTurnOffHints() {
+    hintsEnabled = false;
+    if (levelView_) levelView_->DisableHints();
+}
+
+void GameplayController::OnConflictedOccurence() {
+    if (settings_.toggleConflictSound) settings_.toggleConflictSound(true);
+    if (ConflictedCount() < kConflictedTutorialCount && !conflict_) {
+        if (settings_.tutorialText) settings_.tutorialText->Show();
+        SetConflictedCount(ConflictedCount() + 1);
+    }
+    conflict_ = true;
+}
+
+void GameplayController::OnConflictedEnd() {
+    if (settings_.toggleConflictSound) settings_.toggleConflictSound(false);
+    conflict_ = false;
+    if (settings_.tutorialText) settings_.tutorialText->Hide();
+}
+
+void GameplayController::OnDestroy() {
+    for (Subscription& subscription : viewSubscriptions_) subscription.Reset();
+    if (gameplayModel_ && gameplayInitialized_) {
+        gameplayModel_->MoveCompleted.Remove(moveHandle_);
+        gameplayModel_->PointsChanged.Remove(pointsHandle_);
+    }
+    if (generatorHandle_) {
+        LevelGeneratorWrapper::LevelGenerationComplete.Remove(generatorHandle_);
+        generatorHandle_ = 0;
+    }
+    sequencerConnection_.Disconnect();
+    VoraApi::HintsActivated.Remove(hintsOnHandle_);
+    VoraApi::HintsDeactivated.Remove(hintsOffHandle_);
+    hostScope_.reset();
+    levelView_.reset();
+}
+
+Rect GameplayController::SafeArea() const {
+    // VoraApi keeps the area with its origin at the lower left; the views want it from the top.
+    const Rect2D area = VoraApi::SafeArea();
+    Engine* engine = Engine::Current();
+    const float screenHeight = engine ? static_cast<float>(engine->GetScreen().Height()) : area.YMax();
+    return Rect{static_cast<int>(area.x), static_cast<int>(screenHeight - area.YMax()),
+                static_cast<int>(area.width), static_cast<int>(area.height)};
+}
+
+std::string GameplayController::CurrentSkin() const {
+    return VoraApi::currentSkin.empty() ? std::string("default") : VoraApi::currentSkin.front();
+}
+
+}  // namespace vora

@@ -1,0 +1,109 @@
+#pragma once
+// The coordinator of the "Gameplay" scene, one per loaded level: builds the current level from its
+// entry (a record, or a baked seed regenerated), routes touched tiles to the puzzle model and
+// moves back to the level view, and reports stars and the win through VoraApi.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/platform/preferences_store.hpp"
+#include "framework/persistence/int_pp.hpp"
+#include "framework/utils/singleton.hpp"
+#include "gameplay/controller/gameplay_tutorial_text.hpp"
+#include "gameplay/controller/igameplay_level_view.hpp"
+#include "gameplay/views/gameplay_view_host.hpp"
+#include "progression/packs/level_packs_config.hpp"
+#include "puzzle/gameplay_model.hpp"
+#include "ui/utils/animation_sequencer.hpp"
+
+namespace vora {
+
+/// What the controller is given by the scene that holds it.
+struct GameplayControllerSettings {
+    using LevelViewMaker =
+        std::function<std::unique_ptr<IGameplayLevelView>(SceneManager&, const LevelModel&)>;
+
+    /// Gives the entry of a (pack, level) pair.
+    const LevelPacksConfig* levelPacksConfig = nullptr;
+    /// Where the conflict explanation count is kept; none keeps it for the run only.
+    PreferencesStore* preferences = nullptr;
+    /// Makes the level view; empty: the scene's level view factory.
+    LevelViewMaker createLevelView;
+    /// Switches the conflict sound on and off.
+    std::function<void(bool)> toggleConflictSound;
+    GameplayTutorialText* tutorialText = nullptr;
+};
+
+/// Plays one level in the gameplay scene.
+class GameplayController : public Singleton<GameplayController>, private IGameplayViewHost {
+public:
+    static constexpr int kConflictedTutorialCount = 2;
+    static constexpr const char* kConflictedCountKey = "CONFLICTED_COUNT";
+    /// Seconds from the win to the result window.
+    static constexpr float kResultDelay = 0.75f;
+
+    explicit GameplayController(GameplayControllerSettings settings = {});
+    ~GameplayController() override;
+
+    /// Whether the level view shows the hint animation.
+    bool hintsEnabled = true;
+
+    /// Takes the level, wraps it in a puzzle model, wires both and builds the level view.
+    static void Initialize(std::unique_ptr<LevelModel> levelModel);
+
+    GameplayModel* gameplayModel() const { return gameplayModel_.get(); }
+    LevelModel* levelModel() const { return levelModel_.get(); }
+    IGameplayLevelView* levelView() const { return levelView_.get(); }
+    bool gameplayInitialized() const { return gameplayInitialized_; }
+    bool generatorCallbackAttached() const { return generatorHandle_ != 0; }
+    bool conflict() const { return conflict_; }
+    int ConflictedCount() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // IGameplayViewHost: what the level view reads of the game.
+    Rect SafeArea() const override;
+    std::string CurrentSkin() const override;
+    bool HintsEnabled() const override { return hintsEnabled; }
+
+    /// The level of the current entry; none without a usable entry.
+    std::unique_ptr<LevelModel> BuildCurrentLevel();
+    void RequestGeneratedLevel();
+    void OnGenerationComplete(std::unique_ptr<LevelModel>& levelModel);
+    void InitializeWith(std::unique_ptr<LevelModel> levelModel);
+    void OnTileViewInputOccured(int id);
+    void OnMoveCompleted(const GameplayTileData& data);
+    void OnPointsChanged();
+    void OnAllAnimationsCompleted();
+    void OnTurnOnHints();
+    void OnTurnOffHints();
+    void OnConflictedOccurence();
+    void OnConflictedEnd();
+    void SetConflictedCount(int value);
+
+    GameplayControllerSettings settings_;
+    std::unique_ptr<LevelModel> levelModel_;
+    std::unique_ptr<GameplayModel> gameplayModel_;
+    std::unique_ptr<IGameplayLevelView> levelView_;
+    std::optional<IntPP> conflictedCount_;
+    int conflictedCountInMemory_ = 0;
+    bool gameplayInitialized_ = false;
+    bool conflict_ = false;
+    bool winReported_ = false;
+    AnimationSequencer* animationSequencer_ = nullptr;
+
+    int moveHandle_ = 0;
+    int pointsHandle_ = 0;
+    int generatorHandle_ = 0;
+    int hintsOnHandle_ = 0;
+    int hintsOffHandle_ = 0;
+    Connection sequencerConnection_;
+    Subscription viewSubscriptions_[3];
+    std::unique_ptr<GameplayViewHost::Scope> hostScope_;
+};
+
+}  // namespace vora

@@ -1,0 +1,28 @@
+#include "gameplay/controller/gameplay_scene.hpp"
+
+#include "engine/scene/camera.hpp"
+#include "engine/scene/physics2d_raycaster.hpp"
+#include "gameplay/flow/gameplay_camera.hpp"
+#include "gameplay/flow/gameplay_model.hpp"
+#include "gameplay/views/level_view_factory.hpp"
+#include "ui/utils/animation_sequencer.hpp"
+
+namespace vora {
+
+void RegisterGameplayScene(SceneManager& scenes, GameplaySceneSettings settings) {
+    scenes.RegisterScene(framework::GameplayModel::kSceneName, [settings](SceneManager& manager) {
+        SceneObject& cameraObject = manager.CreateObject("Main Camera");
+        Camera& camera = cameraObject.AddComponent<Camera>();
+        camera.orthographicSize = settings.orthographicSize;
+        camera.sceneFilter = CameraSceneFilter::OwnScene;
+        camera.backgroundColor = Color{0, 0, 0, 255};
+        cameraObject.AddComponent<Physics2DRaycaster>();
+        cameraObject.AddComponent<GameplayCamera>(settings.device);
+
+        manager.CreateObject("AnimationSequencer").AddComponent<AnimationSequencer>();
+        manager.CreateObject("LevelViewFactory").AddComponent<LevelViewFactory>().gameplayCamera = &camera;
+        manager.CreateObject("GameplayController").AddComponent<GameplayController>(settings.controller);
+    });
+}
+
+}  // namespace vora

@@ -1,0 +1,57 @@
+#include "engine/core/log.hpp"
+#include "gameplay/controller/igameplay_level_view.hpp"
+#include "gameplay/views/level_view_factory.hpp"
+
+namespace vora {
+
+namespace {
+
+// Forwards to a LevelView of the scene; the controller that owns this dies with the same scene.
+class SceneLevelView final : public IGameplayLevelView {
+public:
+    explicit SceneLevelView(LevelView& view) : view_(&view) {
+        subscriptions_[0] =
+            view.TileViewInputOccured.Subscribe([this](int id) { TileViewInputOccured.Invoke(id); });
+        subscriptions_[1] = view.Conflicted.Subscribe([this] { Conflicted.Invoke(); });
+        subscriptions_[2] = view.ConflictEnded.Subscribe([this] { ConflictEnded.Invoke(); });
+    }
+
+    void Initialize(LevelModel& levelModel) override {
+        if (View()) view_->Initialize(levelModel);
+    }
+    void PreparePlayerMoveAnimation(const GameplayTileData& data) override {
+        if (View()) view_->PreparePlayerMoveAnimation(data);
+    }
+    void AddWinAnimation(const GameplayTileData& winData) override {
+        if (View()) view_->AddWinAnimation(winData);
+    }
+    void AnimatePlayerMove() override {
+        if (View()) view_->AnimatePlayerMove();
+    }
+    void AnimateHints() override {
+        if (View()) view_->AnimateHints();
+    }
+    void DisableHints() override {
+        if (View()) view_->DisableHints();
+    }
+
+private:
+    LevelView* View() const { return view_ && !view_->IsDestroyed() ? view_ : nullptr; }
+
+    LevelView* view_;
+    Subscription subscriptions_[3];
+};
+
+}  // namespace
+
+std::unique_ptr<IGameplayLevelView> CreateSceneLevelView(SceneManager&, const LevelModel& levelModel) {
+    LevelViewFactory* factory = LevelViewFactory::Instance();
+    LevelView* view = factory ? factory->CreateLevelView(levelModel) : nullptr;
+    if (!view) {
+        Log::Error("[Gameplay] The level view could not be created.");
+        return nullptr;
+    }
+    return std::make_unique<SceneLevelView>(*view);
+}
+
+}  // namespace vora

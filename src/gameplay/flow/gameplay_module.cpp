@@ -1,0 +1,33 @@
+#include "gameplay/flow/gameplay_module.hpp"
+
+#include "gameplay/flow/continue_gameplay_command.hpp"
+#include "gameplay/flow/gameplay_flow_hooks.hpp"
+#include "gameplay/flow/gameplay_mediator.hpp"
+#include "gameplay/flow/gameplay_model.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
+#include "gameplay/flow/load_gameplay_command.hpp"
+#include "gameplay/flow/restart_gameplay_command.hpp"
+#include "gameplay/flow/save_level_completed_command.hpp"
+
+namespace vora {
+
+void GameplayModule::MapBindings() {
+    injectionBinder->Bind<framework::GameplayModel>().ToSingleton();
+    injectionBinder->Bind<GameplayFlowHooks>().ToSingleton();
+    injectionBinder->Bind<LoadGameplaySignal>().ToSingleton();
+    injectionBinder->Bind<LoadingGameplaySignal>().ToSingleton();
+    injectionBinder->Bind<GameplayLoadedSignal>().ToSingleton();
+    injectionBinder->Bind<StarsChangedSignal>().ToSingleton();
+    injectionBinder->Bind<GameplayWonSignal>().ToSingleton();
+    injectionBinder->Bind<ContinueGameplaySignal>().ToSingleton();
+    injectionBinder->Bind<RestartGameplaySignal>().ToSingleton();
+
+    BindSignalToCommand<ContinueGameplaySignal, ContinueGameplayCommand>();
+    BindSignalToCommand<RestartGameplaySignal, RestartGameplayCommand>();
+    BindSignalToCommand<LoadGameplaySignal, LoadGameplayCommand>();
+    BindSignalToCommand<GameplayWonSignal, SaveLevelCompletedCommand>();
+
+    mediationBinder->Bind<GameplayView>().To<GameplayMediator>();
+}
+
+}  // namespace vora

@@ -1,0 +1,14 @@
+#pragma once
+// Binds the framework gameplay model, the gameplay signals with their commands and the gameplay
+// tab's mediator. Needs LevelPacksModule (the packs model) and the Engine binding of the boot.
+#include "framework/core/context_module.hpp"
+
+namespace vora {
+
+/// The gameplay flow's module.
+class GameplayModule : public ContextModule {
+public:
+    void MapBindings() override;
+};
+
+}  // namespace vora

@@ -1,0 +1,72 @@
+#include "gameplay/flow/gameplay_view.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/runtime/scene_manager.hpp"
+#include "engine/scene/canvas.hpp"
+#include "gameplay/flow/gameplay_raw_image.hpp"
+
+namespace vora {
+
+GameplayCamera* GameplayView::Camera() const {
+    return cameraToken_.expired() ? nullptr : gameplayCamera;
+}
+
+void GameplayView::Activate() {
+    isActive = true;
+    if (GameplayCamera* camera = Camera()) camera->SetCameraEnabled(true);
+}
+
+void GameplayView::Deactivate() {
+    isActive = false;
+    if (GameplayCamera* camera = Camera()) camera->SetCameraEnabled(false);
+}
+
+void GameplayView::Refresh() {
+    GameplayCamera* found = nullptr;
+    for (GameplayCamera* camera : Scenes().FindObjectsOfType<GameplayCamera>(true)) {
+        if (!camera->Object().IsDestroyed()) found = camera;
+    }
+    if (!found) {
+        Log::Error(
+            "[Gameplay] GameplayCamera not found. Make sure to add this script to the main camera inside "
+            "Gameplay scene.");
+        return;
+    }
+    gameplayCamera = found;
+    cameraToken_ = found->LifeToken();
+
+    found->SetCameraEnabled(isActive);
+    found->Refresh();
+    if (gameplayRaycaster) gameplayRaycaster->SetTargetRaycaster(found->GetRaycaster());
+    if (rawImage) {
+        rawImage->texture = found->RenderTexture();
+        rawImage->color = Color::White();
+    }
+}
+
+GameplayView& CreateGameplayTabView(SceneObject& parent, RectTransform* mainCanvas) {
+    SceneManager& scenes = parent.Scenes();
+    SceneObject& tab = scenes.CreateObject("GameplayTab", &parent);
+    auto& tabRect = tab.AddComponent<RectTransform>();
+    tabRect.SetAnchors({0, 0}, {1, 1});
+    tabRect.SetSizeDelta({0, 0});
+    tab.AddComponent<Canvas>();
+    GameplayRaycaster& raycaster = tab.AddComponent<GameplayRaycaster>();
+
+    SceneObject& picture = scenes.CreateObject("GameplayPicture", &tab);
+    auto& pictureRect = picture.AddComponent<RectTransform>();
+    pictureRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    if (mainCanvas) pictureRect.SetSize(mainCanvas->Size());
+    RawImage& image = picture.AddComponent<RawImage>();
+    // Black until the first level shows its picture.
+    image.color = Color{0, 0, 0, 255};
+    picture.AddComponent<GameplayRawImage>(mainCanvas);
+    raycaster.SetPicture(&image);
+
+    GameplayView& view = tab.AddComponent<GameplayView>();
+    view.rawImage = &image;
+    view.gameplayRaycaster = &raycaster;
+    return view;
+}
+
+}  // namespace vora

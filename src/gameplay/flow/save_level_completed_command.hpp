@@ -1,0 +1,22 @@
+#pragma once
+// GameplayWonSignal -> records the won level with its stars.
+#include "framework/core/vora_command.hpp"
+#include "gameplay/flow/gameplay_win_data.hpp"
+#include "progression/packs/level_packs_model.hpp"
+
+namespace vora {
+
+/// Saves the won level as completed (which may unlock the next pack).
+class SaveLevelCompletedCommand : public VoraCommand {
+public:
+    GameplayWinData gameplayWinData;
+    LevelPacksModel* levelPacksModel = nullptr;
+    VORA_INJECT(gameplayWinData, levelPacksModel)
+
+    void Execute() override {
+        levelPacksModel->SetLevelCompleted(gameplayWinData.packID(), gameplayWinData.levelID(),
+                                           gameplayWinData.stars());
+    }
+};
+
+}  // namespace vora

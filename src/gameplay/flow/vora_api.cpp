@@ -1,0 +1,46 @@
+#include "gameplay/flow/vora_api.hpp"
+
+#include "engine/runtime/engine.hpp"
+#include "gameplay/flow/gameplay_model.hpp"
+#include "gameplay/flow/gameplay_texts.hpp"
+
+namespace vora {
+
+void VoraApi::Init(Injector& container) {
+    gameplayModel = &container.Get<framework::GameplayModel>();
+}
+
+void VoraApi::Reset() {
+    gameplayModel = nullptr;
+    safeArea = {};
+    resultDelay = kDefaultResultDelay;
+    HintsActivated = {};
+    HintsDeactivated = {};
+    currentLevel = Tuple<int, int>(-1, -1);
+    currentSkin = {"default"};
+}
+
+void VoraApi::StarsChanged(int stars, int totalStars) {
+    if (gameplayModel) gameplayModel->StarsChanged(stars, totalStars);
+}
+
+void VoraApi::GameplayWon(int stars, int totalStars, float delay) {
+    resultDelay = delay;
+    if (gameplayModel) gameplayModel->GameplayWon(stars, totalStars);
+}
+
+std::string VoraApi::GetLocalization(const std::string& key) {
+    return GameplayTexts::Get(key);
+}
+
+Rect2D VoraApi::SafeArea() {
+    if (safeArea == Rect2D{}) {
+        Engine* engine = Engine::Current();
+        if (!engine) return {};
+        const Screen& screen = engine->GetScreen();
+        return {0.0f, 0.0f, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+    }
+    return safeArea;
+}
+
+}  // namespace vora

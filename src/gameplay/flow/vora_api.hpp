@@ -1,0 +1,57 @@
+#pragma once
+// The static facade through which the gameplay scene reaches the framework: the current level,
+// the active skins, stars, the win, hint switches, texts and the safe area. Calls made before
+// Init do nothing for stars and the win.
+#include <string>
+#include <vector>
+
+#include "engine/core/callback_list.hpp"
+#include "engine/di/injector.hpp"
+#include "engine/scene/vec2.hpp"
+#include "framework/utils/tuple.hpp"
+
+namespace vora {
+
+namespace framework {
+class GameplayModel;
+}
+
+/// The gameplay scene's window on the framework.
+class VoraApi {
+public:
+    static constexpr float kDefaultResultDelay = 0.75f;
+
+    /// The framework gameplay model, set by Init.
+    static inline framework::GameplayModel* gameplayModel = nullptr;
+    /// Screen area (pixels, origin lower left) the level is laid out in; all zero: the whole screen.
+    static inline Rect2D safeArea{};
+    /// Seconds between the win and the result window.
+    static inline float resultDelay = kDefaultResultDelay;
+    /// A hint was switched on, or off.
+    static inline CallbackList<> HintsActivated;
+    static inline CallbackList<> HintsDeactivated;
+    /// The level being played (pack index, level index); (-1, -1) before the first load.
+    static inline Tuple<int, int> currentLevel{-1, -1};
+    /// The active skin of each skin category.
+    static inline std::vector<std::string> currentSkin{"default"};
+
+    /// Takes the framework gameplay model from the container.
+    static void Init(Injector& container);
+    /// Back to the state before Init (shutdown and tests).
+    static void Reset();
+
+    static void StarsChanged(int stars, int totalStars);
+    static void StarsChanged() { StarsChanged(0, 0); }
+    /// Stores the result delay, then reports the win.
+    static void GameplayWon(int stars, int totalStars, float delay = kDefaultResultDelay);
+    static void GameplayWon() { GameplayWon(0, 0, kDefaultResultDelay); }
+
+    /// The text of a localization key.
+    static std::string GetLocalization(const std::string& key);
+
+    /// `safeArea`, or the whole screen while it is all zero.
+    static Rect2D SafeArea();
+    static void SetSafeArea(const Rect2D& area) { safeArea = area; }
+};
+
+}  // namespace vora
