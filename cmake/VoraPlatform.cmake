@@ -42,7 +42,7 @@ vora_module(ui_tabs src/ui/tabs DEPS vora_framework_views vora_ui_utils vora_ui_
 vora_module(progression_screens src/progression/screens DEPS vora_framework_views vora_ui_utils vora_ui_windows vora_progression_packs vora_engine_scene)
 vora_module(gameplay_flow src/gameplay/flow DEPS vora_framework_views vora_ui_utils vora_progression_packs vora_economy_currency vora_generation vora_engine_scene)
 vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views)
-vora_module(economy_result src/economy/result DEPS vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
+vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
 add_library(vora_framework INTERFACE)
 target_link_libraries(vora_framework INTERFACE vora_framework_context vora_framework_core vora_framework_utils
                       vora_framework_net vora_framework_persistence vora_services_config vora_generation)

@@ -1,10 +1,3 @@
 #pragma once
-// SEAM: declared by the gameplay flow once it lands (see gameplay_win_data.hpp).
-#include "framework/core/vora_signal.hpp"
-
-namespace vora {
-
-/// Play the current level again.
-class RestartGameplaySignal : public VoraSignal<> {};
-
-}  // namespace vora
+// The gameplay flow owns the win record and its signals.
+#include "gameplay/flow/gameplay_signals.hpp"

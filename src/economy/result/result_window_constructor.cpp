@@ -8,8 +8,8 @@ namespace vora {
 
 int ResultWindowConstructor::RewardFor(LevelPacksModel& model, const IStarRewardRate& rate,
                                        const GameplayWinData& winData) {
-    const int claimed = model.GetLevelRewardClaimed(winData.packID, winData.levelID);
-    return std::max(0, winData.stars - claimed) * rate.StarRewardAmount();
+    const int claimed = model.GetLevelRewardClaimed(winData.packID(), winData.levelID());
+    return std::max(0, winData.stars() - claimed) * rate.StarRewardAmount();
 }
 
 void ResultWindowConstructor::Construct(ResultWindow& window) {
@@ -17,8 +17,8 @@ void ResultWindowConstructor::Construct(ResultWindow& window) {
     const bool isSpinAvailable = levelSpinOffer->IsLevelSpinAvailable();
     const bool isSpinFree = levelSpinOffer->IsLevelSpinFree();
     window.SetWinData(winData);
-    window.Initialize(LevelUtils::GetLevelName(winData.packID, winData.levelID), winData.stars,
-                      winData.totalStars, reward, isSpinAvailable, isSpinFree);
+    window.Initialize(LevelUtils::GetLevelName(winData.packID(), winData.levelID()), winData.stars(),
+                      winData.totalStars(), reward, isSpinAvailable, isSpinFree);
 }
 
 }  // namespace vora

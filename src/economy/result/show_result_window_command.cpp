@@ -1,5 +1,7 @@
 #include "economy/result/show_result_window_command.hpp"
 
+#include "gameplay/flow/vora_api.hpp"
+
 #include "economy/result/result_window.hpp"
 #include "economy/result/result_window_constructor.hpp"
 #include "framework/utils/frame_routine_runner.hpp"
@@ -19,7 +21,7 @@ void ShowResultWindowCommand::Execute() {
 }
 
 Routine ShowResultWindowCommand::OpenLater(ShowResultWindowCommand* command) {
-    co_await WaitForSeconds(command->winData.resultDelay);
+    co_await WaitForSeconds(VoraApi::resultDelay);
     command->Open();
     command->Release();
 }

@@ -9,7 +9,7 @@ void TryClaimLevelRewardCommand::Execute() {
     const auto* result = dynamic_cast<const ResultWindow*>(window);
     if (!result) return;
     const GameplayWinData& win = result->WinData();
-    const int newlyClaimed = levelPacksModel->SetLevelRewardClaimed(win.packID, win.levelID, win.stars);
+    const int newlyClaimed = levelPacksModel->SetLevelRewardClaimed(win.packID(), win.levelID(), win.stars());
     amount_ = newlyClaimed * starRewardRate->StarRewardAmount();
     if (amount_ <= 0) return;
     Retain();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gameplay/flow/vora_api.hpp"
+
 #include "engine/scene/ui_text.hpp"
 #include "result_fixture.hpp"
 
@@ -20,19 +22,20 @@ TEST_F(ShowResultWindowCommandTest, OpensAfterTheWinsDelayWithItsLevelAndStars) 
     EXPECT_EQ(window->stars, 2);
     EXPECT_EQ(window->totalStars, 3);
     EXPECT_EQ(window->levelName->text, "2-5");
-    EXPECT_EQ(window->WinData().packID, 1);
-    EXPECT_EQ(window->WinData().levelID, 4);
+    EXPECT_EQ(window->WinData().packID(), 1);
+    EXPECT_EQ(window->WinData().levelID(), 4);
     EXPECT_EQ(context->commandBinder().RetainedCount(), 1u) << "only the reward payment waits now";
 }
 
-TEST_F(ShowResultWindowCommandTest, TheDelayComesWithTheWin) {
-    GameplayWinData win{0, 0, 3, 3};
-    win.resultDelay = 2.0f;
-    won->Dispatch(win);
+TEST_F(ShowResultWindowCommandTest, TheDelayIsTheFacadesResultDelay) {
+    const float before = VoraApi::resultDelay;
+    VoraApi::resultDelay = 2.0f;
+    won->Dispatch(GameplayWinData{0, 0, 3, 3});
     Advance(1.9);
     EXPECT_EQ(Top(), nullptr);
     Advance(0.2);
     EXPECT_NE(Top(), nullptr);
+    VoraApi::resultDelay = before;
 }
 
 TEST_F(ShowResultWindowCommandTest, AResultWindowShownDuringTheWaitIsTheOnlyOne) {
