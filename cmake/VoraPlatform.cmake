@@ -31,6 +31,7 @@ vora_module(ui_windows src/ui/windows DEPS vora_framework_core vora_framework_ut
 vora_module(framework_context src/framework/context
             DEPS vora_framework_core vora_framework_utils vora_framework_persistence vora_services_config
                  vora_framework_views vora_ui_utils vora_ui_windows vora_ui_tabs vora_economy_result
+                 vora_gameplay_flow
                  vora_progression_packs vora_progression_screens vora_economy_currency
                  vora_engine_runtime vora_engine_tween)
 vora_module(framework_views src/framework/views DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween)
@@ -51,7 +52,7 @@ file(GLOB_RECURSE vora_game_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/a
 list(REMOVE_ITEM vora_game_sources "${CMAKE_SOURCE_DIR}/src/app/main.cpp")
 add_library(vora_game STATIC ${vora_game_sources})
 target_link_libraries(vora_game PUBLIC vora_framework vora_engine_app CLI11::CLI11)
-target_link_libraries(vora_game PUBLIC vora_framework_views vora_ui_windows vora_ui_utils)
+target_link_libraries(vora_game PUBLIC vora_framework_views vora_ui_windows vora_ui_utils vora_gameplay_controller)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
 

@@ -22,6 +22,17 @@ void StartPresentation(Application& app, GamePlatform& platform) {
         Log::Error(std::string("[Render] Texts are off: ") + e.what());
     }
     platform.textures = std::make_unique<TextureCache>(app.Renderer());
+    platform.device = &app.Renderer();
+    const auto visual = platform.resources.Root() / "visual";
+    try {
+        platform.colors = std::make_shared<const ColorConfigContainer>(ColorConfigContainer::Load(visual / "color_configs.json"));
+        platform.tileSprites =
+            std::make_shared<const TileSpriteConfigContainer>(TileSpriteConfigContainer::Load(visual / "tile_sprites.json"));
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Gameplay] The visual configuration could not be read: ") + e.what());
+    }
+    platform.tileSpriteLoader =
+        std::make_unique<TileSpriteLoader>(*platform.textures, platform.resources.Root() / "sprites", 128);
     RenderPassOptions options;
     options.present = false;  // the application presents after its screenshots
     platform.renderPass =

@@ -7,6 +7,9 @@
 
 #include "app/game_navigation.hpp"
 #include "engine/app/application.hpp"
+#include "gameplay/views/color_config.hpp"
+#include "gameplay/views/tile_sprite_config.hpp"
+#include "gameplay/views/tile_sprite_source.hpp"
 #include "engine/platform/resources.hpp"
 #include "engine/render/font_chain.hpp"
 #include "engine/render/text_renderer.hpp"
@@ -35,6 +38,12 @@ struct GamePlatform {
     std::unique_ptr<ViewTweens::Scope> viewTweens;
     std::unique_ptr<LinkOpener> links;
     GameLevelPackNavigation navigation;
+    /// The renderer of the run (the gameplay picture is made on it).
+    RenderDevice* device = nullptr;
+    // The gameplay scene's look: skins' colours, tile sprites and their loader.
+    std::shared_ptr<const ColorConfigContainer> colors;
+    std::shared_ptr<const TileSpriteConfigContainer> tileSprites;
+    std::unique_ptr<TileSpriteLoader> tileSpriteLoader;
 
     /// A sprite file of assets/sprites rasterised at `pixels` square (cached).
     TextureRef SpriteTexture(const std::string& name, int pixels);

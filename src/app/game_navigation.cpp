@@ -2,14 +2,15 @@
 
 #include "engine/core/log.hpp"
 #include "engine/di/injector.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "ui/tabs/tab_signals.hpp"
 
 namespace vora {
 
 void GameLevelPackNavigation::PlayLevel(const Tuple<int, int>& level) {
     loaded_ = level;
-    Log::Info("[Gameplay] Level chosen: " + std::to_string(level.first() + 1) + "-" +
-              std::to_string(level.second() + 1));
+    if (!injector_) return;
+    if (auto* load = injector_->TryGet<LoadGameplaySignal>()) load->Dispatch(level);
 }
 
 void GameLevelPackNavigation::ShowGameplayTab() {

@@ -1,12 +1,17 @@
 #include "app/main_scene.hpp"
 
 #include "economy/result/result_window_template.hpp"
+#include "engine/platform/preferences_store.hpp"
+#include "gameplay/controller/gameplay_scene.hpp"
+#include "gameplay/flow/gameplay_view.hpp"
+#include "progression/packs/level_packs_config.hpp"
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/graphic_raycaster.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
 #include "progression/screens/level_packs_screen.hpp"
 #include "ui/tabs/main_screens.hpp"
+#include "ui/tabs/tab_view.hpp"
 #include "ui/windows/window_canvas.hpp"
 #include "ui/windows/window_factory.hpp"
 #include "ui/windows/window_fade.hpp"
@@ -43,11 +48,23 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     // The context first: the views below register with its mediation binder as they are made.
     auto& context = scenes.CreateObject("FrameworkContext");
     context.MarkSurviveSceneLoads();
-    context.AddComponent<FrameworkContextBehaviour>([binder, &navigation](Injector& injector) {
-        binder(injector);
-        navigation.SetInjector(&injector);
-        injector.Bind<ILevelPackNavigation>().ToValue(navigation);
-    });
+    context.AddComponent<FrameworkContextBehaviour>(
+        [binder, &navigation](Injector& injector) {
+            binder(injector);
+            navigation.SetInjector(&injector);
+            injector.Bind<ILevelPackNavigation>().ToValue(navigation);
+        },
+        [&scenes, &platform](Injector& injector) {
+            // Each level plays in a fresh "Gameplay" scene drawn into the gameplay tab's picture.
+            GameplaySceneSettings settings;
+            settings.device = platform.device;
+            settings.controller.levelPacksConfig = injector.TryGet<LevelPacksConfig>();
+            settings.controller.preferences = injector.TryGet<PreferencesStore>();
+            settings.colors = platform.colors;
+            settings.sprites = platform.tileSprites;
+            if (platform.tileSpriteLoader) settings.spriteSource = platform.tileSpriteLoader->Source();
+            RegisterGameplayScene(scenes, settings);
+        });
 
     auto sprite = [&platform](const std::string& name, int pixels) { return platform.SpriteTexture(name, pixels); };
 
@@ -56,6 +73,10 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     options.sprites = sprite;
     options.overlaySortingOrder = kOverlaySortingOrder;
     MainScreens screens = BuildMainScreens(screensCanvas, options);
+
+    // The picture covers the screen one to one, so touches land where the tiles are drawn.
+    CreateGameplayTabView(screens.tabs[static_cast<size_t>(TabType::Gameplay)]->Object(),
+                          screensCanvas.GetComponent<RectTransform>());
 
     LevelPackSprites packSprites;
     packSprites.load = [&platform](const std::string& name) {

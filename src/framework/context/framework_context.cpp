@@ -2,6 +2,7 @@
 
 #include "economy/currency/economy_module.hpp"
 #include "economy/result/result_module.hpp"
+#include "gameplay/flow/gameplay_module.hpp"
 #include "progression/screens/level_pack_screens_module.hpp"
 #include "ui/tabs/tab_module.hpp"
 #include "ui/windows/window_module.hpp"
@@ -20,7 +21,7 @@ void FrameworkContext::AddModules() {
     /*  3 */  Add<WindowModule>();
     /*  4 */  Add<LevelPacksModule>();
               Add<LevelPackScreensModule>();  // the pack screens share the packs' slot
-    /*  5 */  // Add<GameplayModule>();
+    /*  5 */  Add<GameplayModule>();
     /*  6 */  Add<UIModule>();
     /*  7 */  Add<TabModule>();
     /*  8 */  Add<ResultModule>();

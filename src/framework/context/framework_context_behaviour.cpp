@@ -13,7 +13,12 @@ void FrameworkContextBehaviour::Awake() {
 
 void FrameworkContextBehaviour::OnDestroy() { views_.reset(); }
 
-void FrameworkContextBehaviour::Start() { view_.OnStart(); }
+void FrameworkContextBehaviour::Start() {
+    view_.OnStart();
+    FrameworkContext* context = view_.context();
+    if (started_ && context && context->stage() == FrameworkContext::Stage::Launched)
+        started_(context->injectionBinder());
+}
 
 void FrameworkContextBehaviour::Update() {
     FrameworkContext* context = view_.context();

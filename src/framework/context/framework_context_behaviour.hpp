@@ -17,7 +17,11 @@ public:
     /// Binds what the platform provides (engine, stores, tweens...) before any module maps.
     using PlatformBinder = std::function<void(Injector&)>;
 
-    explicit FrameworkContextBehaviour(PlatformBinder binder = {}) : binder_(std::move(binder)) {}
+    /// Runs once the context has launched (features that need its bindings hook in here).
+    using StartedHook = std::function<void(Injector&)>;
+
+    explicit FrameworkContextBehaviour(PlatformBinder binder = {}, StartedHook started = {})
+        : binder_(std::move(binder)), started_(std::move(started)) {}
 
     FrameworkContextView& View() { return view_; }
     FrameworkContext* Context() const { return view_.context(); }
@@ -30,6 +34,7 @@ protected:
 
 private:
     PlatformBinder binder_;
+    StartedHook started_;
     FrameworkContextView view_;
     // Scene views created while the context lives register with its mediation binder.
     std::unique_ptr<ViewBinder::Scope> views_;

@@ -3,6 +3,10 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/utils/application_focus_manager.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
+#include "gameplay/flow/vora_api.hpp"
+#include "progression/packs/level_packs_model.hpp"
+#include "ui/tabs/tab_model.hpp"
 
 namespace vora {
 
@@ -23,10 +27,23 @@ void FrameworkContextInitializer::InitializeContext() {
     // 5. the tween engine's capacity.
     if (TweenEngine* tweens = injectionBinder ? injectionBinder->TryGet<TweenEngine>() : nullptr)
         tweens->SetCapacity(500, 150);
-    //   6. VoraApi.Init(container) (gameplay facade);
-    //   7. saved current level in an unlocked pack: tabModel.ShowTab(Gameplay, false) and
-    //      loadGameplay.Dispatch(level); otherwise tabModel.ShowTab(LevelPacks, false) and
-    //      showLevelPackLocked.Dispatch(levelPacksModel.CurrentPack()) (level packs, tabs);
+    if (!injectionBinder) return;
+    // 6. The gameplay scene reaches the framework through the facade.
+    VoraApi::Init(*injectionBinder);
+    // 7. Resume the saved level when its pack is open, else show the packs.
+    auto* packs = injectionBinder->TryGet<LevelPacksModel>();
+    auto* tabs = injectionBinder->TryGet<TabModel>();
+    auto* load = injectionBinder->TryGet<LoadGameplaySignal>();
+    if (packs && tabs) {
+        const auto current = packs->CurrentLevel();
+        if (current && packs->IsPackUnlocked(current->first()) && load) {
+            tabs->ShowTab(TabType::Gameplay, false);
+            load->Dispatch(*current);
+        } else {
+            tabs->ShowTab(TabType::LevelPacks, false);
+            // The locked-pack window (pack unlocks) joins here with showLevelPackLocked.
+        }
+    }
     //   8. audioPlayerModel.PlayMusic of the resource "Music" at volume 1 (audio).
 }
 

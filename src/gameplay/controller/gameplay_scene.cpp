@@ -4,7 +4,9 @@
 #include "engine/scene/physics2d_raycaster.hpp"
 #include "gameplay/flow/gameplay_camera.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
+#include "gameplay/views/color_config_provider.hpp"
 #include "gameplay/views/level_view_factory.hpp"
+#include "gameplay/views/tile_view_factory.hpp"
 #include "ui/utils/animation_sequencer.hpp"
 
 namespace vora {
@@ -20,6 +22,10 @@ void RegisterGameplayScene(SceneManager& scenes, GameplaySceneSettings settings)
         cameraObject.AddComponent<GameplayCamera>(settings.device);
 
         manager.CreateObject("AnimationSequencer").AddComponent<AnimationSequencer>();
+        if (settings.colors) manager.CreateObject("ColorConfigProvider").AddComponent<ColorConfigProvider>(settings.colors);
+        auto& tiles = manager.CreateObject("TileViewFactory").AddComponent<TileViewFactory>();
+        tiles.spriteConfigContainer = settings.sprites;
+        tiles.spriteSource = settings.spriteSource;
         manager.CreateObject("LevelViewFactory").AddComponent<LevelViewFactory>().gameplayCamera = &camera;
         manager.CreateObject("GameplayController").AddComponent<GameplayController>(settings.controller);
     });

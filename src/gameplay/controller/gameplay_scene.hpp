@@ -4,6 +4,11 @@
 #include "engine/render/render_device.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "gameplay/controller/gameplay_controller.hpp"
+#include "gameplay/views/color_config.hpp"
+#include "gameplay/views/tile_sprite_config.hpp"
+#include "gameplay/views/tile_sprite_source.hpp"
+
+#include <memory>
 
 namespace vora {
 
@@ -14,6 +19,11 @@ struct GameplaySceneSettings {
     /// Half the view height in scene units.
     float orthographicSize = 5.0f;
     GameplayControllerSettings controller;
+    /// The skins' colours; none: the views' plain fallback.
+    std::shared_ptr<const ColorConfigContainer> colors;
+    /// The tile sprites by kind and connections, and where their names are loaded from.
+    std::shared_ptr<const TileSpriteConfigContainer> sprites;
+    SpriteSource spriteSource;
 };
 
 /// Registers the builder of the "Gameplay" scene.

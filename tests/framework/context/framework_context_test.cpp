@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/preferences_store.hpp"
+#include "engine/runtime/runtime_fixture.hpp"
 #include "engine/platform/resources.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/context/framework_context_view.hpp"
@@ -10,7 +11,9 @@
 namespace vora {
 namespace {
 
-TEST(FrameworkContextTest, ContextViewBuildsAndStartsTheContext) {
+using FrameworkContextTest = testing::RuntimeTest;
+
+TEST_F(FrameworkContextTest, ContextViewBuildsAndStartsTheContext) {
     FrameworkContextView view;
     EXPECT_EQ(view.context(), nullptr);
     view.OnCreate();
@@ -22,6 +25,7 @@ TEST(FrameworkContextTest, ContextViewBuildsAndStartsTheContext) {
     view.context()->injectionBinder().Bind<PreferencesStore>().ToValue(store);
     view.context()->injectionBinder().Bind<Resources>().ToValue(resources);
     view.context()->injectionBinder().Bind<TweenEngine>().ToValue(tweens);
+    view.context()->injectionBinder().Bind<Engine>().ToValue(engine);
     EXPECT_EQ(view.context()->contextView(), &view);
     EXPECT_EQ(view.context()->stage(), FrameworkContext::Stage::Constructed);
     view.OnStart();
@@ -29,7 +33,7 @@ TEST(FrameworkContextTest, ContextViewBuildsAndStartsTheContext) {
     EXPECT_EQ(view.context()->contextInitializer.injectionBinder, &view.context()->injectionBinder());
 }
 
-TEST(FrameworkContextTest, ClearedAutoStartLeavesTheContextWaiting) {
+TEST_F(FrameworkContextTest, ClearedAutoStartLeavesTheContextWaiting) {
     FrameworkContextView view;
     view.autoStartContext = false;
     view.OnCreate();
