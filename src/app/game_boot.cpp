@@ -1,6 +1,8 @@
 #include "app/game_boot.hpp"
 
+#include "app/game_script_commands.hpp"
 #include "app/main_scene.hpp"
+#include "gameplay/flow/gameplay_model.hpp"
 
 #include "app/gallery/gallery_scene.hpp"
 #include "framework/context/framework_context_behaviour.hpp"
@@ -43,6 +45,11 @@ void InstallGame(Application& app, GamePlatform& platform) {
     app.OnStart([&platform](Application& a) {
         Engine& engine = a.GetEngine();
         StartPresentation(a, platform);
+        RegisterGameScriptCommands(a.ScriptCommands(), [&platform] {
+            Injector* injector = platform.navigation.injector();
+            auto* model = injector ? injector->TryGet<framework::GameplayModel>() : nullptr;
+            return model ? model->LoadsRunning() : 0;
+        });
         platform.viewTweens = std::make_unique<ViewTweens::Scope>(platform.tweens);
         if (!platform.links) platform.links = std::make_unique<XdgLinkOpener>();
         platform.tweenHook = a.AddFrameHook(FramePhase::Update, [&engine, &platform] {

@@ -13,6 +13,8 @@ class Injector;
 class GameLevelPackNavigation : public ILevelPackNavigation {
 public:
     void SetInjector(Injector* injector) { injector_ = injector; }
+    /// The context's container once the main scene has built it.
+    Injector* injector() const { return injector_; }
 
     void PlayLevel(const Tuple<int, int>& level) override;
     void ShowGameplayTab() override;

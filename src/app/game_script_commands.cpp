@@ -1,0 +1,87 @@
+#include "app/game_script_commands.hpp"
+
+#include <memory>
+#include <optional>
+
+#include "engine/app/script_context.hpp"
+#include "engine/app/script_line.hpp"
+#include "engine/runtime/engine.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/collider2d.hpp"
+#include "engine/scene/transform.hpp"
+#include "gameplay/flow/gameplay_camera.hpp"
+#include "gameplay/views/level_view.hpp"
+#include "gameplay/views/tile_view.hpp"
+#include "ui/utils/animation_sequencer.hpp"
+
+namespace vora {
+namespace {
+
+// The screen pixel of a tile's collider centre, seen through the gameplay camera; none while the
+// level or the tile is not there yet.
+std::optional<FPoint> TileOnScreen(Engine& engine, int id) {
+    auto* level = engine.Scenes().FindObjectOfType<LevelView>();
+    auto* gameplayCamera = engine.Scenes().FindObjectOfType<GameplayCamera>();
+    if (!level || !gameplayCamera) return std::nullopt;
+    const auto found = level->tiles.find(id);
+    TileView* tile = found == level->tiles.end() ? nullptr : found->second;
+    Camera* camera = gameplayCamera->Object().GetComponent<Camera>();
+    if (!tile || !camera) return std::nullopt;
+    auto* collider = tile->Object().GetComponent<BoxCollider2D>();
+    auto* transform = tile->Object().GetComponent<Transform>();
+    if (!collider || !transform) return std::nullopt;
+    return camera->WorldToScreenPoint(transform->TransformPoint(collider->offset));
+}
+
+bool AnimationsRunning(Engine& engine) {
+    for (auto* sequencer : engine.Scenes().FindObjectsOfType<AnimationSequencer>())
+        if (sequencer->sequenceCount > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<int()> loadsRunning) {
+    registry.Register("tap-tile", [](const ScriptLine& line) {
+        line.ExpectArgs(1);
+        const int id = static_cast<int>(line.IntArg(0, 0));
+        auto started = std::make_shared<std::optional<double>>();
+        auto down = std::make_shared<std::optional<FPoint>>();
+        const ScriptLine copy = line;
+        return ScriptStep([id, started, down, copy](ScriptContext& context) {
+            if (*down) {
+                // The touch is down on one frame and up on the next, like a tap.
+                context.Input().PointerUp((*down)->x, (*down)->y);
+                return StepResult::Done;
+            }
+            if (!*started) *started = context.Time();
+            const auto point = TileOnScreen(context.GetEngine(), id);
+            if (!point) {
+                if (context.Time() - **started > kScriptWaitLimit)
+                    throw ScriptError(DescribeScriptError(copy, "no tile with this id is on screen"));
+                return StepResult::Running;
+            }
+            *down = *point;
+            context.Input().PointerDown(point->x, point->y);
+            return StepResult::Running;
+        });
+    });
+    registry.Register("wait-idle", [loadsRunning](const ScriptLine& line) {
+        line.ExpectArgs(0);
+        auto quiet = std::make_shared<int>(0);
+        auto started = std::make_shared<std::optional<double>>();
+        const ScriptLine copy = line;
+        return ScriptStep([quiet, started, copy, loadsRunning](ScriptContext& context) {
+            if (!*started) *started = context.Time();
+            Engine& engine = context.GetEngine();
+            const bool busy = AnimationsRunning(engine) || (loadsRunning && loadsRunning() > 0);
+            *quiet = busy ? 0 : *quiet + 1;
+            if (*quiet >= kIdleFrames) return StepResult::Done;
+            if (context.Time() - **started > kScriptWaitLimit)
+                throw ScriptError(DescribeScriptError(copy, "the game did not settle"));
+            return StepResult::Running;
+        });
+    });
+}
+
+}  // namespace vora
