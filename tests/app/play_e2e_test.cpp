@@ -40,6 +40,34 @@ TEST(PlayEndToEnd, FirstTutorialLevelIsWonByTouchesAndSaved) {
     EXPECT_GE(save["packs"][0]["levels"][0]["stars"].get<int>(), 0) << "level 1-1 is saved as completed";
 }
 
+// A second run of the program resumes at the first level not yet won and keeps the first win.
+TEST(PlayEndToEnd, ARestartResumesAtTheSavedLevel) {
+    const auto dir = testing::TestScratch("play_e2e_test");
+    const auto data = dir / "resume_data";
+    std::filesystem::remove_all(data);
+    auto play = [&](const std::string& name, const std::string& lines) {
+        const auto script = dir / name;
+        std::ofstream(script) << "wait-idle\n" << lines << "wait-idle\nwait 90\nquit\n";
+        return testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) +
+                                       " --headless --data-dir " + data.string() + " --script " + script.string(),
+                                   dir);
+    };
+    const auto first = play("level_1_1.script", "tap-tile 1\ntap-tile 2\ntap-tile 3\n");
+    ASSERT_EQ(first.exit, 0) << first.err;
+    // Level 1-2: a corner one turn off, a straight one turn off, a corner two turns off, the
+    // destination one turn off.
+    const auto second = play("level_1_2.script", "tap-tile 1\ntap-tile 2\ntap-tile 3\ntap-tile 3\ntap-tile 4\n");
+    ASSERT_EQ(second.exit, 0) << second.err;
+
+    PreferencesStore store(data / kPreferencesFileName);
+    const Json save = Json::parse(store.GetString("LevelPacks.Save", "{}"));
+    ASSERT_TRUE(save.contains("packs")) << save.dump();
+    const auto& levels = save["packs"][0]["levels"];
+    ASSERT_GE(levels.size(), 2u) << save.dump();
+    EXPECT_GE(levels[0]["stars"].get<int>(), 0) << "1-1 stays won";
+    EXPECT_GE(levels[1]["stars"].get<int>(), 0) << "the second run played 1-2";
+}
+
 TEST(PlayEndToEnd, ATapOnAnUnknownTileEndsTheScriptWithAnError) {
     const auto dir = testing::TestScratch("play_e2e_test");
     const auto script = dir / "bad.script";
