@@ -45,6 +45,12 @@ void InstallGame(Application& app, GamePlatform& platform) {
     app.OnStart([&platform](Application& a) {
         Engine& engine = a.GetEngine();
         StartPresentation(a, platform);
+        try {
+            platform.levelGenerator = std::make_unique<LevelGeneratorWrapper>(
+                LoadParameterSets((platform.resources.Root() / "params").string()));
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[Gameplay] The level generator's parameter sets could not be read: ") + e.what());
+        }
         RegisterGameScriptCommands(a.ScriptCommands(), [&platform] {
             Injector* injector = platform.navigation.injector();
             auto* model = injector ? injector->TryGet<framework::GameplayModel>() : nullptr;

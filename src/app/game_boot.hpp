@@ -7,6 +7,7 @@
 
 #include "app/game_navigation.hpp"
 #include "engine/app/application.hpp"
+#include "generation/level_generator_wrapper.hpp"
 #include "gameplay/views/color_config.hpp"
 #include "gameplay/views/tile_sprite_config.hpp"
 #include "gameplay/views/tile_sprite_source.hpp"
@@ -38,6 +39,8 @@ struct GamePlatform {
     std::unique_ptr<ViewTweens::Scope> viewTweens;
     std::unique_ptr<LinkOpener> links;
     GameLevelPackNavigation navigation;
+    /// Regenerates baked pack levels from their seeds (one for the whole run).
+    std::unique_ptr<LevelGeneratorWrapper> levelGenerator;
     /// The renderer of the run (the gameplay picture is made on it).
     RenderDevice* device = nullptr;
     // The gameplay scene's look: skins' colours, tile sprites and their loader.

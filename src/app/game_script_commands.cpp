@@ -1,10 +1,14 @@
 #include "app/game_script_commands.hpp"
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <optional>
 
 #include "engine/app/script_context.hpp"
 #include "engine/app/script_line.hpp"
+#include "engine/core/log.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/collider2d.hpp"
@@ -39,6 +43,15 @@ bool AnimationsRunning(Engine& engine) {
     return false;
 }
 
+// Resident set size of this process in kilobytes (Linux), -1 when unknown.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
 }  // namespace
 
 void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<int()> loadsRunning) {
@@ -64,6 +77,13 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
             *down = *point;
             context.Input().PointerDown(point->x, point->y);
             return StepResult::Running;
+        });
+    });
+    registry.Register("log-memory", [](const ScriptLine& line) {
+        const std::string label = line.rest;
+        return ScriptStep([label](ScriptContext&) {
+            Log::Info("[App] Memory " + label + ": " + std::to_string(ResidentKilobytes()) + " kB resident");
+            return StepResult::DoneSameFrame;
         });
     });
     registry.Register("wait-idle", [loadsRunning](const ScriptLine& line) {

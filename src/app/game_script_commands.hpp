@@ -3,6 +3,7 @@
 //   tap-tile ID   touches the centre of that tile's view on screen (waits until it exists)
 //   wait-idle     waits until no tile animation runs, no level is loading and windows and
 //                 tab slides have settled
+//   log-memory L  logs the process's resident memory, labelled L
 #include <functional>
 
 #include "engine/app/script_command_registry.hpp"
