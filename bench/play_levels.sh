@@ -31,6 +31,9 @@ for p, pack in enumerate(packs):
         print("wait-idle")
 print("quit")
 PY
+# A level won before all its tiles are back (symmetric pieces) turns the remaining taps into
+# touches on the result window's dimming layer, which closes it; the run then stops there.
 SDL_AUDIODRIVER=dummy /usr/bin/time -f "peak %M kB, %e s" "$GAME" --headless --size 540x960 \
-  --data-dir "$OUT/data" --log-file "$OUT/game.log" --script "$OUT/play.script"
+  --data-dir "$OUT/data" --log-file "$OUT/game.log" --script "$OUT/play.script" || true
+echo "levels played: $(grep -c 'Memory after' "$OUT/game.log")"
 grep "Memory after" "$OUT/game.log" | sed -n '1p;10p;20p;30p;40p;50p'
