@@ -13,6 +13,7 @@
 #include "engine/scene/camera.hpp"
 #include "engine/scene/collider2d.hpp"
 #include "engine/scene/transform.hpp"
+#include "gameplay/controller/gameplay_controller.hpp"
 #include "gameplay/flow/gameplay_camera.hpp"
 #include "gameplay/views/level_view.hpp"
 #include "gameplay/views/tile_view.hpp"
@@ -74,6 +75,39 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
                     throw ScriptError(DescribeScriptError(copy, "no tile with this id is on screen"));
                 return StepResult::Running;
             }
+            *down = *point;
+            context.Input().PointerDown(point->x, point->y);
+            return StepResult::Running;
+        });
+    });
+    registry.Register("solve-level", [](const ScriptLine& line) {
+        line.ExpectArgs(0);
+        auto started = std::make_shared<std::optional<double>>();
+        auto down = std::make_shared<std::optional<FPoint>>();
+        const ScriptLine copy = line;
+        return ScriptStep([started, down, copy](ScriptContext& context) {
+            if (*down) {
+                context.Input().PointerUp((*down)->x, (*down)->y);
+                down->reset();
+                return StepResult::Running;
+            }
+            if (!*started) *started = context.Time();
+            if (context.Time() - **started > kScriptWaitLimit)
+                throw ScriptError(DescribeScriptError(copy, "the level was not solved in time"));
+            Engine& engine = context.GetEngine();
+            auto* controller = engine.Scenes().FindObjectOfType<GameplayController>();
+            if (!controller || !controller->gameplayInitialized() || !controller->gameplayModel())
+                return StepResult::Running;
+            if (controller->gameplayModel()->gameplayWon()) return StepResult::Done;
+            // Wait for the last turn to be drawn before the next touch.
+            if (AnimationsRunning(engine)) return StepResult::Running;
+            std::optional<int> next;
+            controller->levelModel()->ForEachTile([&](const TileModel& tile) {
+                if (!next && tile.rotation != 0) next = tile.id;
+            });
+            if (!next) return StepResult::Running;  // every tile is back; the win is on its way
+            const auto point = TileOnScreen(engine, *next);
+            if (!point) return StepResult::Running;
             *down = *point;
             context.Input().PointerDown(point->x, point->y);
             return StepResult::Running;

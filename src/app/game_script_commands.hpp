@@ -3,6 +3,8 @@
 //   tap-tile ID   touches the centre of that tile's view on screen (waits until it exists)
 //   wait-idle     waits until no tile animation runs, no level is loading and windows and
 //                 tab slides have settled
+//   solve-level   turns the tiles of the level being played back to their solution, one
+//                 touch at a time, until the level is won
 //   log-memory L  logs the process's resident memory, labelled L
 #include <functional>
 
