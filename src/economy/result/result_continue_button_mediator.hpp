@@ -1,6 +1,6 @@
 #pragma once
 // Asks for the between-levels placement, dispatches ContinueGameplaySignal and closes the result window.
-#include "economy/result/continue_gameplay_signal.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "economy/result/result_continue_button.hpp"
 #include "economy/result/try_show_ad_signal.hpp"
 #include "framework/views/vora_button_mediator.hpp"

@@ -1,10 +1,8 @@
 #include "economy/result/result_module.hpp"
 
-#include "economy/result/continue_gameplay_signal.hpp"
-#include "economy/result/gameplay_won_signal.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "economy/result/level_spin_button_mediator.hpp"
 #include "economy/result/level_spin_offer.hpp"
-#include "economy/result/restart_gameplay_signal.hpp"
 #include "economy/result/result_continue_button_mediator.hpp"
 #include "economy/result/result_restart_button_mediator.hpp"
 #include "economy/result/show_result_window_command.hpp"

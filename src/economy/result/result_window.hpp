@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "economy/result/gameplay_win_data.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "economy/result/result_sounds.hpp"
 #include "engine/di/injector.hpp"
 #include "engine/runtime/routine.hpp"

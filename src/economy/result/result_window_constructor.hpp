@@ -1,7 +1,7 @@
 #pragma once
 // Fills a result window for one win: the stars, the level's name, the spin offer and the currency
 // the stars earned beyond those already paid.
-#include "economy/result/gameplay_win_data.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "economy/result/level_spin_offer.hpp"
 #include "economy/result/result_window.hpp"
 #include "economy/result/star_reward_rate.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // Opens the result window of a win once the win's result delay has passed, unless a result window
 // was shown meanwhile.
-#include "economy/result/gameplay_win_data.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "engine/di/connection.hpp"
 #include "engine/runtime/routine.hpp"
 #include "framework/core/vora_command.hpp"

@@ -9,10 +9,8 @@
 
 #include "economy/currency/economy_config.hpp"
 #include "economy/currency/economy_model.hpp"
-#include "economy/result/continue_gameplay_signal.hpp"
-#include "economy/result/gameplay_won_signal.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "economy/result/level_spin_offer.hpp"
-#include "economy/result/restart_gameplay_signal.hpp"
 #include "economy/result/result_module.hpp"
 #include "economy/result/result_window.hpp"
 #include "economy/result/result_window_template.hpp"
