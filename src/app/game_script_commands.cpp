@@ -6,18 +6,23 @@
 #include <string>
 #include <optional>
 
+#include "app/game_probe.hpp"
 #include "engine/app/script_context.hpp"
 #include "engine/app/script_line.hpp"
+#include "engine/app/script_tap.hpp"
 #include "engine/core/log.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/collider2d.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/scene/ui_locate.hpp"
+#include "framework/utils/pending_work.hpp"
 #include "gameplay/controller/gameplay_controller.hpp"
 #include "gameplay/flow/gameplay_camera.hpp"
 #include "gameplay/views/level_view.hpp"
 #include "gameplay/views/tile_view.hpp"
-#include "ui/utils/animation_sequencer.hpp"
+#include "progression/screens/level_button.hpp"
+#include "progression/screens/level_pack_button.hpp"
 
 namespace vora {
 namespace {
@@ -38,12 +43,6 @@ std::optional<FPoint> TileOnScreen(Engine& engine, int id) {
     return camera->WorldToScreenPoint(transform->TransformPoint(collider->offset));
 }
 
-bool AnimationsRunning(Engine& engine) {
-    for (auto* sequencer : engine.Scenes().FindObjectsOfType<AnimationSequencer>())
-        if (sequencer->sequenceCount > 0) return true;
-    return false;
-}
-
 // Resident set size of this process in kilobytes (Linux), -1 when unknown.
 long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
@@ -59,25 +58,29 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
     registry.Register("tap-tile", [](const ScriptLine& line) {
         line.ExpectArgs(1);
         const int id = static_cast<int>(line.IntArg(0, 0));
-        auto started = std::make_shared<std::optional<double>>();
-        auto down = std::make_shared<std::optional<FPoint>>();
-        const ScriptLine copy = line;
-        return ScriptStep([id, started, down, copy](ScriptContext& context) {
-            if (*down) {
-                // The touch is down on one frame and up on the next, like a tap.
-                context.Input().PointerUp((*down)->x, (*down)->y);
-                return StepResult::Done;
-            }
-            if (!*started) *started = context.Time();
-            const auto point = TileOnScreen(context.GetEngine(), id);
-            if (!point) {
-                if (context.Time() - **started > kScriptWaitLimit)
-                    throw ScriptError(DescribeScriptError(copy, "no tile with this id is on screen"));
-                return StepResult::Running;
-            }
-            *down = *point;
-            context.Input().PointerDown(point->x, point->y);
-            return StepResult::Running;
+        return TapWhenFound(line, "no tile with this id is on screen",
+                            [id](ScriptContext& context) { return TileOnScreen(context.GetEngine(), id); });
+    });
+    registry.Register("tap-pack", [](const ScriptLine& line) {
+        line.ExpectArgs(1);
+        const int id = static_cast<int>(line.IntArg(0, 0));
+        return TapWhenFound(line, "no card of this pack is on screen", [id](ScriptContext& context) {
+            const SceneManager& scenes = context.GetEngine().Scenes();
+            for (auto* card : scenes.FindObjectsOfType<LevelPackButton>())
+                if (card->PackID() == id)
+                    if (auto point = ScreenCentreOf(scenes, card->Object())) return point;
+            return std::optional<FPoint>();
+        });
+    });
+    registry.Register("tap-level", [](const ScriptLine& line) {
+        line.ExpectArgs(1);
+        const int id = static_cast<int>(line.IntArg(0, 0));
+        return TapWhenFound(line, "no button of this level is on screen", [id](ScriptContext& context) {
+            const SceneManager& scenes = context.GetEngine().Scenes();
+            for (auto* button : scenes.FindObjectsOfType<LevelButton>())
+                if (button->levelID == id)
+                    if (auto point = ScreenCentreOf(scenes, button->Object())) return point;
+            return std::optional<FPoint>();
         });
     });
     registry.Register("solve-level", [](const ScriptLine& line) {
@@ -93,14 +96,14 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
             }
             if (!*started) *started = context.Time();
             if (context.Time() - **started > kScriptWaitLimit)
-                throw ScriptError(DescribeScriptError(copy, "the level was not solved in time"));
+                throw ScriptError("the level was not solved in time");
             Engine& engine = context.GetEngine();
             auto* controller = engine.Scenes().FindObjectOfType<GameplayController>();
             if (!controller || !controller->gameplayInitialized() || !controller->gameplayModel())
                 return StepResult::Running;
             if (controller->gameplayModel()->gameplayWon()) return StepResult::Done;
             // Wait for the last turn to be drawn before the next touch.
-            if (AnimationsRunning(engine)) return StepResult::Running;
+            if (LevelAnimating(engine)) return StepResult::Running;
             std::optional<int> next;
             controller->levelModel()->ForEachTile([&](const TileModel& tile) {
                 if (!next && tile.rotation != 0) next = tile.id;
@@ -128,11 +131,12 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
         return ScriptStep([quiet, started, copy, loadsRunning](ScriptContext& context) {
             if (!*started) *started = context.Time();
             Engine& engine = context.GetEngine();
-            const bool busy = AnimationsRunning(engine) || (loadsRunning && loadsRunning() > 0);
+            const bool busy = LevelAnimating(engine) || PendingWork::Count() > 0 ||
+                              (loadsRunning && loadsRunning() > 0);
             *quiet = busy ? 0 : *quiet + 1;
             if (*quiet >= kIdleFrames) return StepResult::Done;
             if (context.Time() - **started > kScriptWaitLimit)
-                throw ScriptError(DescribeScriptError(copy, "the game did not settle"));
+                throw ScriptError("the game did not settle");
             return StepResult::Running;
         });
     });

@@ -4,8 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/json.hpp"
+#include "engine/render/golden_image.hpp"
+#include "engine/render/image.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "support/run_process.hpp"
 
@@ -66,6 +70,91 @@ TEST(PlayEndToEnd, ARestartResumesAtTheSavedLevel) {
     ASSERT_GE(levels.size(), 2u) << save.dump();
     EXPECT_GE(levels[0]["stars"].get<int>(), 0) << "1-1 stays won";
     EXPECT_GE(levels[1]["stars"].get<int>(), 0) << "the second run played 1-2";
+}
+
+// A player's first session, headless and from touches alone: the seven first tutorials are solved
+// and continued, the star tutorial is won with one star of two and restarted from the result
+// window, won again with both, then the pack list opens and a level is picked from it. A second
+// run resumes at the first level not yet won, with the currency and stars of the first. The gameplay tab,
+// the result window and the pack screens are compared with golden pictures.
+TEST(PlayEndToEnd, AFirstSessionPlaysRestartsPicksALevelAndResumes) {
+    const auto dir = testing::TestScratch("play_e2e_session");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto data = dir / "data";
+    auto run = [&](const std::string& name, const std::string& lines) {
+        const auto script = dir / (name + ".script");
+        std::ofstream(script) << lines;
+        return testing::RunProcess("cd " + dir.string() + " && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
+                                       std::string(VORA_GAME_BINARY) + " --headless --size 540x960 --data-dir " +
+                                       data.string() + " --log-file " + (dir / (name + ".log")).string() +
+                                       " --script " + script.string(),
+                                   dir);
+    };
+
+    std::string first = "wait-idle\nscreenshot play_gameplay.png\n";
+    for (int level = 1; level <= 7; ++level) {
+        first += "solve-level\nwait-idle\n";
+        if (level == 1) first += "screenshot play_result.png\n";
+        first += "tap-object ContinueVariant/Continue\nwait-idle\n";
+    }
+    // 1-8: a quarter turn of the T (tile 2) and of the destination (tile 3) win it with the
+    // star off the path still dark.
+    first += "tap-tile 2\ntap-tile 3\nwait-idle\nscreenshot play_result_one_star.png\n"
+             "tap-object RestartVariant/Restart\nwait-idle\n"
+             // Three turns put the T's third arm on the star, then the destination.
+             "tap-tile 2\ntap-tile 2\ntap-tile 2\ntap-tile 4\ntap-tile 3\nwait-idle\n"
+             "tap-object ContinueVariant/Continue\nwait-idle\n"
+             "tap-object Toggle.LevelPacks\nwait-idle\nscreenshot play_pack_list.png\n"
+             "tap-pack 0\nwait-idle\nscreenshot play_level_list.png\n"
+             "tap-level 2\nwait-idle\nquit\n";
+    const auto played = run("first", first);
+    ASSERT_EQ(played.exit, 0) << played.err;
+
+    const std::string log = testing::Slurp(dir / "first.log");
+    const std::vector<std::string> loads = {"1-1", "1-2", "1-3", "1-4", "1-5", "1-6", "1-7",
+                                            "1-8", "1-8", "1-9", "1-3"};
+    std::size_t at = 0;
+    for (const std::string& level : loads) {
+        at = log.find("[Gameplay] Loading level " + level + "\n", at);
+        ASSERT_NE(at, std::string::npos) << "no load of " << level << " in order:\n" << log;
+        ++at;
+    }
+
+    {
+        PreferencesStore store(data / kPreferencesFileName);
+        // Two stars of 1-8, ten each, the second paid after the restart.
+        EXPECT_EQ(store.GetInt("Economy.Currency", -1), 20);
+        const Json save = Json::parse(store.GetString("LevelPacks.Save", "{}"));
+        ASSERT_TRUE(save.contains("packs")) << save.dump();
+        const auto& levels = save["packs"][0]["levels"];
+        ASSERT_GE(levels.size(), 8u) << save.dump();
+        for (int i = 0; i < 7; ++i) EXPECT_GE(levels[i]["stars"].get<int>(), 0) << "level " << i + 1;
+        EXPECT_EQ(levels[7]["stars"].get<int>(), 2) << save.dump();
+    }
+
+    const auto resumed = run("second", "wait-idle\nscreenshot play_resumed.png\nquit\n");
+    ASSERT_EQ(resumed.exit, 0) << resumed.err;
+    const std::string secondLog = testing::Slurp(dir / "second.log");
+    // The save resumes at the first level not yet won, not at the one picked last.
+    EXPECT_NE(secondLog.find("[Gameplay] Loading level 1-9\n"), std::string::npos) << secondLog;
+    EXPECT_EQ(secondLog.find("[Gameplay] Loading level 1-3\n"), std::string::npos) << secondLog;
+    {
+        PreferencesStore store(data / kPreferencesFileName);
+        EXPECT_EQ(store.GetInt("Economy.Currency", -1), 20);
+    }
+
+    // Text edges and the software rasteriser may differ by a shade on other machines.
+    const GoldenTolerance tolerance{8, 0.002};
+    for (const char* shot : {"play_gameplay.png", "play_result.png", "play_result_one_star.png",
+                             "play_pack_list.png", "play_level_list.png", "play_resumed.png"}) {
+        SCOPED_TRACE(shot);
+        const auto actual = dir / shot;
+        ASSERT_TRUE(std::filesystem::exists(actual)) << "the script took no " << shot;
+        const GoldenResult result = CompareWithGolden(
+            Image::LoadPng(actual), std::filesystem::path(VORA_SOURCE_DIR) / "tests/app/golden" / shot, tolerance);
+        EXPECT_TRUE(result.passed) << result.message;
+    }
 }
 
 TEST(PlayEndToEnd, ATapOnAnUnknownTileEndsTheScriptWithAnError) {

@@ -7,6 +7,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/scene/ui_image.hpp"
 #include "engine/tween/tween_engine.hpp"
+#include "framework/utils/pending_work.hpp"
 #include "framework/views/view_tweens.hpp"
 
 namespace vora {
@@ -35,6 +36,7 @@ void ResultStar::Animate(int index, float delay) {
 }
 
 Routine ResultStar::AnimateCor(ResultStar* star, int index, float delay) {
+    PendingWork::Scope pending;
     co_await WaitForSeconds(delay);
     if (TweenEngine* tweens = ViewTweens::Current()) {
         Sequence pop = tweens->CreateSequence();

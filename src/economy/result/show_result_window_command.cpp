@@ -5,6 +5,7 @@
 #include "economy/result/result_window.hpp"
 #include "economy/result/result_window_constructor.hpp"
 #include "framework/utils/frame_routine_runner.hpp"
+#include "framework/utils/pending_work.hpp"
 
 namespace vora {
 
@@ -21,6 +22,7 @@ void ShowResultWindowCommand::Execute() {
 }
 
 Routine ShowResultWindowCommand::OpenLater(ShowResultWindowCommand* command) {
+    PendingWork::Scope pending;
     co_await WaitForSeconds(VoraApi::resultDelay);
     command->Open();
     command->Release();

@@ -2,6 +2,10 @@
 
 #include <optional>
 
+#include "engine/app/script_tap.hpp"
+#include "engine/runtime/engine.hpp"
+#include "engine/scene/ui_locate.hpp"
+
 namespace vora {
 namespace {
 
@@ -42,6 +46,16 @@ ScriptStep Tap(const ScriptLine& line) {
         context.Input().PointerUp(x, y);
         return StepResult::Done;
     };
+}
+
+ScriptStep TapObject(const ScriptLine& line) {
+    if (line.rest.empty()) throw ScriptError("'tap-object' takes an object name or path");
+    const std::string path = line.rest;
+    return TapWhenFound(line, "no object '" + path + "' is on screen", [path](ScriptContext& context) {
+        const SceneManager& scenes = context.GetEngine().Scenes();
+        SceneObject* object = FindObjectOnScreen(scenes, path);
+        return object ? ScreenCentreOf(scenes, *object) : std::nullopt;
+    });
 }
 
 template <void (InputSink::*Event)(float, float)>
@@ -87,6 +101,7 @@ void RegisterBuiltinScriptCommands(ScriptCommandRegistry& registry) {
     registry.Register("wait", Wait);
     registry.Register("wait-seconds", WaitSeconds);
     registry.Register("tap", Tap);
+    registry.Register("tap-object", TapObject);
     registry.Register("down", Pointer<&InputSink::PointerDown>);
     registry.Register("move", Pointer<&InputSink::PointerMove>);
     registry.Register("up", Pointer<&InputSink::PointerUp>);

@@ -8,9 +8,20 @@ namespace vora {
 
 void ForwardingRaycaster::Raycast(const PointerEventData& event, std::vector<RaycastResult>& results) {
     forwarded_.clear();
+    const PictureHit picture = RaycastCanvas(event, results, picture_);
+    const double pictureDepth = picture.depth;
     Raycaster* target = target_.Get();
-    if (target && target != this && target->IsActiveAndEnabled()) target->Raycast(event, forwarded_);
-    const double pictureDepth = RaycastCanvas(event, results, picture_);
+    if (target && target != this && target->IsActiveAndEnabled()) {
+        if (!picture_) {
+            target->Raycast(event, forwarded_);
+        } else if (picture.pointer) {
+            // Only what the pointer touches of the drawn picture reaches the other scene, at the
+            // matching pixel of its picture: a picture slid aside or covered takes no touches.
+            PointerEventData inside = event;
+            inside.position = *picture.pointer;
+            target->Raycast(inside, forwarded_);
+        }
+    }
     Canvas* root = RootCanvas();
     if (!root || forwarded_.empty()) return;
     std::stable_sort(forwarded_.begin(), forwarded_.end(), RaycastAbove);

@@ -1,10 +1,12 @@
 #pragma once
 // The raycaster of a canvas that shows another scene's picture (a RawImage with a camera's target
-// texture covering the screen one to one): it first asks the target raycaster (usually the
-// Physics2DRaycaster of that camera) for its hits at the unchanged pointer position, then hits its
-// own canvas like a GraphicRaycaster. The forwarded hits take the picture's place in the interface
-// order, just above the picture, so elements drawn over the picture still catch the pointer first.
-// Without a picture they sit below every element of the canvas.
+// texture drawn one texture pixel per screen pixel): it hits its own canvas like a
+// GraphicRaycaster, then asks the target raycaster (usually the Physics2DRaycaster of that camera)
+// for its hits at the pointer's pixel inside the picture, only when the pointer is over the drawn
+// picture (so a picture slid aside on a tab strip takes no touches). The forwarded hits take the
+// picture's place in the interface order, just above the picture, so elements drawn over the
+// picture still catch the pointer first. Without a picture the pointer position is passed on
+// unchanged and the hits sit below every element of the canvas.
 #include "engine/scene/graphic_raycaster.hpp"
 
 namespace vora {

@@ -1,5 +1,7 @@
 #include "engine/scene/graphic_raycaster.hpp"
 
+#include <cmath>
+
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/graphic.hpp"
 #include "engine/scene/ui_walk.hpp"
@@ -22,6 +24,7 @@ public:
           base_(base) {}
 
     double pictureDepth = -1.0;
+    std::optional<FPoint> picturePointer;
 
 protected:
     void Visit(SceneObject& object, const UiNode& node) override {
@@ -36,11 +39,25 @@ protected:
             const Vec2 canvasPoint = CanvasToScreen().Inverse().Apply({event_.position.x, event_.position.y});
             const Vec2 local = node.matrix.Inverse().Apply(canvasPoint);
             if (!graphic->HitTest(local, node.rect)) continue;
+            if (graphic == picture_) picturePointer = PicturePixel(node, local);
             results_.push_back({&object, module_, 1, sortingOrder_, depth, canvasPoint});
         }
     }
 
 private:
+    // `local` (inside the picture's rectangle, y up) in the picture's pixels, y down.
+    FPoint PicturePixel(const UiNode& node, Vec2 local) const {
+        const Affine2D toScreen = CanvasToScreen() * node.matrix;
+        const Vec2 topLeft = toScreen.Apply({node.rect.x, node.rect.y + node.rect.height});
+        const Vec2 topRight = toScreen.Apply({node.rect.x + node.rect.width, node.rect.y + node.rect.height});
+        const Vec2 bottomLeft = toScreen.Apply({node.rect.x, node.rect.y});
+        const float width = std::hypot(topRight.x - topLeft.x, topRight.y - topLeft.y);
+        const float height = std::hypot(bottomLeft.x - topLeft.x, bottomLeft.y - topLeft.y);
+        const float u = node.rect.width > 0 ? (local.x - node.rect.x) / node.rect.width : 0.0f;
+        const float v = node.rect.height > 0 ? (node.rect.y + node.rect.height - local.y) / node.rect.height : 0.0f;
+        return {u * width, v * height};
+    }
+
     static bool Inside(const Rect& r, FPoint p) {
         return p.x >= static_cast<float>(r.x) && p.x < static_cast<float>(r.x + r.w) &&
                p.y >= static_cast<float>(r.y) && p.y < static_cast<float>(r.y + r.h);
@@ -70,14 +87,15 @@ void GraphicRaycaster::Raycast(const PointerEventData& event, std::vector<Raycas
     RaycastCanvas(event, results, nullptr);
 }
 
-double GraphicRaycaster::RaycastCanvas(const PointerEventData& event, std::vector<RaycastResult>& results,
-                                       const Graphic* picture) {
+GraphicRaycaster::PictureHit GraphicRaycaster::RaycastCanvas(const PointerEventData& event,
+                                                             std::vector<RaycastResult>& results,
+                                                             const Graphic* picture) {
     Canvas* root = RootCanvas();
-    if (!root) return 0.0;
+    if (!root) return {};
     const double base = static_cast<double>(root->Sequence()) * kCanvasDepthSpan;
     HitWalker walker(*this, event, results, picture, this, root->sortingOrder, base);
     walker.Walk(*root);
-    return walker.pictureDepth >= 0 ? walker.pictureDepth : base;
+    return {walker.pictureDepth >= 0 ? walker.pictureDepth : base, walker.picturePointer};
 }
 
 }  // namespace vora

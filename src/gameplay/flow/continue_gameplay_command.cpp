@@ -2,6 +2,7 @@
 
 #include "framework/core/action_extensions.hpp"
 #include "framework/utils/frame_routine_runner.hpp"
+#include "framework/utils/pending_work.hpp"
 #include "gameplay/flow/vora_api.hpp"
 #include "ui/utils/vora_input.hpp"
 
@@ -25,6 +26,7 @@ void ContinueGameplayCommand::Execute() {
 }
 
 Routine ContinueGameplayCommand::PackReward(ContinueGameplayCommand* command) {
+    PendingWork::Scope pending;
     VoraInput::SetEnabled(false);
     wasAnimating_ = true;
     ActionExtensions::Dispatch(command->hooks->ShowLevelPacksTab);
@@ -35,6 +37,7 @@ Routine ContinueGameplayCommand::PackReward(ContinueGameplayCommand* command) {
 }
 
 Routine ContinueGameplayCommand::PackCompleted(ContinueGameplayCommand* command) {
+    PendingWork::Scope pending;
     VoraInput::SetEnabled(false);
     co_await WaitForSeconds(kCompletedDelay);
     if (command->setLevelPackInfoRefreshPause) command->setLevelPackInfoRefreshPause->Dispatch(false);

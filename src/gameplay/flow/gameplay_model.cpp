@@ -1,5 +1,7 @@
 #include "gameplay/flow/gameplay_model.hpp"
 
+#include <string>
+
 #include "engine/core/log.hpp"
 #include "framework/core/action_extensions.hpp"
 #include "framework/utils/frame_routine_runner.hpp"
@@ -15,6 +17,8 @@ bool GameplayModel::LoadLevel(const Level& level, bool force) {
     if (!IsValid(level)) return false;
     if (!force && level == VoraApi::currentLevel) return false;
     VoraApi::currentLevel = level;
+    Log::Info("[Gameplay] Loading level " + std::to_string(level.first() + 1) + "-" +
+              std::to_string(level.second() + 1));
     ++loadsRunning_;
     FrameRoutineRunner::Run(Load(this, alive_));
     return true;

@@ -7,12 +7,14 @@
 #include "engine/scene/canvas_group.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_text.hpp"
+#include "framework/utils/pending_work.hpp"
 #include "progression/screens/level_button_stars.hpp"
 
 namespace vora {
 namespace {
 
 Routine PlayLevelRoutine(ILevelPackNavigation* navigation, HideLevelPackSignal* hide, Tuple<int, int> level) {
+    PendingWork::Scope pending;
     navigation->PlayLevel(level);
     co_await WaitForSeconds(LevelButtonMediator::kTabDelay);
     navigation->ShowGameplayTab();

@@ -8,6 +8,7 @@
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/canvas_group.hpp"
+#include "engine/scene/graphic_raycaster.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
@@ -140,6 +141,8 @@ TabView& BuildScreen(Builder& b, SceneObject& strip, int index, TabType tab,
     SceneObject& screen = b.Object(std::string("Screen.") + look.objectName, strip);
     b.Rect(screen, {index / 4.0f, 0}, {(index + 1) / 4.0f, 1});
     screen.AddComponent<Canvas>();
+    // A canvas of its own needs its own raycaster, or nothing on the screen takes a touch.
+    screen.AddComponent<GraphicRaycaster>();
     b.Image(screen, kScreenColor);
     SceneObject& safe = b.Object("SafeArea", screen);
     b.Stretch(safe);

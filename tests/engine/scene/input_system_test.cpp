@@ -125,6 +125,17 @@ TEST_F(InputSystemTest, ForwardsPointersThroughThePictureIntoAnotherScenesCamera
     Step();
     EXPECT_EQ(log, (Log{"Other:enter", "Other:down", "Other:up", "Other:click", "Other:exit"}));
 
+    // Slid half a screen to the right, the picture shows the tile half a screen further right;
+    // slid off the screen it takes no touches at all.
+    auto* pictureRect = picture.Object().GetComponent<RectTransform>();
+    pictureRect->SetAnchoredPosition(pictureRect->AnchoredPosition() + Vec2{540, 0});
+    EXPECT_EQ(Names({58, 98}), (std::vector<std::string>{"Picture"}));
+    EXPECT_EQ(Names({58 + 54, 98}), (std::vector<std::string>{"Tile", "Picture"}));
+    pictureRect->SetAnchoredPosition(pictureRect->AnchoredPosition() + Vec2{540, 0});
+    EXPECT_TRUE(Names({58, 98}).empty());
+    pictureRect->SetAnchoredPosition(pictureRect->AnchoredPosition() - Vec2{1080, 0});
+    EXPECT_EQ(Names({58, 98}), (std::vector<std::string>{"Tile", "Picture"}));
+
     engine.Scenes().Destroy(gameplay.Object());
     Step();
     EXPECT_EQ(forwarding.TargetRaycaster(), nullptr);

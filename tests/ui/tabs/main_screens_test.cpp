@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/scene_object.hpp"
+#include "engine/scene/pointer_events.hpp"
 #include "engine/scene/rect_transform.hpp"
+#include "engine/scene/ui_image.hpp"
 #include "tabs_fixture.hpp"
 #include "ui/tabs/bottom_bar.hpp"
 #include "ui/tabs/currency_view.hpp"
@@ -96,6 +98,40 @@ TEST_F(TabsTest, EveryTabHasItsOwnScreenAndContentObject) {
     }
     EXPECT_EQ(screens.Content(TabType::Marketplace).Children().size(), 1u) << "the coming-soon panel";
     EXPECT_TRUE(screens.Content(TabType::LevelPacks).Children().empty());
+}
+
+/// Counts the clicks it receives.
+class ClickCounter : public Behaviour, public PointerClickHandler {
+public:
+    void OnPointerClick(const PointerEventData&) override { ++clicks; }
+    int clicks = 0;
+};
+
+// Every screen is a canvas of its own on the strip: what a tab puts in its content must take
+// touches once the tab is shown, and none while another tab is.
+TEST_F(TabsTest, WhatATabShowsTakesTouchesOnlyWhileItIsShown) {
+    Start();
+    std::vector<ClickCounter*> buttons;
+    for (TabType tab : kAllTabs) {
+        SceneObject& object = Make("Button." + std::string(TabTypeName(tab)), &screens.Content(tab));
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.SetSizeDelta({300, 300});
+        object.AddComponent<UiImage>().color = Color::White();
+        buttons.push_back(&object.AddComponent<ClickCounter>());
+    }
+    for (TabType shown : {TabType::LevelPacks, TabType::Gameplay, TabType::Skins}) {
+        SCOPED_TRACE(TabTypeName(shown));
+        model->ShowTab(shown, false);
+        StepFrames(30, 0.05);
+        std::vector<int> before;
+        for (auto* button : buttons) before.push_back(button->clicks);
+        Tap(*buttons[static_cast<std::size_t>(shown)]->Object().GetComponent<RectTransform>());
+        for (TabType tab : kAllTabs) {
+            const auto i = static_cast<std::size_t>(tab);
+            EXPECT_EQ(buttons[i]->clicks - before[i], tab == shown ? 1 : 0) << TabTypeName(tab);
+        }
+    }
 }
 
 }  // namespace

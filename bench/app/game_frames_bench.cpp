@@ -1,0 +1,120 @@
+// The whole game, in-process: frame CPU time while the win animation runs on the largest shipped
+// level (headless renderer, 1080x1920), and start-up to the first frame in which the first level
+// takes touches, headless and in a window. The window case needs a display (xvfb-run works).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/game_probe.hpp"
+#include "game_run.hpp"
+#include "generation/level_generator_wrapper.hpp"
+
+namespace vora {
+namespace {
+
+struct LargestLevel {
+    int pack = 0;
+    int level = 0;
+    std::size_t tiles = 0;
+};
+
+// The shipped entry with the most tiles.
+LargestLevel FindLargestLevel() {
+    const LevelPacksData packs =
+        LoadLevelPacksFile(std::string(VORA_ASSETS_DIR) + "/levelpacks/levelpacks.json");
+    LevelGeneratorWrapper generator(LoadParameterSets(std::string(VORA_ASSETS_DIR) + "/params"));
+    LargestLevel best;
+    for (int p = 0; p < packs.NumPacks(); ++p) {
+        for (int l = 0; l < packs.levelPacks[static_cast<std::size_t>(p)].NumLevels(); ++l) {
+            const auto* baked = dynamic_cast<const BakedLevelConfig*>(packs.GetLevel(p, l));
+            if (!baked) continue;
+            const auto level = LevelGeneratorWrapper::GeneratePrebakedLevel(baked->seed, baked->parametersID);
+            if (level && level->TileCount() > best.tiles) best = {p, l, level->TileCount()};
+        }
+    }
+    return best;
+}
+
+void BM_WinAnimationFrame(benchmark::State& state) {
+    const LargestLevel largest = FindLargestLevel();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto data = bench::DataDirAt("vora_win_bench", largest.pack, largest.level);
+        ApplicationOptions options = bench::GameOptions(data, true, 1080, 1920);
+        options.script = bench::WriteScript(data, "wait-idle\nsolve-level\nwait-idle\nquit\n").string();
+        Application app(options);
+        GamePlatform platform;
+        InstallGame(app, platform);
+        double started = 0.0;
+        std::vector<Subscription> hooks;
+        app.OnStart([&](Application& a) {
+            hooks.push_back(a.AddFrameHook(FramePhase::Input, [&] { started = bench::ThreadCpuSeconds(); },
+                                           -1'000'000));
+            hooks.push_back(a.AddFrameHook(
+                FramePhase::Render,
+                [&] {
+                    if (WinAnimationRunning(a.GetEngine())) frames.push_back(bench::ThreadCpuSeconds() - started);
+                },
+                1'000'000));
+        });
+        if (app.Run() != 0) state.SkipWithError("the scripted run failed");
+    }
+    state.counters["tiles"] = static_cast<double>(largest.tiles);
+    state.counters["frames"] = static_cast<double>(frames.size()) / static_cast<double>(state.iterations());
+    state.counters["median_ms"] = bench::Percentile(frames, 0.5) * 1e3;
+    state.counters["p99_ms"] = bench::Percentile(frames, 0.99) * 1e3;
+}
+BENCHMARK(BM_WinAnimationFrame)->Iterations(2)->Unit(benchmark::kSecond);
+
+// From constructing the application to the end of the first frame in which the first level
+// takes touches; the wall time is the figure (the level load waits 0.3 s of game time, which
+// headless frames pass at once and a window passes in real time).
+void StartupToInteractive(benchmark::State& state, bool headless) {
+    if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    int64_t frameCount = 0;
+    for (auto _ : state) {
+        const auto data = bench::DataDirAt("vora_startup_interactive_bench", 0, 0);
+        const double wallStart = bench::WallSeconds();
+        const double cpuStart = bench::ThreadCpuSeconds();
+        ApplicationOptions options = bench::GameOptions(data, headless, 540, 960);
+        options.frames = 100'000;
+        Application app(options);
+        GamePlatform platform;
+        InstallGame(app, platform);
+        std::optional<Subscription> hook;
+        app.OnStart([&](Application& a) {
+            hook = a.AddFrameHook(
+                FramePhase::Render,
+                [&] {
+                    if (!LevelInteractive(a.GetEngine())) return;
+                    wall.push_back(bench::WallSeconds() - wallStart);
+                    cpu.push_back(bench::ThreadCpuSeconds() - cpuStart);
+                    frameCount += a.Loop().Time().frameCount;
+                    a.Quit();
+                },
+                1'000'000);
+        });
+        if (app.Run() != 0) state.SkipWithError("the run failed");
+    }
+    state.counters["wall_ms"] = bench::Percentile(wall, 0.5) * 1e3;
+    state.counters["cpu_ms"] = bench::Percentile(cpu, 0.5) * 1e3;
+    state.counters["frames"] = static_cast<double>(frameCount) / static_cast<double>(state.iterations());
+}
+
+void BM_HeadlessStartupToInteractive(benchmark::State& state) { StartupToInteractive(state, true); }
+BENCHMARK(BM_HeadlessStartupToInteractive)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_WindowStartupToInteractive(benchmark::State& state) { StartupToInteractive(state, false); }
+BENCHMARK(BM_WindowStartupToInteractive)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vora

@@ -1,0 +1,77 @@
+#include "engine/scene/ui_locate.hpp"
+
+#include "engine/runtime/scene_manager.hpp"
+#include "engine/runtime/scene_object.hpp"
+#include "engine/scene/canvas.hpp"
+#include "engine/scene/ui_walk.hpp"
+
+namespace vora {
+namespace {
+
+class Locator final : public UiWalker {
+public:
+    explicit Locator(const SceneObject& target) : target_(target) {}
+
+    std::optional<FPoint> found;
+    bool visited = false;
+
+protected:
+    void Visit(SceneObject& object, const UiNode& node) override {
+        if (&object != &target_ || visited) return;
+        visited = true;
+        const Vec2 centre = (CanvasToScreen() * node.matrix).Apply(node.rect.Center());
+        const FPoint point{centre.x, centre.y};
+        if (node.clip && !Inside(*node.clip, point)) return;
+        found = point;
+    }
+
+private:
+    static bool Inside(const Rect& r, FPoint p) {
+        return p.x >= static_cast<float>(r.x) && p.x < static_cast<float>(r.x + r.w) &&
+               p.y >= static_cast<float>(r.y) && p.y < static_cast<float>(r.y + r.h);
+    }
+
+    const SceneObject& target_;
+};
+
+// True when the names of `object` and its ancestors end with the '/'-separated `path`.
+bool PathMatches(const SceneObject& object, std::string_view path) {
+    const SceneObject* current = &object;
+    while (!path.empty()) {
+        if (!current) return false;
+        const auto slash = path.rfind('/');
+        const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (current->Name() != name) return false;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+        current = current->Parent();
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<FPoint> ScreenCentreOf(const SceneManager& scenes, const SceneObject& object) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return std::nullopt;
+    for (Canvas* canvas : scenes.FindObjectsOfType<Canvas>()) {
+        if (!canvas->IsRootCanvas()) continue;
+        Locator locator(object);
+        locator.Walk(*canvas);
+        if (!locator.visited) continue;
+        if (!locator.found) return std::nullopt;
+        const Vec2 screen = LayoutScreenSize({0, 0});
+        const FPoint p = *locator.found;
+        if (p.x < 0 || p.y < 0 || (screen.x > 0 && p.x >= screen.x) || (screen.y > 0 && p.y >= screen.y))
+            return std::nullopt;
+        return p;
+    }
+    return std::nullopt;
+}
+
+SceneObject* FindObjectOnScreen(const SceneManager& scenes, std::string_view path) {
+    if (path.empty()) return nullptr;
+    for (SceneObject* object : scenes.Objects())
+        if (PathMatches(*object, path) && ScreenCentreOf(scenes, *object)) return object;
+    return nullptr;
+}
+
+}  // namespace vora
