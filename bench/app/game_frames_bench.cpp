@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game_probe.hpp"
+#include "gameplay/controller/gameplay_controller.hpp"
 #include "game_run.hpp"
 #include "generation/level_generator_wrapper.hpp"
 
@@ -39,17 +40,68 @@ LargestLevel FindLargestLevel() {
     return best;
 }
 
+// Turns every scrambled tile but one back (the last a destination, so the level cannot be won
+// early), lets those turns play out, then makes the winning turns one frame apart.
+class WinDriver {
+public:
+    /// Called at the end of each frame; true once the win animation has played out.
+    bool Step(Engine& engine) {
+        auto* controller = engine.Scenes().FindObjectOfType<GameplayController>();
+        GameplayModel* model = controller ? controller->gameplayModel() : nullptr;
+        switch (stage_) {
+            case Stage::Wait:
+                if (!LevelInteractive(engine) || LevelAnimating(engine)) return false;
+                last_ = PickLast(*controller->levelModel());
+                controller->levelModel()->ForEachTile([&](const TileModel& tile) {
+                    if (tile.id == last_) return;
+                    for (int turn = tile.rotation; turn != 0 && turn < 4; ++turn) model->HandlePlayerInput(tile.id);
+                });
+                stage_ = Stage::Settle;
+                return false;
+            case Stage::Settle:
+                if (!LevelAnimating(engine)) stage_ = Stage::Win;
+                return false;
+            case Stage::Win:
+                if (model->gameplayWon()) {
+                    stage_ = Stage::Watch;
+                    return false;
+                }
+                model->HandlePlayerInput(last_);
+                return false;
+            case Stage::Watch:
+                return !LevelAnimating(engine);
+        }
+        return false;
+    }
+
+private:
+    enum class Stage { Wait, Settle, Win, Watch };
+
+    static int PickLast(const LevelModel& level) {
+        int last = -1;
+        level.ForEachTile([&](const TileModel& tile) {
+            if (tile.rotation == 0) return;
+            if (last < 0 || tile.tileType == TileType::Destination) last = tile.id;
+        });
+        return last;
+    }
+
+    Stage stage_ = Stage::Wait;
+    int last_ = -1;
+};
+
 void BM_WinAnimationFrame(benchmark::State& state) {
     const LargestLevel largest = FindLargestLevel();
     std::vector<double> frames;
     for (auto _ : state) {
         const auto data = bench::DataDirAt("vora_win_bench", largest.pack, largest.level);
         ApplicationOptions options = bench::GameOptions(data, true, 1080, 1920);
-        options.script = bench::WriteScript(data, "wait-idle\nsolve-level\nwait-idle\nquit\n").string();
+        options.frames = 100'000;
         Application app(options);
         GamePlatform platform;
         InstallGame(app, platform);
         double started = 0.0;
+        WinDriver driver;
         std::vector<Subscription> hooks;
         app.OnStart([&](Application& a) {
             hooks.push_back(a.AddFrameHook(FramePhase::Input, [&] { started = bench::ThreadCpuSeconds(); },
@@ -58,10 +110,11 @@ void BM_WinAnimationFrame(benchmark::State& state) {
                 FramePhase::Render,
                 [&] {
                     if (WinAnimationRunning(a.GetEngine())) frames.push_back(bench::ThreadCpuSeconds() - started);
+                    if (driver.Step(a.GetEngine())) a.Quit();
                 },
                 1'000'000));
         });
-        if (app.Run() != 0) state.SkipWithError("the scripted run failed");
+        if (app.Run() != 0) state.SkipWithError("the run failed");
     }
     state.counters["tiles"] = static_cast<double>(largest.tiles);
     state.counters["frames"] = static_cast<double>(frames.size()) / static_cast<double>(state.iterations());

@@ -3,6 +3,7 @@
 #include "economy/result/result_window_template.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "gameplay/controller/gameplay_scene.hpp"
+#include "gameplay/flow/gameplay_safe_area.hpp"
 #include "gameplay/flow/gameplay_view.hpp"
 #include "progression/packs/level_packs_config.hpp"
 #include "engine/scene/canvas.hpp"
@@ -21,6 +22,9 @@ namespace {
 
 // Windows sit above the screens; the currency burst above the windows.
 constexpr int kScreensSortingOrder = 0;
+// Canvas units between the level and the edges of the gameplay tab (above: the heads-up's room).
+constexpr float kLevelMargin = 24.0f;
+constexpr float kLevelTopMargin = 140.0f;
 constexpr int kWindowSortingOrder = 50;
 constexpr int kOverlaySortingOrder = 100;
 
@@ -75,8 +79,14 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     MainScreens screens = BuildMainScreens(screensCanvas, options);
 
     // The picture covers the screen one to one, so touches land where the tiles are drawn.
-    CreateGameplayTabView(screens.tabs[static_cast<size_t>(TabType::Gameplay)]->Object(),
-                          screensCanvas.GetComponent<RectTransform>());
+    SceneObject& gameplayScreen = screens.tabs[static_cast<size_t>(TabType::Gameplay)]->Object();
+    CreateGameplayTabView(gameplayScreen, screensCanvas.GetComponent<RectTransform>());
+    // Levels are laid out between the bars with a margin, room kept above for the level's heads-up.
+    SceneObject& levelArea = scenes.CreateObject("GameplaySafeArea", &screens.Content(TabType::Gameplay));
+    auto& levelRect = levelArea.AddComponent<RectTransform>();
+    levelRect.SetAnchors({0, 0}, {1, 1});
+    levelRect.SetOffsets({kLevelMargin, kLevelMargin}, {-kLevelMargin, -kLevelTopMargin});
+    levelArea.AddComponent<GameplaySafeArea>().relativeTo = gameplayScreen.GetComponent<RectTransform>();
 
     LevelPackSprites packSprites;
     packSprites.load = [&platform](const std::string& name) {

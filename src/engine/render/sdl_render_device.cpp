@@ -1,8 +1,12 @@
 #include "engine/render/sdl_render_device.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
@@ -31,11 +35,52 @@ public:
     SdlTexture(std::shared_ptr<detail::SdlRendererCore> core, SDL_Texture* texture, int width, int height,
                bool target)
         : Texture(width, height, target), core(std::move(core)), native(texture) {}
-    ~SdlTexture() override { SDL_DestroyTexture(native); }
+    ~SdlTexture() override {
+        for (SDL_Texture* turned : quarterTurns)
+            if (turned) SDL_DestroyTexture(turned);
+        SDL_DestroyTexture(native);
+    }
 
     std::shared_ptr<detail::SdlRendererCore> core;
     SDL_Texture* native;
+    /// The uploaded pixels (4 bytes each, tightly packed), kept by the software renderer only.
+    std::vector<std::uint8_t> pixels;
+    /// The texture turned clockwise by one, two and three quarter turns, made on first use.
+    std::array<SDL_Texture*, 3> quarterTurns{};
 };
+
+// The number of clockwise quarter turns (1 to 3) that `angle` is, or 0 when it is none of them.
+int QuarterTurns(double angle) {
+    const double turns = angle / 90.0;
+    const double whole = std::round(turns);
+    if (std::fabs(turns - whole) > 1e-6) return 0;
+    return static_cast<int>(((static_cast<long long>(whole) % 4) + 4) % 4);
+}
+
+// `pixels` (width x height, 4 bytes each) turned clockwise by `turns` quarter turns.
+std::vector<std::uint8_t> TurnPixels(const std::vector<std::uint8_t>& pixels, int width, int height, int turns) {
+    std::vector<std::uint8_t> out(pixels.size());
+    const auto* in = reinterpret_cast<const std::uint32_t*>(pixels.data());
+    auto* to = reinterpret_cast<std::uint32_t*>(out.data());
+    const int outWidth = turns % 2 ? height : width;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            int tx = x;
+            int ty = y;
+            if (turns == 1) {
+                tx = height - 1 - y;
+                ty = x;
+            } else if (turns == 2) {
+                tx = width - 1 - x;
+                ty = height - 1 - y;
+            } else if (turns == 3) {
+                tx = y;
+                ty = width - 1 - x;
+            }
+            to[static_cast<std::size_t>(ty) * outWidth + tx] = in[static_cast<std::size_t>(y) * width + x];
+        }
+    return out;
+}
 
 SDL_BlendMode ToSdl(BlendMode blend) {
     switch (blend) {
@@ -123,6 +168,10 @@ TextureRef SdlRenderDevice::CreateTexture(const Image& image, const TextureOptio
         SDL_UpdateTexture(native, nullptr, converted.data(), image.Pitch()) != 0) {
         throw GeneralError("[Render] Cannot upload texture: " + SdlError());
     }
+    // The software renderer turns a texture pixel by pixel with filtering on every rotated draw;
+    // a copy lets quarter turns (most tiles) be drawn from textures turned once instead.
+    if (core_->surface && image.Pitch() == image.Width() * 4)
+        static_cast<SdlTexture&>(*texture).pixels = std::move(converted);
     return texture;
 }
 
@@ -132,6 +181,27 @@ TextureRef SdlRenderDevice::CreateTarget(int width, int height, const TextureOpt
     ScopedRenderTarget scope(*this, texture);
     Clear(Color::Transparent());
     return texture;
+}
+
+SDL_Texture* SdlRenderDevice::QuarterTurned(const Texture& texture, int turns) {
+    auto& sdl = const_cast<SdlTexture&>(static_cast<const SdlTexture&>(texture));
+    if (sdl.pixels.empty() || turns < 1 || turns > 3) return nullptr;
+    SDL_Texture*& turned = sdl.quarterTurns[static_cast<std::size_t>(turns - 1)];
+    if (turned) return turned;
+    const int width = turns % 2 ? texture.Height() : texture.Width();
+    const int height = turns % 2 ? texture.Width() : texture.Height();
+    SDL_Texture* made = SDL_CreateTexture(core_->renderer, textureFormat_, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!made) return nullptr;
+    const std::vector<std::uint8_t> pixels = TurnPixels(sdl.pixels, texture.Width(), texture.Height(), turns);
+    if (SDL_UpdateTexture(made, nullptr, pixels.data(), width * 4) != 0) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(sdl.native, &mode);
+    SDL_SetTextureScaleMode(made, mode);
+    turned = made;
+    return turned;
 }
 
 SDL_Texture* SdlRenderDevice::NativeTexture(const Texture& texture) const {
@@ -180,6 +250,34 @@ void SdlRenderDevice::Draw(const Texture& texture, const FRect& destination, con
     const SDL_FRect dst{destination.x, destination.y, destination.w, destination.h};
     const FPoint pivot = params.pivot.value_or(FPoint{destination.w / 2, destination.h / 2});
     const SDL_FPoint centre{pivot.x, pivot.y};
+    if (const int turns = QuarterTurns(params.angle); turns != 0 && !params.source &&
+                                                       params.flip == Flip::None) {
+        if (SDL_Texture* turned = QuarterTurned(texture, turns)) {
+            SDL_SetTextureColorMod(turned, params.tint.r, params.tint.g, params.tint.b);
+            SDL_SetTextureAlphaMod(turned, params.tint.a);
+            SDL_SetTextureBlendMode(turned, ToSdl(params.blend));
+            // The rectangle turned clockwise about the pivot (screen y points down).
+            const float px = dst.x + pivot.x;
+            const float py = dst.y + pivot.y;
+            float minX = 0, minY = 0, maxX = 0, maxY = 0;
+            for (int corner = 0; corner < 4; ++corner) {
+                float dx = (corner & 1 ? dst.x + dst.w : dst.x) - px;
+                float dy = (corner & 2 ? dst.y + dst.h : dst.y) - py;
+                for (int t = 0; t < turns; ++t) {
+                    const float rx = -dy;
+                    dy = dx;
+                    dx = rx;
+                }
+                minX = corner ? std::min(minX, dx) : dx;
+                maxX = corner ? std::max(maxX, dx) : dx;
+                minY = corner ? std::min(minY, dy) : dy;
+                maxY = corner ? std::max(maxY, dy) : dy;
+            }
+            const SDL_FRect box{px + minX, py + minY, maxX - minX, maxY - minY};
+            if (SDL_RenderCopyF(core_->renderer, turned, nullptr, &box) != 0) WarnDrawFailed(drawWarned_, "Draw");
+            return;
+        }
+    }
     if (SDL_RenderCopyExF(core_->renderer, native, sourcePtr, &dst, params.angle, &centre,
                           ToSdl(params.flip)) != 0) {
         WarnDrawFailed(drawWarned_, "Draw");

@@ -56,6 +56,8 @@ protected:
     std::shared_ptr<detail::SdlRendererCore> core_;
 
 private:
+    // The texture turned by 1-3 clockwise quarter turns, when the software renderer kept its pixels.
+    SDL_Texture* QuarterTurned(const Texture& texture, int turns);
     SDL_Texture* NativeTexture(const Texture& texture) const;
     TextureRef MakeTexture(int width, int height, int access, const TextureOptions& options);
 

@@ -9,6 +9,7 @@ struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static constexpr Affine2D Identity() { return {}; }
+    friend constexpr bool operator==(const Affine2D&, const Affine2D&) = default;
     /// Scale, then rotate counter-clockwise by `degrees`, then move to `position`.
     static Affine2D Trs(Vec2 position, float degrees, Vec2 scale);
 

@@ -13,9 +13,15 @@ public:
     TextureRef texture;
     /// Part of the texture to show, in texture pixels; the whole texture when unset.
     std::optional<Rect> source;
+    /// The texture has no transparent pixels (a camera's picture): shown at full alpha it is copied
+    /// over what is below instead of blended, which the software renderer does far faster.
+    bool opaque = false;
 
     void DrawGraphic(DrawContext& context, const Affine2D& matrix, const Rect2D& rect) override {
-        if (texture) context.DrawQuad(*texture, matrix, rect, color, BlendMode::Normal, Flip::None, source);
+        if (!texture) return;
+        const bool copy = opaque && color.a == 255 && context.alpha >= 1.0f;
+        context.DrawQuad(*texture, matrix, rect, color, copy ? BlendMode::Replace : BlendMode::Normal, Flip::None,
+                         source);
     }
 };
 

@@ -2,9 +2,11 @@
 
 #include "engine/scene/camera.hpp"
 #include "engine/scene/physics2d_raycaster.hpp"
+#include "engine/scene/transform.hpp"
 #include "gameplay/flow/gameplay_camera.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
 #include "gameplay/views/color_config_provider.hpp"
+#include "gameplay/views/gameplay_background.hpp"
 #include "gameplay/views/level_view_factory.hpp"
 #include "gameplay/views/tile_view_factory.hpp"
 #include "ui/utils/animation_sequencer.hpp"
@@ -17,9 +19,16 @@ void RegisterGameplayScene(SceneManager& scenes, GameplaySceneSettings settings)
         Camera& camera = cameraObject.AddComponent<Camera>();
         camera.orthographicSize = settings.orthographicSize;
         camera.sceneFilter = CameraSceneFilter::OwnScene;
-        camera.backgroundColor = Color{0, 0, 0, 255};
+        // The colour of the other tabs' screens, so the strip reads as one surface.
+        camera.backgroundColor = Color{16, 19, 27, 255};
         cameraObject.AddComponent<Physics2DRaycaster>();
         cameraObject.AddComponent<GameplayCamera>(settings.device);
+
+        SceneObject& backgroundObject = manager.CreateObject("Background");
+        backgroundObject.AddComponent<Transform>();
+        auto& background = backgroundObject.AddComponent<GameplayBackground>();
+        background.gameplayCamera = &camera;
+        background.spriteSource = settings.spriteSource;
 
         manager.CreateObject("AnimationSequencer").AddComponent<AnimationSequencer>();
         if (settings.colors) manager.CreateObject("ColorConfigProvider").AddComponent<ColorConfigProvider>(settings.colors);

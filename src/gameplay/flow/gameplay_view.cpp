@@ -60,6 +60,8 @@ GameplayView& CreateGameplayTabView(SceneObject& parent, RectTransform* mainCanv
     RawImage& image = picture.AddComponent<RawImage>();
     // Black until the first level shows its picture.
     image.color = Color{0, 0, 0, 255};
+    // The gameplay camera clears to an opaque colour.
+    image.opaque = true;
     picture.AddComponent<GameplayRawImage>(mainCanvas);
     raycaster.SetPicture(&image);
 

@@ -1,7 +1,9 @@
 #include "gameplay/views/gameplay_background.hpp"
 
 #include <cmath>
+#include <exception>
 
+#include "engine/render/render_device.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/transform.hpp"
@@ -69,6 +71,44 @@ void GameplayBackground::Draw(DrawContext& context, const Affine2D& world) {
     const Vec2 tiling = material.patternScale;
     if (!pattern || !(tiling.x > 0.0f) || !(tiling.y > 0.0f) || tiling.x > 512.0f || tiling.y > 512.0f)
         return;
+    // The quad fills the camera's view, so the composed picture can replace what the camera
+    // cleared to; only a camera drawing into a picture of its own (the gameplay picture) has a
+    // known size and colour to compose with.
+    const TextureRef& target = context.device.Target();
+    if (!gameplayCamera || !target || gameplayCamera->targetTexture != target || gameplayCamera->backgroundColor.a != 255 ||
+        context.alpha < 1.0f) {
+        DrawCells(context, world);
+        return;
+    }
+    const ComposedKey key{pattern.texture.get(), tiling, material.patternOffset, material.tint,
+                          gameplayCamera->backgroundColor, {target->Width(), target->Height()},
+                          context.toTarget * world};
+    if (!composed_ || !(key == composedKey_)) {
+        composed_.reset();
+        try {
+            TextureRef made = context.device.CreateTarget(key.size.width, key.size.height);
+            {
+                ScopedRenderTarget scope(context.device, made);
+                context.device.Clear(key.clear);
+                DrawCells(context, world);
+            }
+            composed_ = std::move(made);
+            composedKey_ = key;
+        } catch (const std::exception&) {
+            // No room for the picture: draw the cells every frame instead.
+            DrawCells(context, world);
+            return;
+        }
+    }
+    DrawParams params;
+    params.blend = BlendMode::Replace;
+    context.device.Draw(*composed_, FRect{0, 0, static_cast<float>(key.size.width), static_cast<float>(key.size.height)},
+                        params);
+}
+
+void GameplayBackground::DrawCells(DrawContext& context, const Affine2D& world) {
+    const Sprite& pattern = material.colorTexture;
+    const Vec2 tiling = material.patternScale;
     // Texture coordinate u * tiling + offset: repeat k spans u in [(k - offset) / tiling, (k + 1 - offset) /
     // tiling].
     const Vec2 o = material.patternOffset;

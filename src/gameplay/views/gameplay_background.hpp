@@ -23,7 +23,7 @@ struct BackgroundMaterial {
     Vec2 patternScale{1, 1};
     Vec2 patternOffset;
     /// Tint of the pattern; faint so the tiles stand out.
-    Color tint{255, 255, 255, 56};
+    Color tint{255, 255, 255, 10};
 };
 
 /// The gameplay scene's background.
@@ -54,7 +54,25 @@ protected:
     void Start() override { Refresh(); }
 
 private:
+    // What the composed picture was made from; a change makes it again.
+    struct ComposedKey {
+        const Texture* pattern = nullptr;
+        Vec2 tiling;
+        Vec2 offset;
+        Color tint;
+        Color clear;
+        Size size;
+        Affine2D toTarget;
+        bool operator==(const ComposedKey&) const = default;
+    };
+
+    void DrawCells(DrawContext& context, const Affine2D& world);
+
     std::vector<ParticleSystem*> started_;
+    // The camera's clear colour with the pattern over it, at the camera picture's size: drawn
+    // with one copy instead of a blended quad per cell every frame.
+    TextureRef composed_;
+    ComposedKey composedKey_;
 };
 
 }  // namespace vora
