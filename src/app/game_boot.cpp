@@ -56,6 +56,8 @@ void InstallGame(Application& app, GamePlatform& platform) {
             auto* model = injector ? injector->TryGet<framework::GameplayModel>() : nullptr;
             return model ? model->LoadsRunning() : 0;
         });
+        platform.sounds = std::make_unique<GameSounds>(a.Audio());
+        platform.puzzleSounds = std::make_unique<PuzzleSounds::Scope>(*platform.sounds);
         platform.viewTweens = std::make_unique<ViewTweens::Scope>(platform.tweens);
         if (!platform.links) platform.links = std::make_unique<XdgLinkOpener>();
         platform.tweenHook = a.AddFrameHook(FramePhase::Update, [&engine, &platform] {
@@ -68,6 +70,9 @@ void InstallGame(Application& app, GamePlatform& platform) {
             injector.Bind<Resources>().ToValue(platform.resources);
             injector.Bind<TweenEngine>().ToValue(platform.tweens);
             injector.Bind<LinkOpener>().ToValue(*platform.links);
+            injector.Bind<IButtonFeedback>().ToValue(static_cast<IButtonFeedback&>(*platform.sounds));
+            injector.Bind<ICurrencySounds>().ToValue(static_cast<ICurrencySounds&>(*platform.sounds));
+            injector.Bind<IResultSounds>().ToValue(static_cast<IResultSounds&>(*platform.sounds));
             if (!platform.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.remoteConfig);
         };

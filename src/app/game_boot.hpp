@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/game_navigation.hpp"
+#include "app/game_sounds.hpp"
 #include "engine/app/application.hpp"
 #include "generation/level_generator_wrapper.hpp"
 #include "gameplay/views/color_config.hpp"
@@ -47,6 +48,9 @@ struct GamePlatform {
     std::shared_ptr<const ColorConfigContainer> colors;
     std::shared_ptr<const TileSpriteConfigContainer> tileSprites;
     std::unique_ptr<TileSpriteLoader> tileSpriteLoader;
+    // Sound effects, and their installation as the gameplay scene's player.
+    std::unique_ptr<GameSounds> sounds;
+    std::unique_ptr<PuzzleSounds::Scope> puzzleSounds;
 
     /// A sprite file of assets/sprites rasterised at `pixels` square (cached).
     TextureRef SpriteTexture(const std::string& name, int pixels);
