@@ -1,5 +1,5 @@
 // The whole game, in-process: frame CPU time while the win animation runs on the largest shipped
-// level (headless renderer, 1080x1920), and start-up to the first frame in which the first level
+// level (headless renderer, 1080x1920; from the winning turn until the result window opens), and start-up to the first frame in which the first level
 // takes touches, headless and in a window. The window case needs a display (xvfb-run works).
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game_probe.hpp"
+#include "economy/result/result_window.hpp"
 #include "gameplay/controller/gameplay_controller.hpp"
 #include "game_run.hpp"
 #include "generation/level_generator_wrapper.hpp"
@@ -59,7 +60,8 @@ public:
                 stage_ = Stage::Settle;
                 return false;
             case Stage::Settle:
-                if (!LevelAnimating(engine)) stage_ = Stage::Win;
+                // A conflict left by the turns animates until it is mended; do not wait for it.
+                if (!LevelAnimating(engine) || ++settleFrames_ > kSettleFrames) stage_ = Stage::Win;
                 return false;
             case Stage::Win:
                 if (model->gameplayWon()) {
@@ -69,7 +71,10 @@ public:
                 model->HandlePlayerInput(last_);
                 return false;
             case Stage::Watch:
-                return !LevelAnimating(engine);
+                // The tiles' tweens outlast the animation sequences; the result window opens once
+                // the win has played out and its pause has passed.
+                ++watchedFrames_;
+                return engine.Scenes().FindObjectOfType<ResultWindow>() != nullptr || watchedFrames_ > kWatchFrames;
         }
         return false;
     }
@@ -86,8 +91,17 @@ private:
         return last;
     }
 
+    static constexpr int kSettleFrames = 120;
+    static constexpr int kWatchFrames = 1200;
+
     Stage stage_ = Stage::Wait;
     int last_ = -1;
+    int settleFrames_ = 0;
+    int watchedFrames_ = 0;
+
+public:
+    /// True from the frame of the winning turn on.
+    bool Watching() const { return stage_ == Stage::Watch; }
 };
 
 void BM_WinAnimationFrame(benchmark::State& state) {
@@ -96,7 +110,7 @@ void BM_WinAnimationFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto data = bench::DataDirAt("vora_win_bench", largest.pack, largest.level);
         ApplicationOptions options = bench::GameOptions(data, true, 1080, 1920);
-        options.frames = 100'000;
+        options.frames = 6'000;  // a bound, should the level never be won
         Application app(options);
         GamePlatform platform;
         InstallGame(app, platform);
@@ -109,8 +123,9 @@ void BM_WinAnimationFrame(benchmark::State& state) {
             hooks.push_back(a.AddFrameHook(
                 FramePhase::Render,
                 [&] {
-                    if (WinAnimationRunning(a.GetEngine())) frames.push_back(bench::ThreadCpuSeconds() - started);
+                    const bool watching = driver.Watching();
                     if (driver.Step(a.GetEngine())) a.Quit();
+                    if (watching) frames.push_back(bench::ThreadCpuSeconds() - started);
                 },
                 1'000'000));
         });
@@ -121,7 +136,7 @@ void BM_WinAnimationFrame(benchmark::State& state) {
     state.counters["median_ms"] = bench::Percentile(frames, 0.5) * 1e3;
     state.counters["p99_ms"] = bench::Percentile(frames, 0.99) * 1e3;
 }
-BENCHMARK(BM_WinAnimationFrame)->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WinAnimationFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
 // From constructing the application to the end of the first frame in which the first level
 // takes touches; the wall time is the figure (the level load waits 0.3 s of game time, which

@@ -50,10 +50,11 @@ public:
 };
 
 // The number of clockwise quarter turns (1 to 3) that `angle` is, or 0 when it is none of them.
+// Angles taken back out of transform matrices miss by a few millionths of a degree.
 int QuarterTurns(double angle) {
     const double turns = angle / 90.0;
     const double whole = std::round(turns);
-    if (std::fabs(turns - whole) > 1e-6) return 0;
+    if (std::fabs(turns - whole) * 90.0 > 0.01) return 0;
     return static_cast<int>(((static_cast<long long>(whole) % 4) + 4) % 4);
 }
 
@@ -278,7 +279,10 @@ void SdlRenderDevice::Draw(const Texture& texture, const FRect& destination, con
             return;
         }
     }
-    if (SDL_RenderCopyExF(core_->renderer, native, sourcePtr, &dst, params.angle, &centre,
+    // A whole turn that misses by a hair would still take the software renderer's rotating path.
+    const double whole = std::round(params.angle / 360.0) * 360.0;
+    const double angle = std::fabs(params.angle - whole) <= 0.01 ? 0.0 : params.angle;
+    if (SDL_RenderCopyExF(core_->renderer, native, sourcePtr, &dst, angle, &centre,
                           ToSdl(params.flip)) != 0) {
         WarnDrawFailed(drawWarned_, "Draw");
     }
