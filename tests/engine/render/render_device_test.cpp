@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 #include <string>
 
@@ -161,6 +163,36 @@ TEST_F(HeadlessDeviceTest, TintAlphaPivotAndFlip) {
     EXPECT_TRUE(Near(picture.Pixel(5, 25), Color{0, 128, 0, 255}, 2));  // half green over black
     EXPECT_TRUE(Near(picture.Pixel(35, 45), kRed, 8));
     EXPECT_TRUE(Near(picture.Pixel(45, 45), kNone, 8));
+}
+
+// Quarter turns are drawn from turned copies of the texture; each must land where a turn of the
+// destination about its centre puts it (clockwise on screen), whichever way the angle is written.
+TEST_F(HeadlessDeviceTest, QuarterTurnsPutEachHalfWhereTheTurnTakesIt) {
+    Image halves(2, 1);
+    halves.SetPixel(0, 0, kRed);
+    halves.SetPixel(1, 0, kBlue);
+    TextureRef sprite = device_.CreateTexture(halves, {ScaleMode::Nearest});
+    struct Case {
+        double angle;
+        FPoint red;
+        FPoint blue;
+    };
+    // The 20x10 destination centred on (30, 30): red on the left before any turn.
+    const Case cases[] = {{0, {25, 30}, {35, 30}},        {90, {30, 25}, {30, 35}},
+                          {180, {35, 30}, {25, 30}},      {270, {30, 35}, {30, 25}},
+                          {-90, {30, 35}, {30, 25}},      {450, {30, 25}, {30, 35}},
+                          {89.99999, {30, 25}, {30, 35}}, {359.99999, {25, 30}, {35, 30}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        device_.Clear(kNone);
+        device_.Draw(*sprite, {20, 25, 20, 10}, {.angle = c.angle});
+        const Image picture = device_.ReadPixels();
+        EXPECT_TRUE(Near(picture.Pixel(static_cast<int>(c.red.x), static_cast<int>(c.red.y)), kRed, 8));
+        EXPECT_TRUE(Near(picture.Pixel(static_cast<int>(c.blue.x), static_cast<int>(c.blue.y)), kBlue, 8));
+        // Nothing outside the turned rectangle.
+        const bool upright = static_cast<long>(std::lround(c.angle / 90.0)) % 2 == 0;
+        EXPECT_TRUE(Near(picture.Pixel(upright ? 30 : 22, upright ? 22 : 30), kNone, 8));
+    }
 }
 
 TEST_F(HeadlessDeviceTest, ReadPixelsOfAnAreaAndScreenshotRoundTrip) {
