@@ -104,12 +104,18 @@ public:
     bool Watching() const { return stage_ == Stage::Watch; }
 };
 
+// window:0 the headless software renderer, window:1 the window renderer (needs a display).
 void BM_WinAnimationFrame(benchmark::State& state) {
+    const bool window = state.range(0) != 0;
+    if (window && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
     const LargestLevel largest = FindLargestLevel();
     std::vector<double> frames;
     for (auto _ : state) {
         const auto data = bench::DataDirAt("vora_win_bench", largest.pack, largest.level);
-        ApplicationOptions options = bench::GameOptions(data, true, 1080, 1920);
+        ApplicationOptions options = bench::GameOptions(data, !window, 1080, 1920);
         options.frames = 6'000;  // a bound, should the level never be won
         Application app(options);
         GamePlatform platform;
@@ -136,7 +142,7 @@ void BM_WinAnimationFrame(benchmark::State& state) {
     state.counters["median_ms"] = bench::Percentile(frames, 0.5) * 1e3;
     state.counters["p99_ms"] = bench::Percentile(frames, 0.99) * 1e3;
 }
-BENCHMARK(BM_WinAnimationFrame)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WinAnimationFrame)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 // From constructing the application to the end of the first frame in which the first level
 // takes touches; the wall time is the figure (the level load waits 0.3 s of game time, which
