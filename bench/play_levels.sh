@@ -24,7 +24,7 @@ for p, pack in enumerate(packs):
         print("wait-idle")
         print("wait 120")
         print(f"log-memory after level {played}")
-        print("tap 270 715")  # Continue on the result window at 540x960
+        print("tap-object Continue")  # whichever variant of the result window is open
         print("wait-idle")
 print("quit")
 PY
