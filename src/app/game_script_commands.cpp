@@ -52,6 +52,21 @@ long ResidentKilobytes() {
     return -1;
 }
 
+// A tap on the first on-screen component of type T whose id (as `idOf` reads it) is the line's
+// one argument.
+template <typename T, typename IdOf>
+ScriptStep TapButtonWithId(const ScriptLine& line, std::string_view missing, IdOf idOf) {
+    line.ExpectArgs(1);
+    const int id = static_cast<int>(line.IntArg(0, 0));
+    return TapWhenFound(line, missing, [id, idOf](ScriptContext& context) {
+        const SceneManager& scenes = context.GetEngine().Scenes();
+        for (T* button : scenes.FindObjectsOfType<T>())
+            if (idOf(*button) == id)
+                if (auto point = ScreenCentreOf(scenes, button->Object())) return point;
+        return std::optional<FPoint>();
+    });
+}
+
 }  // namespace
 
 void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<int()> loadsRunning) {
@@ -62,26 +77,12 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
                             [id](ScriptContext& context) { return TileOnScreen(context.GetEngine(), id); });
     });
     registry.Register("tap-pack", [](const ScriptLine& line) {
-        line.ExpectArgs(1);
-        const int id = static_cast<int>(line.IntArg(0, 0));
-        return TapWhenFound(line, "no card of this pack is on screen", [id](ScriptContext& context) {
-            const SceneManager& scenes = context.GetEngine().Scenes();
-            for (auto* card : scenes.FindObjectsOfType<LevelPackButton>())
-                if (card->PackID() == id)
-                    if (auto point = ScreenCentreOf(scenes, card->Object())) return point;
-            return std::optional<FPoint>();
-        });
+        return TapButtonWithId<LevelPackButton>(line, "no card of this pack is on screen",
+                                                [](const LevelPackButton& card) { return card.PackID(); });
     });
     registry.Register("tap-level", [](const ScriptLine& line) {
-        line.ExpectArgs(1);
-        const int id = static_cast<int>(line.IntArg(0, 0));
-        return TapWhenFound(line, "no button of this level is on screen", [id](ScriptContext& context) {
-            const SceneManager& scenes = context.GetEngine().Scenes();
-            for (auto* button : scenes.FindObjectsOfType<LevelButton>())
-                if (button->levelID == id)
-                    if (auto point = ScreenCentreOf(scenes, button->Object())) return point;
-            return std::optional<FPoint>();
-        });
+        return TapButtonWithId<LevelButton>(line, "no button of this level is on screen",
+                                            [](const LevelButton& button) { return button.levelID; });
     });
     registry.Register("solve-level", [](const ScriptLine& line) {
         line.ExpectArgs(0);

@@ -3,10 +3,12 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/utils/application_focus_manager.hpp"
+#include "gameplay/flow/gameplay_flow_hooks.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "gameplay/flow/vora_api.hpp"
 #include "progression/packs/level_packs_model.hpp"
 #include "ui/tabs/tab_model.hpp"
+#include "ui/tabs/tab_signals.hpp"
 
 namespace vora {
 
@@ -30,6 +32,12 @@ void FrameworkContextInitializer::InitializeContext() {
     if (!injectionBinder) return;
     // 6. The gameplay scene reaches the framework through the facade.
     VoraApi::Init(*injectionBinder);
+    // The gameplay flow leads to the pack list through the tabs (after a pack's last level, or
+    // when no next level opens). The hooks, the signal and this initializer belong to the same
+    // context and end with it, so the subscription needs no removal.
+    auto* hooks = injectionBinder->TryGet<GameplayFlowHooks>();
+    auto* showTab = injectionBinder->TryGet<ShowTabSignal>();
+    if (hooks && showTab) hooks->ShowLevelPacksTab.Add([showTab] { showTab->Dispatch(TabType::LevelPacks); });
     // 7. Resume the saved level when its pack is open, else show the packs.
     auto* packs = injectionBinder->TryGet<LevelPacksModel>();
     auto* tabs = injectionBinder->TryGet<TabModel>();
