@@ -157,6 +157,34 @@ TEST(PlayEndToEnd, AFirstSessionPlaysRestartsPicksALevelAndResumes) {
     }
 }
 
+// The last level of a pack leads to the pack list, where the next pack, now open, is played from
+// its card. The save starts with every level of pack 1 but the last completed.
+TEST(PlayEndToEnd, AFinishedPackLeadsToThePackListAndTheNextPack) {
+    const auto dir = testing::TestScratch("play_e2e_pack_end");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    {
+        Json levels = Json::array();
+        for (int i = 0; i < 29; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
+        const Json save = {{"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}};
+        PreferencesStore store(dir / "data" / kPreferencesFileName);
+        store.SetString("LevelPacks.Save", save.dump());
+    }
+    const auto script = dir / "pack_end.script";
+    std::ofstream(script) << "wait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\n"
+                             "tap-pack 1\nwait-idle\ntap-level 0\nwait-idle\nquit\n";
+    const auto log = dir / "pack_end.log";
+    const auto run = testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) +
+                                             " --headless --data-dir " + (dir / "data").string() + " --log-file " +
+                                             log.string() + " --script " + script.string(),
+                                         dir);
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const std::string text = testing::Slurp(log);
+    const auto last = text.find("[Gameplay] Loading level 1-30\n");
+    ASSERT_NE(last, std::string::npos) << text;
+    EXPECT_NE(text.find("[Gameplay] Loading level 2-1\n", last), std::string::npos) << text;
+}
+
 TEST(PlayEndToEnd, ATapOnAnUnknownTileEndsTheScriptWithAnError) {
     const auto dir = testing::TestScratch("play_e2e_test");
     const auto script = dir / "bad.script";
