@@ -3,10 +3,7 @@
 // takes touches, headless and in a window. The window case needs a display (xvfb-run works).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "app/game_probe.hpp"
@@ -78,6 +75,8 @@ public:
         }
         return false;
     }
+    /// True from the frame of the winning turn on.
+    bool Watching() const { return stage_ == Stage::Watch; }
 
 private:
     enum class Stage { Wait, Settle, Win, Watch };
@@ -98,16 +97,12 @@ private:
     int last_ = -1;
     int settleFrames_ = 0;
     int watchedFrames_ = 0;
-
-public:
-    /// True from the frame of the winning turn on.
-    bool Watching() const { return stage_ == Stage::Watch; }
 };
 
 // window:0 the headless software renderer, window:1 the window renderer (needs a display).
 void BM_WinAnimationFrame(benchmark::State& state) {
     const bool window = state.range(0) != 0;
-    if (window && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (window && !bench::HasDisplay()) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
@@ -148,7 +143,7 @@ BENCHMARK(BM_WinAnimationFrame)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1
 // takes touches; the wall time is the figure (the level load waits 0.3 s of game time, which
 // headless frames pass at once and a window passes in real time).
 void StartupToInteractive(benchmark::State& state, bool headless) {
-    if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (!headless && !bench::HasDisplay()) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }

@@ -35,6 +35,11 @@ inline double WallSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+/// True when a window can open (X11 or Wayland display set).
+inline bool HasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
 /// A fresh data folder whose save has every level before (pack, level) completed, so the game
 /// opens on that level.
 inline std::filesystem::path DataDirAt(const std::string& name, int pack, int level) {

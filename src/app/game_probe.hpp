@@ -1,6 +1,6 @@
 #pragma once
 // What scripted runs and benchmarks ask of a running game: is a level there to be touched, is
-// its win animation playing.
+// it animating.
 namespace vora {
 
 class Engine;
@@ -9,7 +9,5 @@ class Engine;
 bool LevelInteractive(Engine& engine);
 /// True while any animation sequence of a level view runs.
 bool LevelAnimating(Engine& engine);
-/// True while the level is won and its animations still run (the win animation).
-bool WinAnimationRunning(Engine& engine);
 
 }  // namespace vora

@@ -37,14 +37,6 @@ SceneObject& MakeRootCanvas(SceneManager& scenes, const std::string& name, int s
     return object;
 }
 
-SceneObject& Stretched(SceneManager& scenes, const std::string& name, SceneObject& parent) {
-    SceneObject& object = scenes.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return object;
-}
-
 }  // namespace
 
 void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackNavigation& navigation,
@@ -82,10 +74,9 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     SceneObject& gameplayScreen = screens.tabs[static_cast<size_t>(TabType::Gameplay)]->Object();
     CreateGameplayTabView(gameplayScreen, screensCanvas.GetComponent<RectTransform>());
     // Levels are laid out between the bars with a margin, room kept above for the level's heads-up.
-    SceneObject& levelArea = scenes.CreateObject("GameplaySafeArea", &screens.Content(TabType::Gameplay));
-    auto& levelRect = levelArea.AddComponent<RectTransform>();
-    levelRect.SetAnchors({0, 0}, {1, 1});
-    levelRect.SetOffsets({kLevelMargin, kLevelMargin}, {-kLevelMargin, -kLevelTopMargin});
+    SceneObject& levelArea = AddRect(screens.Content(TabType::Gameplay), "GameplaySafeArea", {0, 0}, {1, 1},
+                                     {kLevelMargin, kLevelMargin}, {-kLevelMargin, -kLevelTopMargin})
+                                 .Object();
     levelArea.AddComponent<GameplaySafeArea>().relativeTo = gameplayScreen.GetComponent<RectTransform>();
 
     LevelPackSprites packSprites;
@@ -97,9 +88,9 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), packSprites);
 
     SceneObject& windowCanvas = MakeRootCanvas(scenes, "WindowCanvas", kWindowSortingOrder);
-    SceneObject& layer = Stretched(scenes, "Windows", windowCanvas);
+    SceneObject& layer = AddStretched(windowCanvas, "Windows").Object();
     layer.AddComponent<WindowCanvas>();
-    SceneObject& fade = Stretched(scenes, "Fade", layer);
+    SceneObject& fade = AddStretched(layer, "Fade").Object();
     fade.AddComponent<UiImage>();
     fade.AddComponent<WindowFade>();
     ResultWindowArt resultArt;

@@ -4,19 +4,6 @@
 
 namespace vora::gallery {
 
-RectTransform& AddRect(SceneObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
-                       Vec2 offsetMin, Vec2 offsetMax) {
-    SceneObject& object = parent.Scenes().CreateObject(name, &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetOffsets(offsetMin, offsetMax);
-    return rect;
-}
-
-RectTransform& AddStretched(SceneObject& parent, const std::string& name) {
-    return AddRect(parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-}
-
 RectTransform& AddTopBand(SceneObject& parent, const std::string& name, float top, float height,
                           float margin) {
     return AddRect(parent, name, {0, 1}, {1, 1}, {margin, -top - height}, {-margin, -top});

@@ -18,11 +18,6 @@ namespace vora::gallery {
 /// A sprite of assets/sprites rasterised at `pixels` square, or none (plain shapes are drawn then).
 using SpriteSource = std::function<TextureRef(const std::string& name, int pixels)>;
 
-/// A new child object with a rectangle between the anchors, inset by the offsets.
-RectTransform& AddRect(SceneObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
-                       Vec2 offsetMin, Vec2 offsetMax);
-/// A child filling its parent.
-RectTransform& AddStretched(SceneObject& parent, const std::string& name);
 /// A child spanning the parent's width less `margin` each side, `top` below the parent's top.
 RectTransform& AddTopBand(SceneObject& parent, const std::string& name, float top, float height,
                           float margin);

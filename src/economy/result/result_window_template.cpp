@@ -53,15 +53,6 @@ Palette MakePalette(const UIColorConfig* config) {
             text.WithAlpha(70)};
 }
 
-RectTransform& AddRect(SceneObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
-                       Vec2 offsetMin, Vec2 offsetMax) {
-    SceneObject& object = parent.Scenes().CreateObject(name, &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetOffsets(offsetMin, offsetMax);
-    return rect;
-}
-
 /// A band across the window, `top` units below its upper edge.
 RectTransform& AddTopBand(SceneObject& parent, const std::string& name, float top, float height) {
     return AddRect(parent, name, {0, 1}, {1, 1}, {40, -top - height}, {-40, -top});

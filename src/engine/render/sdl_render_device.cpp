@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,13 +49,12 @@ public:
     std::array<SDL_Texture*, 3> quarterTurns{};
 };
 
-// The number of clockwise quarter turns (1 to 3) that `angle` is, or 0 when it is none of them.
-// Angles taken back out of transform matrices miss by a few millionths of a degree.
-int QuarterTurns(double angle) {
-    const double turns = angle / 90.0;
-    const double whole = std::round(turns);
-    if (std::fabs(turns - whole) * 90.0 > 0.01) return 0;
-    return static_cast<int>(((static_cast<long long>(whole) % 4) + 4) % 4);
+// The number of clockwise quarter turns (0 to 3) that `angle` is, or none when it is not close to
+// one. Angles taken back out of transform matrices miss by a few millionths of a degree.
+std::optional<int> QuarterTurns(double angle) {
+    const double quarters = std::round(angle / 90.0);
+    if (std::fabs(angle - quarters * 90.0) > 0.01) return std::nullopt;
+    return static_cast<int>(((static_cast<long long>(quarters) % 4) + 4) % 4);
 }
 
 // `pixels` (width x height, 4 bytes each) turned clockwise by `turns` quarter turns.
@@ -251,8 +250,8 @@ void SdlRenderDevice::Draw(const Texture& texture, const FRect& destination, con
     const SDL_FRect dst{destination.x, destination.y, destination.w, destination.h};
     const FPoint pivot = params.pivot.value_or(FPoint{destination.w / 2, destination.h / 2});
     const SDL_FPoint centre{pivot.x, pivot.y};
-    if (const int turns = QuarterTurns(params.angle); turns != 0 && !params.source &&
-                                                       params.flip == Flip::None) {
+    const std::optional<int> quarterTurns = QuarterTurns(params.angle);
+    if (const int turns = quarterTurns.value_or(0); turns != 0 && !params.source && params.flip == Flip::None) {
         if (SDL_Texture* turned = QuarterTurned(texture, turns)) {
             SDL_SetTextureColorMod(turned, params.tint.r, params.tint.g, params.tint.b);
             SDL_SetTextureAlphaMod(turned, params.tint.a);
@@ -280,8 +279,7 @@ void SdlRenderDevice::Draw(const Texture& texture, const FRect& destination, con
         }
     }
     // A whole turn that misses by a hair would still take the software renderer's rotating path.
-    const double whole = std::round(params.angle / 360.0) * 360.0;
-    const double angle = std::fabs(params.angle - whole) <= 0.01 ? 0.0 : params.angle;
+    const double angle = quarterTurns == 0 ? 0.0 : params.angle;
     if (SDL_RenderCopyExF(core_->renderer, native, sourcePtr, &dst, angle, &centre,
                           ToSdl(params.flip)) != 0) {
         WarnDrawFailed(drawWarned_, "Draw");

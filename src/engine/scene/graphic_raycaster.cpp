@@ -35,7 +35,7 @@ protected:
             if (graphic == picture_) pictureDepth = depth;
             if (!graphic->Enabled() || !graphic->raycastTarget || !node.group.blocksRaycasts) continue;
             if (node.canvas->Object().GetComponent<GraphicRaycaster>() != &owner_) continue;
-            if (node.clip && !Inside(*node.clip, event_.position)) continue;
+            if (node.clip && !node.clip->Contains(event_.position)) continue;
             const Vec2 canvasPoint = CanvasToScreen().Inverse().Apply({event_.position.x, event_.position.y});
             const Vec2 local = node.matrix.Inverse().Apply(canvasPoint);
             if (!graphic->HitTest(local, node.rect)) continue;
@@ -56,11 +56,6 @@ private:
         const float u = node.rect.width > 0 ? (local.x - node.rect.x) / node.rect.width : 0.0f;
         const float v = node.rect.height > 0 ? (node.rect.y + node.rect.height - local.y) / node.rect.height : 0.0f;
         return {u * width, v * height};
-    }
-
-    static bool Inside(const Rect& r, FPoint p) {
-        return p.x >= static_cast<float>(r.x) && p.x < static_cast<float>(r.x + r.w) &&
-               p.y >= static_cast<float>(r.y) && p.y < static_cast<float>(r.y + r.h);
     }
 
     const GraphicRaycaster& owner_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
+#include "engine/runtime/scene_manager.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/canvas.hpp"
 
@@ -95,6 +97,19 @@ Rect2D RectTransform::GetWorldRect() const {
         x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+RectTransform& AddRect(SceneObject& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin,
+                       Vec2 offsetMax) {
+    SceneObject& object = parent.Scenes().CreateObject(std::move(name), &parent);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetOffsets(offsetMin, offsetMax);
+    return rect;
+}
+
+RectTransform& AddStretched(SceneObject& parent, std::string name) {
+    return AddRect(parent, std::move(name), {0, 0}, {1, 1});
 }
 
 }  // namespace vora

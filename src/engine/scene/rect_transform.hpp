@@ -8,6 +8,8 @@
 //
 // The local rectangle is (-pivot * size, size) around the pivot point, which is the transform's
 // local position. A root canvas's rectangle is always the canvas (origin lower left, see Canvas).
+#include <string>
+
 #include "engine/scene/transform.hpp"
 
 namespace vora {
@@ -64,5 +66,12 @@ private:
     Vec2 anchoredPosition_;
     Vec2 sizeDelta_{100, 100};
 };
+
+/// A new child object of `parent` with a rectangle between the anchors, its lower-left and
+/// upper-right edges `offsetMin` and `offsetMax` from them.
+RectTransform& AddRect(SceneObject& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {},
+                       Vec2 offsetMax = {});
+/// A new child object filling its parent.
+RectTransform& AddStretched(SceneObject& parent, std::string name);
 
 }  // namespace vora

@@ -21,16 +21,11 @@ protected:
         visited = true;
         const Vec2 centre = (CanvasToScreen() * node.matrix).Apply(node.rect.Center());
         const FPoint point{centre.x, centre.y};
-        if (node.clip && !Inside(*node.clip, point)) return;
+        if (node.clip && !node.clip->Contains(point)) return;
         found = point;
     }
 
 private:
-    static bool Inside(const Rect& r, FPoint p) {
-        return p.x >= static_cast<float>(r.x) && p.x < static_cast<float>(r.x + r.w) &&
-               p.y >= static_cast<float>(r.y) && p.y < static_cast<float>(r.y + r.h);
-    }
-
     const SceneObject& target_;
 };
 
