@@ -1,6 +1,7 @@
 // The whole game, in-process: frame CPU time while the win animation runs on the largest shipped
-// level (headless renderer, 1080x1920; from the winning turn until the result window opens), and start-up to the first frame in which the first level
-// takes touches, headless and in a window. The window case needs a display (xvfb-run works).
+// level (headless renderer, 1080x1920; from the winning turn until the result window opens), and start-up to
+// the first frame in which the first level takes touches, headless and in a window. The window case needs a
+// display (xvfb-run works).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -8,8 +9,8 @@
 
 #include "app/game_probe.hpp"
 #include "economy/result/result_window.hpp"
-#include "gameplay/controller/gameplay_controller.hpp"
 #include "game_run.hpp"
+#include "gameplay/controller/gameplay_controller.hpp"
 #include "generation/level_generator_wrapper.hpp"
 
 namespace vora {
@@ -52,7 +53,8 @@ public:
                 last_ = PickLast(*controller->levelModel());
                 controller->levelModel()->ForEachTile([&](const TileModel& tile) {
                     if (tile.id == last_) return;
-                    for (int turn = tile.rotation; turn != 0 && turn < 4; ++turn) model->HandlePlayerInput(tile.id);
+                    for (int turn = tile.rotation; turn != 0 && turn < 4; ++turn)
+                        model->HandlePlayerInput(tile.id);
                 });
                 stage_ = Stage::Settle;
                 return false;
@@ -71,7 +73,8 @@ public:
                 // The tiles' tweens outlast the animation sequences; the result window opens once
                 // the win has played out and its pause has passed.
                 ++watchedFrames_;
-                return engine.Scenes().FindObjectOfType<ResultWindow>() != nullptr || watchedFrames_ > kWatchFrames;
+                return engine.Scenes().FindObjectOfType<ResultWindow>() != nullptr ||
+                       watchedFrames_ > kWatchFrames;
         }
         return false;
     }
@@ -119,8 +122,8 @@ void BM_WinAnimationFrame(benchmark::State& state) {
         WinDriver driver;
         std::vector<Subscription> hooks;
         app.OnStart([&](Application& a) {
-            hooks.push_back(a.AddFrameHook(FramePhase::Input, [&] { started = bench::ThreadCpuSeconds(); },
-                                           -1'000'000));
+            hooks.push_back(a.AddFrameHook(
+                FramePhase::Input, [&] { started = bench::ThreadCpuSeconds(); }, -1'000'000));
             hooks.push_back(a.AddFrameHook(
                 FramePhase::Render,
                 [&] {
@@ -179,10 +182,14 @@ void StartupToInteractive(benchmark::State& state, bool headless) {
     state.counters["frames"] = static_cast<double>(frameCount) / static_cast<double>(state.iterations());
 }
 
-void BM_HeadlessStartupToInteractive(benchmark::State& state) { StartupToInteractive(state, true); }
+void BM_HeadlessStartupToInteractive(benchmark::State& state) {
+    StartupToInteractive(state, true);
+}
 BENCHMARK(BM_HeadlessStartupToInteractive)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void BM_WindowStartupToInteractive(benchmark::State& state) { StartupToInteractive(state, false); }
+void BM_WindowStartupToInteractive(benchmark::State& state) {
+    StartupToInteractive(state, false);
+}
 BENCHMARK(BM_WindowStartupToInteractive)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

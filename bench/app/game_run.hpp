@@ -68,7 +68,8 @@ inline std::filesystem::path WriteScript(const std::filesystem::path& dir, const
 }
 
 /// Options of a quiet in-process run of the game.
-inline ApplicationOptions GameOptions(const std::filesystem::path& data, bool headless, int width, int height) {
+inline ApplicationOptions GameOptions(const std::filesystem::path& data, bool headless, int width,
+                                      int height) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Log::SetConsoleEnabled(false);
     ApplicationOptions options;

@@ -31,12 +31,20 @@ void RunStartup(benchmark::State& state, int frames) {
     }
 }
 
-void BM_HeadlessStartupToFirstFrame(benchmark::State& state) { RunStartup(state, 1); }
+void BM_HeadlessStartupToFirstFrame(benchmark::State& state) {
+    RunStartup(state, 1);
+}
 BENCHMARK(BM_HeadlessStartupToFirstFrame)->ArgName("sdlAudio")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The context reaches its initializer in the frame the main scene loads.
-void BM_HeadlessStartupToContextLaunched(benchmark::State& state) { RunStartup(state, 4); }
-BENCHMARK(BM_HeadlessStartupToContextLaunched)->ArgName("sdlAudio")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+void BM_HeadlessStartupToContextLaunched(benchmark::State& state) {
+    RunStartup(state, 4);
+}
+BENCHMARK(BM_HeadlessStartupToContextLaunched)
+    ->ArgName("sdlAudio")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vora

@@ -68,20 +68,26 @@ void RunMoves(benchmark::State& state, std::unique_ptr<LevelModel> level, bool w
 }
 
 void BM_Move_5x7(benchmark::State& state) {
-    RunMoves(state, bench::FirstLevel(2, [](const LevelModel& l) { return l.size() == Point2D(5, 7); }), false);
+    RunMoves(state, bench::FirstLevel(2, [](const LevelModel& l) { return l.size() == Point2D(5, 7); }),
+             false);
 }
 BENCHMARK(BM_Move_5x7);
 
 void BM_Move_LargestWithWirelessAndMulticolour(benchmark::State& state) {
-    RunMoves(state, bench::FirstLevel(6, [](const LevelModel& l) {
-                 bool multicolor = false;
-                 l.ForEachTile([&](const TileModel& t) { multicolor |= t.tileType == TileType::Multicolor; });
-                 std::set<int32_t> colours;
-                 for (const auto* s : l.sourceTiles()) colours.insert(s->connectionLayers()[0].targetValue);
-                 if (colours.size() < 3) return false;
-                 return l.size() == Point2D(9, 12) && l.wifiTiles().size() == 2 && multicolor &&
-                        l.sourceTiles().size() >= 4;
-             }),
+    RunMoves(state,
+             bench::FirstLevel(6,
+                               [](const LevelModel& l) {
+                                   bool multicolor = false;
+                                   l.ForEachTile([&](const TileModel& t) {
+                                       multicolor |= t.tileType == TileType::Multicolor;
+                                   });
+                                   std::set<int32_t> colours;
+                                   for (const auto* s : l.sourceTiles())
+                                       colours.insert(s->connectionLayers()[0].targetValue);
+                                   if (colours.size() < 3) return false;
+                                   return l.size() == Point2D(9, 12) && l.wifiTiles().size() == 2 &&
+                                          multicolor && l.sourceTiles().size() >= 4;
+                               }),
              true);
 }
 BENCHMARK(BM_Move_LargestWithWirelessAndMulticolour);

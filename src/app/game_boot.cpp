@@ -5,9 +5,9 @@
 #include "gameplay/flow/gameplay_model.hpp"
 
 #include "app/gallery/gallery_scene.hpp"
+#include "engine/core/log.hpp"
 #include "framework/context/framework_context_behaviour.hpp"
 #include "framework/context/load_scene.hpp"
-#include "engine/core/log.hpp"
 
 namespace vora {
 
@@ -27,9 +27,10 @@ void StartPresentation(Application& app, GamePlatform& platform) {
     platform.device = &app.Renderer();
     const auto visual = platform.resources.Root() / "visual";
     try {
-        platform.colors = std::make_shared<const ColorConfigContainer>(ColorConfigContainer::Load(visual / "color_configs.json"));
-        platform.tileSprites =
-            std::make_shared<const TileSpriteConfigContainer>(TileSpriteConfigContainer::Load(visual / "tile_sprites.json"));
+        platform.colors = std::make_shared<const ColorConfigContainer>(
+            ColorConfigContainer::Load(visual / "color_configs.json"));
+        platform.tileSprites = std::make_shared<const TileSpriteConfigContainer>(
+            TileSpriteConfigContainer::Load(visual / "tile_sprites.json"));
     } catch (const std::exception& e) {
         Log::Error(std::string("[Gameplay] The visual configuration could not be read: ") + e.what());
     }
@@ -49,7 +50,8 @@ void InstallGame(Application& app, GamePlatform& platform) {
             platform.levelGenerator = std::make_unique<LevelGeneratorWrapper>(
                 LoadParameterSets((platform.resources.Root() / "params").string()));
         } catch (const std::exception& e) {
-            Log::Error(std::string("[Gameplay] The level generator's parameter sets could not be read: ") + e.what());
+            Log::Error(std::string("[Gameplay] The level generator's parameter sets could not be read: ") +
+                       e.what());
         }
         RegisterGameScriptCommands(a.ScriptCommands(), [&platform] {
             Injector* injector = platform.navigation.injector();
@@ -62,7 +64,8 @@ void InstallGame(Application& app, GamePlatform& platform) {
         if (!platform.links) platform.links = std::make_unique<XdgLinkOpener>();
         platform.tweenHook = a.AddFrameHook(FramePhase::Update, [&engine, &platform] {
             const auto& time = engine.Loop().Time();
-            platform.tweens.Update(static_cast<float>(time.deltaTime), static_cast<float>(time.unscaledDeltaTime));
+            platform.tweens.Update(static_cast<float>(time.deltaTime),
+                                   static_cast<float>(time.unscaledDeltaTime));
         });
         auto binder = [&a, &engine, &platform](Injector& injector) {
             injector.Bind<Engine>().ToValue(engine);

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "app/game_probe.hpp"
 #include "engine/app/script_context.hpp"
@@ -132,12 +132,11 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
         return ScriptStep([quiet, started, copy, loadsRunning](ScriptContext& context) {
             if (!*started) *started = context.Time();
             Engine& engine = context.GetEngine();
-            const bool busy = LevelAnimating(engine) || PendingWork::Count() > 0 ||
-                              (loadsRunning && loadsRunning() > 0);
+            const bool busy =
+                LevelAnimating(engine) || PendingWork::Count() > 0 || (loadsRunning && loadsRunning() > 0);
             *quiet = busy ? 0 : *quiet + 1;
             if (*quiet >= kIdleFrames) return StepResult::Done;
-            if (context.Time() - **started > kScriptWaitLimit)
-                throw ScriptError("the game did not settle");
+            if (context.Time() - **started > kScriptWaitLimit) throw ScriptError("the game did not settle");
             return StepResult::Running;
         });
     });

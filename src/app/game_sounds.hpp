@@ -16,7 +16,10 @@ namespace vora {
 class AudioSystem;
 
 /// Plays the sound set's clips as one-shot effects.
-class GameSounds final : public IButtonFeedback, public IPuzzleSounds, public ICurrencySounds, public IResultSounds {
+class GameSounds final : public IButtonFeedback,
+                         public IPuzzleSounds,
+                         public ICurrencySounds,
+                         public IResultSounds {
 public:
     /// Plays on `audio`, which must outlive this.
     explicit GameSounds(AudioSystem& audio) : audio_(audio) {}

@@ -12,11 +12,10 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "prefs") == 0) return vora::RunPrefsTool(argc - 1, argv + 1);
 
     std::string remoteConfigEndpoint;
-    vora::ApplicationOptions options =
-        vora::ApplicationOptions::Parse(argc, argv, [&](CLI::App& parser) {
-            parser.add_option("--remote-config", remoteConfigEndpoint,
-                              "remote-configuration endpoint (https; none by default)");
-        });
+    vora::ApplicationOptions options = vora::ApplicationOptions::Parse(argc, argv, [&](CLI::App& parser) {
+        parser.add_option("--remote-config", remoteConfigEndpoint,
+                          "remote-configuration endpoint (https; none by default)");
+    });
     if (options.exitCode) return *options.exitCode;
 
     vora::Application app(options);

@@ -2,14 +2,14 @@
 
 #include "economy/result/result_window_template.hpp"
 #include "engine/platform/preferences_store.hpp"
-#include "gameplay/controller/gameplay_scene.hpp"
-#include "gameplay/flow/gameplay_safe_area.hpp"
-#include "gameplay/flow/gameplay_view.hpp"
-#include "progression/packs/level_packs_config.hpp"
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/graphic_raycaster.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
+#include "gameplay/controller/gameplay_scene.hpp"
+#include "gameplay/flow/gameplay_safe_area.hpp"
+#include "gameplay/flow/gameplay_view.hpp"
+#include "progression/packs/level_packs_config.hpp"
 #include "progression/screens/level_packs_screen.hpp"
 #include "ui/tabs/main_screens.hpp"
 #include "ui/tabs/tab_view.hpp"
@@ -62,7 +62,9 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
             RegisterGameplayScene(scenes, settings);
         });
 
-    auto sprite = [&platform](const std::string& name, int pixels) { return platform.SpriteTexture(name, pixels); };
+    auto sprite = [&platform](const std::string& name, int pixels) {
+        return platform.SpriteTexture(name, pixels);
+    };
 
     SceneObject& screensCanvas = MakeRootCanvas(scenes, "MainCanvas", kScreensSortingOrder);
     MainScreensOptions options;

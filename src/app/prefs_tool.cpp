@@ -15,9 +15,12 @@ namespace {
 
 const char* TypeText(PreferenceType type) {
     switch (type) {
-        case PreferenceType::Int: return "int";
-        case PreferenceType::Float: return "float";
-        case PreferenceType::String: return "string";
+        case PreferenceType::Int:
+            return "int";
+        case PreferenceType::Float:
+            return "float";
+        case PreferenceType::String:
+            return "string";
     }
     return "?";
 }
@@ -25,13 +28,15 @@ const char* TypeText(PreferenceType type) {
 // Values as the game wrote them: records are their JSON text already.
 std::string ValueText(const PreferencesStore& store, const PreferenceKey& k) {
     switch (k.type) {
-        case PreferenceType::Int: return std::to_string(store.GetInt(k.key));
+        case PreferenceType::Int:
+            return std::to_string(store.GetInt(k.key));
         case PreferenceType::Float: {
             char buf[64];
             std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(store.GetFloat(k.key)));
             return buf;
         }
-        case PreferenceType::String: return store.GetString(k.key);
+        case PreferenceType::String:
+            return store.GetString(k.key);
     }
     return {};
 }

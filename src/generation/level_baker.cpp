@@ -8,11 +8,15 @@ namespace vora {
 
 LevelBaker::LevelBaker(LevelGeneratorWrapper& wrapper, LevelPacksData& levelPacksConfig)
     : wrapper_(wrapper), levelPacksConfig_(levelPacksConfig) {
-    subscription_ = LevelGeneratorWrapper::SeedFound.Add(
-        [this](int32_t parametersID, int32_t seed, int32_t starCount) { OnSeedFound(parametersID, seed, starCount); });
+    subscription_ =
+        LevelGeneratorWrapper::SeedFound.Add([this](int32_t parametersID, int32_t seed, int32_t starCount) {
+            OnSeedFound(parametersID, seed, starCount);
+        });
 }
 
-LevelBaker::~LevelBaker() { LevelGeneratorWrapper::SeedFound.Remove(subscription_); }
+LevelBaker::~LevelBaker() {
+    LevelGeneratorWrapper::SeedFound.Remove(subscription_);
+}
 
 int32_t LevelBaker::realLevelID() const {
     int32_t before = 0;
@@ -54,8 +58,9 @@ void LevelBaker::OnSeedFound(int32_t parametersID, int32_t seed, int32_t starCou
         if (!level || !IsShippable(*level, minimumTaps)) {
             // Go on with the next seed of the same block.
             const int32_t m = wrapper_.GetParameters(parametersID).maxSeedPerLevel;
-            const int32_t attempt = static_cast<int32_t>(static_cast<uint32_t>(seed) -
-                                                         static_cast<uint32_t>(realLevelID()) * static_cast<uint32_t>(m));
+            const int32_t attempt =
+                static_cast<int32_t>(static_cast<uint32_t>(seed) -
+                                     static_cast<uint32_t>(realLevelID()) * static_cast<uint32_t>(m));
             ++skippedCount_;
             waiting_ = true;
             wrapper_.StartSearch(realLevelID(), parametersID, attempt + 1);

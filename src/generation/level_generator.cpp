@@ -13,12 +13,13 @@ bool LevelGeneratorUtils::HasTileConnection(const TileModel& tile, Point2D conne
 
 bool LevelGeneratorUtils::IsMulticolorConnectionPossible(const TileModel& tile, Point2D connection) {
     const auto& layers = tile.connectionLayers();
-    return layers.size() == 1 && layers[0].connections.size() == 2 && !tile.HasConnectionUnrotated(connection);
+    return layers.size() == 1 && layers[0].connections.size() == 2 &&
+           !tile.HasConnectionUnrotated(connection);
 }
 
 TileType LevelGenerator::KindType(int k) {
-    static constexpr TileType kTypes[kKinds] = {TileType::Standard, TileType::Multicolor, TileType::ForcedColor,
-                                                TileType::Wifi};
+    static constexpr TileType kTypes[kKinds] = {TileType::Standard, TileType::Multicolor,
+                                                TileType::ForcedColor, TileType::Wifi};
     return kTypes[k];
 }
 
@@ -94,14 +95,14 @@ void LevelGenerator::InitializeStructures() {
     branchCount_ = 0;
     tileID_ = 0;
     tileTypeRandomizer_ = ModularRandomizer<TileType>();
-    tileTypeRandomizer_.Add(TileType::Standard, 2, parameters.standardPriority, parameters.standardProbabilityDrop,
-                            true);
+    tileTypeRandomizer_.Add(TileType::Standard, 2, parameters.standardPriority,
+                            parameters.standardProbabilityDrop, true);
     if (parameters.multicolorPriority > 0)
         tileTypeRandomizer_.Add(TileType::Multicolor, parameters.maxMulticolor, parameters.multicolorPriority,
                                 parameters.multicolorProbabilityDrop);
     if (parameters.forcedColorPriority > 0)
-        tileTypeRandomizer_.Add(TileType::ForcedColor, parameters.maxForcedColor, parameters.forcedColorPriority,
-                                parameters.forcedColorProbabilityDrop);
+        tileTypeRandomizer_.Add(TileType::ForcedColor, parameters.maxForcedColor,
+                                parameters.forcedColorPriority, parameters.forcedColorProbabilityDrop);
     if (parameters.wifiPriority > 0)
         tileTypeRandomizer_.Add(TileType::Wifi, parameters.maxWifi, parameters.wifiPriority, 1.0f);
     tileTypeRandomizer_.Initialize();
@@ -247,7 +248,8 @@ void LevelGenerator::RandomizeTypePrepareConnectionsAndMoveForward(TileModel* in
     TileModel* next = tile;
     if (kind == TileType::Wifi) {
         const std::vector<Point2D> partners = FindPossibleWifiPositions(t);
-        const Point2D cell = partners[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(partners.size())))];
+        const Point2D cell =
+            partners[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(partners.size())))];
         TileModel* partner = CreateTile(TileType::Wifi, cell);
         partner->connectionLayers().emplace_back(v, 0);
         next = partner;

@@ -4,12 +4,14 @@ namespace vora {
 
 std::string CheckLevelGeneratorParameters(const LevelGeneratorParameters& p) {
     auto bad = [](const std::string& what) { return what; };
-    if (p.minXSize < 1 || p.maxXSize < p.minXSize) return bad("minXSize must be at least 1 and at most maxXSize");
+    if (p.minXSize < 1 || p.maxXSize < p.minXSize)
+        return bad("minXSize must be at least 1 and at most maxXSize");
     if (p.maxYSize < p.maxXSize) return bad("maxYSize must be at least maxXSize");
     if (p.maxXSize > 64 || p.maxYSize > 64) return bad("grid sides must not exceed 64");
     if (p.minSources < 1 || p.maxSources < p.minSources)
         return bad("minSources must be at least 1 and at most maxSources");
-    if (p.minColors < 1 || p.maxColors < p.minColors) return bad("minColors must be at least 1 and at most maxColors");
+    if (p.minColors < 1 || p.maxColors < p.minColors)
+        return bad("minColors must be at least 1 and at most maxColors");
     if (!(p.standardPriority > 0)) return bad("standardPriority must be greater than 0");
     if (p.maxSeedPerLevel < 1) return bad("maxSeedPerLevel must be at least 1");
     return {};

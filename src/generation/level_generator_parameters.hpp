@@ -37,11 +37,12 @@ struct LevelGeneratorParameters {
     int32_t maxEmptyTiles = 100;
     int32_t maxSeedPerLevel = 100;
 
-    VORA_JSON(LevelGeneratorParameters, id, minXSize, maxXSize, maxYSize, minSources, maxSources, minPathLength,
-              maxPathLenght, finishProbability, branchProbability, branchProbabilityDrop, maxBranches, minColors,
-              maxColors, standardPriority, standardProbabilityDrop, multicolorPriority, multicolorProbabilityDrop,
-              maxMulticolor, forcedColorPriority, forcedColorProbabilityDrop, maxForcedColor, wifiPriority, maxWifi,
-              starCount, maxEmptyTiles, maxSeedPerLevel)
+    VORA_JSON(LevelGeneratorParameters, id, minXSize, maxXSize, maxYSize, minSources, maxSources,
+              minPathLength, maxPathLenght, finishProbability, branchProbability, branchProbabilityDrop,
+              maxBranches, minColors, maxColors, standardPriority, standardProbabilityDrop,
+              multicolorPriority, multicolorProbabilityDrop, maxMulticolor, forcedColorPriority,
+              forcedColorProbabilityDrop, maxForcedColor, wifiPriority, maxWifi, starCount, maxEmptyTiles,
+              maxSeedPerLevel)
 };
 
 /// A parameter set that cannot be used; the message names its source.

@@ -24,7 +24,9 @@ LevelGeneratorWrapper::~LevelGeneratorWrapper() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-LevelGeneratorWrapper* LevelGeneratorWrapper::Instance() { return g_instance; }
+LevelGeneratorWrapper* LevelGeneratorWrapper::Instance() {
+    return g_instance;
+}
 
 const LevelGeneratorParameters& LevelGeneratorWrapper::GetParameters(int32_t id) const {
     if (generatorParameters_.empty()) throw GeneralError("No level generator parameter sets are loaded");
@@ -99,7 +101,8 @@ std::vector<LevelGeneratorParameters> LoadParameterSets(const std::string& folde
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path().string());
     if (ec) throw GeneralError(folder + ": cannot list the parameter sets: " + ec.message());
     std::sort(files.begin(), files.end());
     std::vector<LevelGeneratorParameters> sets;

@@ -215,7 +215,8 @@ void SaveLevelPacksFile(const LevelPacksData& packs, const std::string& path) {
                 const fs::path target = base / rec->file;
                 std::error_code ec;
                 fs::create_directories(target.parent_path(), ec);
-                WriteAtomically(target.string(), ToJson(static_cast<const SerializedLevelModel&>(*rec)).dump(2) + "\n");
+                WriteAtomically(target.string(),
+                                ToJson(static_cast<const SerializedLevelModel&>(*rec)).dump(2) + "\n");
             }
     WriteAtomically(path, LevelPacksToJson(packs).dump(2) + "\n");
 }

@@ -27,8 +27,8 @@ SeedSearch::Status SeedSearch::Step() {
         ++attempt_;
         return status_;
     }
-    Log::Info("Level number: " + std::to_string(levelNumber_) + " Iteration count: " + std::to_string(attempt_ + 1) +
-              " Seed: " + std::to_string(seed_));
+    Log::Info("Level number: " + std::to_string(levelNumber_) +
+              " Iteration count: " + std::to_string(attempt_ + 1) + " Seed: " + std::to_string(seed_));
     status_ = Status::Found;
     return status_;
 }

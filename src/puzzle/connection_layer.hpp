@@ -26,11 +26,10 @@ struct ConnectionLayer {
     /// A new layer with the same values and copies of both lists.
     ConnectionLayer DeepClone() const { return *this; }
     /// True when `side` is one of the open sides.
-    bool HasSide(const Point2D& side) const {
-        return connections.contains(side);
-    }
+    bool HasSide(const Point2D& side) const { return connections.contains(side); }
 
-    VORA_JSON(ConnectionLayer, value, conflictedValues, targetValue, connections, recursivelyChecked, distance)
+    VORA_JSON(ConnectionLayer, value, conflictedValues, targetValue, connections, recursivelyChecked,
+              distance)
 };
 
 }  // namespace vora

@@ -10,7 +10,9 @@ float DegAngle::Trim(float a) {
     return std::fmod(a, 360.0f);
 }
 
-float DegAngle::GetSectionLength(float from, float to) { return Trim(to - from); }
+float DegAngle::GetSectionLength(float from, float to) {
+    return Trim(to - from);
+}
 
 float DegAngle::FindCenterAngle(float from, float to) {
     float t = to;

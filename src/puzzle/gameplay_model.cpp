@@ -40,8 +40,10 @@ void GameplayModel::CheckAndBakeTileOrder() {
     levelModel_->ClearRecursiveCheck(false);
     order.clear();
     const auto& sources = levelModel_->sourceTiles();
-    for (size_t i = 0; i < sources.size(); ++i) sources[i]->RecursivlyCalculateTileOrder(Point2D::zero, order);
-    if (order.empty()) throw GeneralError("Cannot bake the tile order of a level without a reachable source!");
+    for (size_t i = 0; i < sources.size(); ++i)
+        sources[i]->RecursivlyCalculateTileOrder(Point2D::zero, order);
+    if (order.empty())
+        throw GeneralError("Cannot bake the tile order of a level without a reachable source!");
     const TileModel* last = levelModel_->GetTile(order.back());
     if (last && last->tileType == TileType::Destination) return;
     size_t pick = 0;
@@ -65,7 +67,8 @@ void GameplayModel::HandlePlayerInput(int32_t id) {
     if (gameplayWon_) return;
     TileModel* tile = levelModel_->GetTile(id);
     if (!tile) return;  // outside the contract: views only pass ids of existing tiles
-    tileConnectionLayers_.assign(tile->rotatedConnectionLayers().begin(), tile->rotatedConnectionLayers().end());
+    tileConnectionLayers_.assign(tile->rotatedConnectionLayers().begin(),
+                                 tile->rotatedConnectionLayers().end());
     tile->Rotate();
     SetAllDistances(-1);
     CountDistance(*tile);

@@ -14,19 +14,22 @@ std::unique_ptr<TileModel> TileFactory::CreateTileModel(TileType tileType, int32
         case TileType::Multicolor:
         case TileType::ForcedColor:
         case TileType::Star:
-            return std::make_unique<TileModel>(id, position, rotation, std::move(layers), tileType, levelModel);
+            return std::make_unique<TileModel>(id, position, rotation, std::move(layers), tileType,
+                                               levelModel);
         case TileType::Source:
             return std::make_unique<SourceTileModel>(id, position, rotation, std::move(layers), levelModel);
         case TileType::Wifi:
             return std::make_unique<WifiTileModel>(id, position, rotation, std::move(layers), levelModel);
-        case TileType::Empty: break;
+        case TileType::Empty:
+            break;
     }
     return nullptr;
 }
 
-std::unique_ptr<TileModel> TileFactory::CreateTileModel(const SerializedTileModel& record, LevelModel* levelModel) {
-    return CreateTileModel(record.tileType, record.id, record.position, record.rotation, &record.connectionLayers,
-                           levelModel);
+std::unique_ptr<TileModel> TileFactory::CreateTileModel(const SerializedTileModel& record,
+                                                        LevelModel* levelModel) {
+    return CreateTileModel(record.tileType, record.id, record.position, record.rotation,
+                           &record.connectionLayers, levelModel);
 }
 
 SerializedTileModel TileFactory::SerializeTileModel(const TileModel& tile) {
@@ -39,7 +42,9 @@ SerializedTileModel TileFactory::SerializeTileModel(const TileModel& tile) {
     return out;
 }
 
-std::unique_ptr<LevelModel> LevelFactory::CreateLevelModel(Point2D size) { return std::make_unique<LevelModel>(size); }
+std::unique_ptr<LevelModel> LevelFactory::CreateLevelModel(Point2D size) {
+    return std::make_unique<LevelModel>(size);
+}
 
 std::unique_ptr<LevelModel> LevelFactory::CreateLevelModel(const SerializedLevelModel& record) {
     auto level = std::make_unique<LevelModel>(record.size);
@@ -55,7 +60,8 @@ std::unique_ptr<LevelModel> LevelFactory::CreateLevelModel(const SerializedLevel
 SerializedLevelModel LevelFactory::SerializeLevelModel(const LevelModel& level) {
     SerializedLevelModel out;
     out.size = level.size();
-    level.ForEachTile([&](const TileModel& t) { out.serializedTiles.push_back(TileFactory::SerializeTileModel(t)); });
+    level.ForEachTile(
+        [&](const TileModel& t) { out.serializedTiles.push_back(TileFactory::SerializeTileModel(t)); });
     return out;
 }
 

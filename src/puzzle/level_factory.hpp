@@ -16,7 +16,8 @@ struct TileFactory {
                                                       int32_t rotation,
                                                       const std::vector<ConnectionLayer>* connectionLayers,
                                                       LevelModel* levelModel);
-    static std::unique_ptr<TileModel> CreateTileModel(const SerializedTileModel& record, LevelModel* levelModel);
+    static std::unique_ptr<TileModel> CreateTileModel(const SerializedTileModel& record,
+                                                      LevelModel* levelModel);
     /// The tile's kind, position, id, rotation and a copy of its stored layers.
     static SerializedTileModel SerializeTileModel(const TileModel& tile);
 };

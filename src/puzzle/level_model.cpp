@@ -7,7 +7,9 @@
 
 namespace vora {
 
-LevelModel::LevelModel(Point2D size) : size_(size) { Initialize(); }
+LevelModel::LevelModel(Point2D size) : size_(size) {
+    Initialize();
+}
 
 void LevelModel::Initialize() {
     const size_t w = static_cast<size_t>(std::max(size_.x, 0));
@@ -29,7 +31,8 @@ TileModel* LevelModel::GetTile(int32_t i, int32_t j) const {
 TileModel* LevelModel::AddTile(std::unique_ptr<TileModel> tile) {
     const Point2D p = tile->position;
     if (!ValidatePosition(p)) throw GeneralError("Position outside the grid: " + p.ToString());
-    TileModel*& cell = cells_[static_cast<size_t>(p.x) * static_cast<size_t>(size_.y) + static_cast<size_t>(p.y)];
+    TileModel*& cell =
+        cells_[static_cast<size_t>(p.x) * static_cast<size_t>(size_.y) + static_cast<size_t>(p.y)];
     if (cell) throw GeneralError("Already occupied!");
     TileModel* raw = tile.get();
     cell = raw;
@@ -38,12 +41,17 @@ TileModel* LevelModel::AddTile(std::unique_ptr<TileModel> tile) {
         case TileType::Source:
             if (auto* s = dynamic_cast<SourceTileModel*>(raw)) sourceTiles_.push_back(s);
             break;
-        case TileType::Destination: destinationTiles_.push_back(raw); break;
+        case TileType::Destination:
+            destinationTiles_.push_back(raw);
+            break;
         case TileType::Wifi:
             if (auto* w = dynamic_cast<WifiTileModel*>(raw)) wifiTiles_.push_back(w);
             break;
-        case TileType::Star: starTiles_.push_back(raw); break;
-        default: break;
+        case TileType::Star:
+            starTiles_.push_back(raw);
+            break;
+        default:
+            break;
     }
     return raw;
 }
@@ -63,10 +71,17 @@ std::unique_ptr<TileModel> LevelModel::PopTile(int32_t i, int32_t j) {
         if (it != list.end()) list.erase(it);
     };
     switch (tile->tileType) {
-        case TileType::Source: drop(sourceTiles_); break;
-        case TileType::Wifi: drop(wifiTiles_); break;
-        case TileType::Destination: drop(destinationTiles_); break;
-        default: break;
+        case TileType::Source:
+            drop(sourceTiles_);
+            break;
+        case TileType::Wifi:
+            drop(wifiTiles_);
+            break;
+        case TileType::Destination:
+            drop(destinationTiles_);
+            break;
+        default:
+            break;
     }
     auto it = std::find_if(owned_.begin(), owned_.end(), [tile](const auto& p) { return p.get() == tile; });
     std::unique_ptr<TileModel> out = std::move(*it);
@@ -81,7 +96,9 @@ int32_t LevelModel::FindHighestTileID() const {
     return highest;
 }
 
-bool LevelModel::ValidatePosition(Point2D p) const { return p.x >= 0 && p.x < size_.x && p.y >= 0 && p.y < size_.y; }
+bool LevelModel::ValidatePosition(Point2D p) const {
+    return p.x >= 0 && p.x < size_.x && p.y >= 0 && p.y < size_.y;
+}
 
 std::vector<Point2D> LevelModel::GetEmptyPositions() const {
     std::vector<Point2D> out;

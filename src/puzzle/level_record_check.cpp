@@ -12,7 +12,8 @@ bool IsSide(const Point2D& p) {
 }
 
 std::string TileName(size_t index, const SerializedTileModel& t) {
-    return "tile #" + std::to_string(index) + " (id " + std::to_string(t.id) + " at " + t.position.ToString() + ")";
+    return "tile #" + std::to_string(index) + " (id " + std::to_string(t.id) + " at " +
+           t.position.ToString() + ")";
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ void CheckLevelRecord(const SerializedLevelModel& record, const std::string& sou
                 if (!IsSide(side))
                     throw LevelRecordError(where + "side " + side.ToString() + " is not one of N, E, S, W");
                 for (const auto& u : used)
-                    if (u == side) throw LevelRecordError(where + "side " + side.ToString() + " is used twice");
+                    if (u == side)
+                        throw LevelRecordError(where + "side " + side.ToString() + " is used twice");
                 used.push_back(side);
             }
         }

@@ -38,7 +38,9 @@ size_t Point2D::GetHashCode() const {
     return (static_cast<size_t>(static_cast<uint32_t>(x)) * 0x9E3779B1u) ^ static_cast<uint32_t>(y);
 }
 
-Point2D Point2D::Normalize() const { return {std::clamp(x, -1, 1), std::clamp(y, -1, 1)}; }
+Point2D Point2D::Normalize() const {
+    return {std::clamp(x, -1, 1), std::clamp(y, -1, 1)};
+}
 
 float Point2D::ToDegrees() const {
     return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)) * 180.0 / 3.1415927);
@@ -46,10 +48,14 @@ float Point2D::ToDegrees() const {
 
 Point2D Point2D::FromDirection(DirectionTetra direction) {
     switch (direction) {
-        case DirectionTetra::N: return N;
-        case DirectionTetra::E: return E;
-        case DirectionTetra::S: return S;
-        case DirectionTetra::W: return W;
+        case DirectionTetra::N:
+            return N;
+        case DirectionTetra::E:
+            return E;
+        case DirectionTetra::S:
+            return S;
+        case DirectionTetra::W:
+            return W;
     }
     return zero;
 }
@@ -63,7 +69,9 @@ DirectionTetra Point2D::ToDirection() const {
 }
 
 namespace detail {
-float VectorAngle(Vector2 v) { return DegAngle::GetVectorAngle(v); }
+float VectorAngle(Vector2 v) {
+    return DegAngle::GetVectorAngle(v);
+}
 }  // namespace detail
 
 }  // namespace vora

@@ -40,21 +40,33 @@ Point2D TurnSide(Point2D side, int32_t rotation) {
 
 const char* TileTypeName(TileType type) {
     switch (type) {
-        case TileType::Empty: return "Empty";
-        case TileType::Standard: return "Standard";
-        case TileType::Source: return "Source";
-        case TileType::Destination: return "Destination";
-        case TileType::Wifi: return "Wifi";
-        case TileType::Multicolor: return "Multicolor";
-        case TileType::ForcedColor: return "ForcedColor";
-        case TileType::Star: return "Star";
+        case TileType::Empty:
+            return "Empty";
+        case TileType::Standard:
+            return "Standard";
+        case TileType::Source:
+            return "Source";
+        case TileType::Destination:
+            return "Destination";
+        case TileType::Wifi:
+            return "Wifi";
+        case TileType::Multicolor:
+            return "Multicolor";
+        case TileType::ForcedColor:
+            return "ForcedColor";
+        case TileType::Star:
+            return "Star";
     }
     return "Unknown";
 }
 
-TileModel::TileModel(int32_t tileId, Point2D pos, int32_t rot, std::vector<ConnectionLayer> layers, TileType type,
-                     LevelModel* level)
-    : position(pos), id(tileId), tileType(type), rotation(rot), connectionLayers_(std::move(layers)),
+TileModel::TileModel(int32_t tileId, Point2D pos, int32_t rot, std::vector<ConnectionLayer> layers,
+                     TileType type, LevelModel* level)
+    : position(pos),
+      id(tileId),
+      tileType(type),
+      rotation(rot),
+      connectionLayers_(std::move(layers)),
       levelModel_(level) {}
 
 int TileModel::SelectLayer(const std::vector<ConnectionLayer>& layers, Point2D connection) {
@@ -159,7 +171,8 @@ bool TileModel::IsProperlyRotated() const {
     return true;
 }
 
-bool TileModel::RecursivlyEnergize(int32_t value, Point2D connection, const std::vector<int32_t>& conflictedValues) {
+bool TileModel::RecursivlyEnergize(int32_t value, Point2D connection,
+                                   const std::vector<int32_t>& conflictedValues) {
     return BaseEnergize(value, connection, conflictedValues);
 }
 
@@ -221,13 +234,15 @@ bool TileModel::RecursivlyCalculateTileOrder(Point2D connection, std::vector<int
     return true;
 }
 
-SourceTileModel::SourceTileModel(int32_t tileId, Point2D pos, int32_t rot, std::vector<ConnectionLayer> layers,
-                                 LevelModel* level)
+SourceTileModel::SourceTileModel(int32_t tileId, Point2D pos, int32_t rot,
+                                 std::vector<ConnectionLayer> layers, LevelModel* level)
     : TileModel(tileId, pos, rot, std::move(layers), TileType::Source, level) {
     for (auto& layer : connectionLayers_) layer.value = layer.targetValue;
 }
 
-bool SourceTileModel::RecursivlyEnergize(int32_t, Point2D, const std::vector<int32_t>&) { return false; }
+bool SourceTileModel::RecursivlyEnergize(int32_t, Point2D, const std::vector<int32_t>&) {
+    return false;
+}
 
 void SourceTileModel::RecursivlyEnergize() {
     for (size_t i = 0; i < rotatedConnectionLayers_.size(); ++i) {
@@ -244,7 +259,8 @@ WifiTileModel::WifiTileModel(int32_t tileId, Point2D pos, int32_t rot, std::vect
                              LevelModel* level)
     : TileModel(tileId, pos, rot, std::move(layers), TileType::Wifi, level) {}
 
-bool WifiTileModel::RecursivlyEnergize(int32_t value, Point2D connection, const std::vector<int32_t>& conflicted) {
+bool WifiTileModel::RecursivlyEnergize(int32_t value, Point2D connection,
+                                       const std::vector<int32_t>& conflicted) {
     if (!BaseEnergize(value, connection, conflicted)) return false;
     const auto& wifi = levelModel_->wifiTiles();
     for (size_t i = 0; i < wifi.size(); ++i) {

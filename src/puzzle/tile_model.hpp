@@ -35,7 +35,8 @@ public:
     LevelModel* levelModel() const { return levelModel_; }
 
     /// Energy walk entering through `connection` (zero: the first layer).
-    virtual bool RecursivlyEnergize(int32_t value, Point2D connection, const std::vector<int32_t>& conflictedValues);
+    virtual bool RecursivlyEnergize(int32_t value, Point2D connection,
+                                    const std::vector<int32_t>& conflictedValues);
     /// Distance walk entering through `connection`.
     virtual bool RecursivlyCountDistance(int32_t distance, Point2D connection);
     /// Depth-first order walk over the stored layers.
@@ -75,10 +76,11 @@ protected:
 /// A tile that emits its colour; energy never enters it.
 class SourceTileModel : public TileModel {
 public:
-    SourceTileModel(int32_t id, Point2D position, int32_t rotation, std::vector<ConnectionLayer> connectionLayers,
-                    LevelModel* levelModel);
+    SourceTileModel(int32_t id, Point2D position, int32_t rotation,
+                    std::vector<ConnectionLayer> connectionLayers, LevelModel* levelModel);
 
-    bool RecursivlyEnergize(int32_t value, Point2D connection, const std::vector<int32_t>& conflictedValues) override;
+    bool RecursivlyEnergize(int32_t value, Point2D connection,
+                            const std::vector<int32_t>& conflictedValues) override;
     /// Starts the energy walk of this source.
     void RecursivlyEnergize();
     /// Clears only the visit marks: a source keeps its colour.
@@ -88,10 +90,11 @@ public:
 /// A tile that relays its colour to every other wireless tile of the level.
 class WifiTileModel : public TileModel {
 public:
-    WifiTileModel(int32_t id, Point2D position, int32_t rotation, std::vector<ConnectionLayer> connectionLayers,
-                  LevelModel* levelModel);
+    WifiTileModel(int32_t id, Point2D position, int32_t rotation,
+                  std::vector<ConnectionLayer> connectionLayers, LevelModel* levelModel);
 
-    bool RecursivlyEnergize(int32_t value, Point2D connection, const std::vector<int32_t>& conflictedValues) override;
+    bool RecursivlyEnergize(int32_t value, Point2D connection,
+                            const std::vector<int32_t>& conflictedValues) override;
     bool RecursivlyCountDistance(int32_t distance, Point2D connection) override;
     bool RecursivlyCalculateTileOrder(Point2D connection, std::vector<int32_t>& tileOrder) override;
 };

@@ -23,9 +23,18 @@ TEST(GameSounds, EveryEffectPlaysAClipOfTheSoundSet) {
     GameSounds sounds(audio);
     const std::vector<std::pair<std::string, std::function<void()>>> effects = {
         {"click", [&] { sounds.PlayClickSound(); }},
-        {"rotate", [&] { for (int i = 0; i < 5; ++i) sounds.PlayRotateSund(); }},
-        {"star", [&] { for (int i = 0; i < 4; ++i) sounds.PlayStarSound(); }},
-        {"destination", [&] { for (int i = 0; i < 4; ++i) sounds.PlayDestinationSound(); }},
+        {"rotate",
+         [&] {
+             for (int i = 0; i < 5; ++i) sounds.PlayRotateSund();
+         }},
+        {"star",
+         [&] {
+             for (int i = 0; i < 4; ++i) sounds.PlayStarSound();
+         }},
+        {"destination",
+         [&] {
+             for (int i = 0; i < 4; ++i) sounds.PlayDestinationSound();
+         }},
         {"conflict", [&] { sounds.ToggleConflictSound(true); }},
         {"win", [&] { sounds.PlayWinSound(); }},
         {"wireless", [&] { sounds.PlayWifiSound(); }},
@@ -33,7 +42,10 @@ TEST(GameSounds, EveryEffectPlaysAClipOfTheSoundSet) {
         {"gain big", [&] { sounds.PlayCurrencyGainBig(); }},
         {"gain small", [&] { sounds.PlayCurrencyGainSmall(); }},
         {"win screen", [&] { sounds.PlayWinScreen(); }},
-        {"result stars", [&] { for (int i = 0; i < 3; ++i) sounds.PlayResultStar(i); }},
+        {"result stars",
+         [&] {
+             for (int i = 0; i < 3; ++i) sounds.PlayResultStar(i);
+         }},
     };
     for (const auto& [name, play] : effects) {
         SCOPED_TRACE(name);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/json.hpp"
+#include "engine/platform/preferences_store.hpp"
 #include "engine/render/golden_image.hpp"
 #include "engine/render/image.hpp"
-#include "engine/platform/preferences_store.hpp"
 #include "support/run_process.hpp"
 
 namespace vora {
@@ -52,15 +52,17 @@ TEST(PlayEndToEnd, ARestartResumesAtTheSavedLevel) {
     auto play = [&](const std::string& name, const std::string& lines) {
         const auto script = dir / name;
         std::ofstream(script) << "wait-idle\n" << lines << "wait-idle\nwait 90\nquit\n";
-        return testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) +
-                                       " --headless --data-dir " + data.string() + " --script " + script.string(),
+        return testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
+                                       std::string(VORA_GAME_BINARY) + " --headless --data-dir " +
+                                       data.string() + " --script " + script.string(),
                                    dir);
     };
     const auto first = play("level_1_1.script", "tap-tile 1\ntap-tile 2\ntap-tile 3\n");
     ASSERT_EQ(first.exit, 0) << first.err;
     // Level 1-2: a corner one turn off, a straight one turn off, a corner two turns off, the
     // destination one turn off.
-    const auto second = play("level_1_2.script", "tap-tile 1\ntap-tile 2\ntap-tile 3\ntap-tile 3\ntap-tile 4\n");
+    const auto second =
+        play("level_1_2.script", "tap-tile 1\ntap-tile 2\ntap-tile 3\ntap-tile 3\ntap-tile 4\n");
     ASSERT_EQ(second.exit, 0) << second.err;
 
     PreferencesStore store(data / kPreferencesFileName);
@@ -85,11 +87,11 @@ TEST(PlayEndToEnd, AFirstSessionPlaysRestartsPicksALevelAndResumes) {
     auto run = [&](const std::string& name, const std::string& lines) {
         const auto script = dir / (name + ".script");
         std::ofstream(script) << lines;
-        return testing::RunProcess("cd " + dir.string() + " && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
-                                       std::string(VORA_GAME_BINARY) + " --headless --size 540x960 --data-dir " +
-                                       data.string() + " --log-file " + (dir / (name + ".log")).string() +
-                                       " --script " + script.string(),
-                                   dir);
+        return testing::RunProcess(
+            "cd " + dir.string() + " && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
+                std::string(VORA_GAME_BINARY) + " --headless --size 540x960 --data-dir " + data.string() +
+                " --log-file " + (dir / (name + ".log")).string() + " --script " + script.string(),
+            dir);
     };
 
     std::string first = "wait-idle\nscreenshot play_gameplay.png\n";
@@ -100,20 +102,21 @@ TEST(PlayEndToEnd, AFirstSessionPlaysRestartsPicksALevelAndResumes) {
     }
     // 1-8: a quarter turn of the T (tile 2) and of the destination (tile 3) win it with the
     // star off the path still dark.
-    first += "tap-tile 2\ntap-tile 3\nwait-idle\nscreenshot play_result_one_star.png\n"
-             "tap-object RestartVariant/Restart\nwait-idle\n"
-             // Three turns put the T's third arm on the star, then the destination.
-             "tap-tile 2\ntap-tile 2\ntap-tile 2\ntap-tile 4\ntap-tile 3\nwait-idle\n"
-             "tap-object ContinueVariant/Continue\nwait-idle\n"
-             "tap-object Toggle.LevelPacks\nwait-idle\nscreenshot play_pack_list.png\n"
-             "tap-pack 0\nwait-idle\nscreenshot play_level_list.png\n"
-             "tap-level 2\nwait-idle\nquit\n";
+    first +=
+        "tap-tile 2\ntap-tile 3\nwait-idle\nscreenshot play_result_one_star.png\n"
+        "tap-object RestartVariant/Restart\nwait-idle\n"
+        // Three turns put the T's third arm on the star, then the destination.
+        "tap-tile 2\ntap-tile 2\ntap-tile 2\ntap-tile 4\ntap-tile 3\nwait-idle\n"
+        "tap-object ContinueVariant/Continue\nwait-idle\n"
+        "tap-object Toggle.LevelPacks\nwait-idle\nscreenshot play_pack_list.png\n"
+        "tap-pack 0\nwait-idle\nscreenshot play_level_list.png\n"
+        "tap-level 2\nwait-idle\nquit\n";
     const auto played = run("first", first);
     ASSERT_EQ(played.exit, 0) << played.err;
 
     const std::string log = testing::Slurp(dir / "first.log");
-    const std::vector<std::string> loads = {"1-1", "1-2", "1-3", "1-4", "1-5", "1-6", "1-7",
-                                            "1-8", "1-8", "1-9", "1-3"};
+    const std::vector<std::string> loads = {"1-1", "1-2", "1-3", "1-4", "1-5", "1-6",
+                                            "1-7", "1-8", "1-8", "1-9", "1-3"};
     std::size_t at = 0;
     for (const std::string& level : loads) {
         at = log.find("[Gameplay] Loading level " + level + "\n", at);
@@ -151,8 +154,9 @@ TEST(PlayEndToEnd, AFirstSessionPlaysRestartsPicksALevelAndResumes) {
         SCOPED_TRACE(shot);
         const auto actual = dir / shot;
         ASSERT_TRUE(std::filesystem::exists(actual)) << "the script took no " << shot;
-        const GoldenResult result = CompareWithGolden(
-            Image::LoadPng(actual), std::filesystem::path(VORA_SOURCE_DIR) / "tests/app/golden" / shot, tolerance);
+        const GoldenResult result =
+            CompareWithGolden(Image::LoadPng(actual),
+                              std::filesystem::path(VORA_SOURCE_DIR) / "tests/app/golden" / shot, tolerance);
         EXPECT_TRUE(result.passed) << result.message;
     }
 }
@@ -166,7 +170,8 @@ TEST(PlayEndToEnd, AFinishedPackLeadsToThePackListAndTheNextPack) {
     {
         Json levels = Json::array();
         for (int i = 0; i < 29; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
-        const Json save = {{"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}};
+        const Json save = {
+            {"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}};
         PreferencesStore store(dir / "data" / kPreferencesFileName);
         store.SetString("LevelPacks.Save", save.dump());
     }
@@ -174,10 +179,11 @@ TEST(PlayEndToEnd, AFinishedPackLeadsToThePackListAndTheNextPack) {
     std::ofstream(script) << "wait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\n"
                              "tap-pack 1\nwait-idle\ntap-level 0\nwait-idle\nquit\n";
     const auto log = dir / "pack_end.log";
-    const auto run = testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) +
-                                             " --headless --data-dir " + (dir / "data").string() + " --log-file " +
-                                             log.string() + " --script " + script.string(),
-                                         dir);
+    const auto run =
+        testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) +
+                                " --headless --data-dir " + (dir / "data").string() + " --log-file " +
+                                log.string() + " --script " + script.string(),
+                            dir);
     ASSERT_EQ(run.exit, 0) << run.err;
     const std::string text = testing::Slurp(log);
     const auto last = text.find("[Gameplay] Loading level 1-30\n");

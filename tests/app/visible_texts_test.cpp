@@ -48,7 +48,8 @@ TEST(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
 
     // Keys are dotted lower-camel words ("tab.comingSoon", "pack.1.title").
     const std::regex key(R"(^[a-z][A-Za-z0-9]*(\.[A-Za-z0-9]+)+$)");
-    for (const std::string& text : seen) EXPECT_FALSE(std::regex_match(text, key)) << "shown as a key: " << text;
+    for (const std::string& text : seen)
+        EXPECT_FALSE(std::regex_match(text, key)) << "shown as a key: " << text;
     for (const char* expected : {"First Spark", "Well done!", "Continue", "Packs"})
         EXPECT_TRUE(seen.count(expected)) << "the tour never showed " << expected;
 }

@@ -33,9 +33,11 @@ TEST(VoraBinary, HeadlessBootRunsFramesAndExitsCleanly) {
     const auto dir = Scratch();
     const auto data = dir / "data";
     const auto log = dir / "vora.log";
-    const Result r = Vora(dir, "--headless --frames 20 --data-dir " + data.string() + " --log-file " + log.string());
+    const Result r =
+        Vora(dir, "--headless --frames 20 --data-dir " + data.string() + " --log-file " + log.string());
     EXPECT_EQ(r.exit, 0) << r.err;
-    EXPECT_NE(Slurp(log).find("[Utils] Platform dependency status: Available"), std::string::npos) << Slurp(log);
+    EXPECT_NE(Slurp(log).find("[Utils] Platform dependency status: Available"), std::string::npos)
+        << Slurp(log);
 }
 
 TEST(VoraBinary, BadOptionsExitTwoWithOneLine) {
@@ -57,8 +59,9 @@ TEST(VoraBinary, PrefsShowsWhatTheStoreHolds) {
     }
     const Result list = Vora(dir, "prefs list --data-dir " + dir.string());
     ASSERT_EQ(list.exit, 0) << list.err;
-    EXPECT_EQ(list.out,
-              "Audio.Volume\tfloat\t0.5\nEconomy.Currency\tint\t120\nLevelPacks.Save\tstring\t{\"packs\":[]}\n");
+    EXPECT_EQ(
+        list.out,
+        "Audio.Volume\tfloat\t0.5\nEconomy.Currency\tint\t120\nLevelPacks.Save\tstring\t{\"packs\":[]}\n");
     const Result get = Vora(dir, "prefs get LevelPacks.Save --data-dir " + dir.string());
     EXPECT_EQ(get.exit, 0);
     EXPECT_EQ(get.out, "{\"packs\":[]}\n");

@@ -27,12 +27,8 @@ constexpr int32_t kSeeds = 120;
 
 // Hash of the records (or the rejecting validator) of seeds 0 .. kSeeds - 1, per set id.
 const std::map<int, uint64_t> kGolden = {
-    {0, 0x30fae036dc9e14d3ull},
-    {1, 0xbac30881e8ba7c17ull},
-    {2, 0x4b147ffba6224351ull},
-    {3, 0x59cd2c7eeba76d53ull},
-    {4, 0x2e82c4c4a7adbae3ull},
-    {5, 0x90593adbd4394308ull},
+    {0, 0x30fae036dc9e14d3ull}, {1, 0xbac30881e8ba7c17ull}, {2, 0x4b147ffba6224351ull},
+    {3, 0x59cd2c7eeba76d53ull}, {4, 0x2e82c4c4a7adbae3ull}, {5, 0x90593adbd4394308ull},
     {6, 0xa8756ad94cb9ad99ull},
 };
 

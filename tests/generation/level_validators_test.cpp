@@ -31,7 +31,10 @@ TEST(LevelValidators, EmptyCellsStrictlyBelowTheLimit) {
 TEST(LevelValidators, StarNumberIsExact) {
     StarNumberValidator v(2);
     auto one = LevelBuilder(2, 1).Tile(TileType::Star, {0, 0}, {{0, {E}}}).Build();
-    auto two = LevelBuilder(2, 1).Tile(TileType::Star, {0, 0}, {{0, {E}}}).Tile(TileType::Star, {1, 0}, {{0, {W}}}).Build();
+    auto two = LevelBuilder(2, 1)
+                   .Tile(TileType::Star, {0, 0}, {{0, {E}}})
+                   .Tile(TileType::Star, {1, 0}, {{0, {W}}})
+                   .Build();
     EXPECT_FALSE(v.Validate(*one));
     EXPECT_TRUE(v.Validate(*two));
 }
@@ -49,8 +52,14 @@ TEST(LevelValidators, MulticolourDestinationAndEmptyLayers) {
 }
 
 TEST(LevelValidators, WinnableAndSeeds) {
-    auto won = LevelBuilder(2, 1).Tile(TileType::Source, {0, 0}, {{1, {E}}}).Tile(TileType::Destination, {1, 0}, {{1, {W}}}).Build();
-    auto dark = LevelBuilder(2, 1).Tile(TileType::Source, {0, 0}, {{1, {N}}}).Tile(TileType::Destination, {1, 0}, {{1, {W}}}).Build();
+    auto won = LevelBuilder(2, 1)
+                   .Tile(TileType::Source, {0, 0}, {{1, {E}}})
+                   .Tile(TileType::Destination, {1, 0}, {{1, {W}}})
+                   .Build();
+    auto dark = LevelBuilder(2, 1)
+                    .Tile(TileType::Source, {0, 0}, {{1, {N}}})
+                    .Tile(TileType::Destination, {1, 0}, {{1, {W}}})
+                    .Build();
     LevelWinnableValidator v;
     EXPECT_TRUE(v.Validate(*won));
     EXPECT_FALSE(v.Validate(*dark));

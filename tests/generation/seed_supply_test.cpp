@@ -80,10 +80,11 @@ TEST(LevelGeneratorWrapper, SearchReportsInItsFirstFrameWhenTheFirstSeedPasses) 
         EXPECT_EQ(seed, n * 100);
         EXPECT_EQ(stars, 0);
     });
-    int b = LevelGeneratorWrapper::LevelGenerationComplete.Add([&](std::unique_ptr<LevelModel>& level, int32_t) {
-        ++completed;
-        EXPECT_TRUE(level);
-    });
+    int b =
+        LevelGeneratorWrapper::LevelGenerationComplete.Add([&](std::unique_ptr<LevelModel>& level, int32_t) {
+            ++completed;
+            EXPECT_TRUE(level);
+        });
     LevelGeneratorWrapper::GenerateLevel(n, 0);
     EXPECT_EQ(found, 1);
     EXPECT_EQ(completed, 1);
@@ -101,7 +102,8 @@ TEST(LevelGeneratorWrapper, RegeneratingABakedEntryTwiceGivesTheSameLevel) {
     auto a = LevelGeneratorWrapper::GeneratePrebakedLevel(seed, 0);
     auto b = LevelGeneratorWrapper::GeneratePrebakedLevel(seed, 0);
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(ToJsonText(LevelFactory::SerializeLevelModel(*a)), ToJsonText(LevelFactory::SerializeLevelModel(*b)));
+    EXPECT_EQ(ToJsonText(LevelFactory::SerializeLevelModel(*a)),
+              ToJsonText(LevelFactory::SerializeLevelModel(*b)));
 }
 
 LevelPacksData TwoPacks(int firstSize, int secondSize) {

@@ -138,7 +138,10 @@ TEST(Moves, MulticolourTouchedTileIsListedOncePerLayer) {
 }
 
 TEST(Moves, LevelWithoutDestinationsIsWonByTheFirstMoveAndThenFrozen) {
-    auto level = LevelBuilder(2, 1).Tile(TileType::Source, {0, 0}, {{1, {E}}}).Tile(TileType::Standard, {1, 0}, {{0, {W}}}).Build();
+    auto level = LevelBuilder(2, 1)
+                     .Tile(TileType::Source, {0, 0}, {{1, {E}}})
+                     .Tile(TileType::Standard, {1, 0}, {{0, {W}}})
+                     .Build();
     GameplayModel model(level.get());
     int calls = 0;
     model.MoveCompleted.Add([&](const GameplayTileData&) { ++calls; });
@@ -189,7 +192,10 @@ TEST(TileOrder, DepthFirstFromSourcesWithLastDestinationMovedToTheEnd) {
 }
 
 TEST(TileOrder, KeptWhenItListsEveryTile) {
-    auto level = LevelBuilder(2, 1).Tile(TileType::Source, {0, 0}, {{1, {E}}}).Tile(TileType::Destination, {1, 0}, {{1, {W}}}).Build();
+    auto level = LevelBuilder(2, 1)
+                     .Tile(TileType::Source, {0, 0}, {{1, {E}}})
+                     .Tile(TileType::Destination, {1, 0}, {{1, {W}}})
+                     .Build();
     level->setTileIDOrder({1, 0});
     GameplayModel model(level.get());
     model.Initialize();

@@ -22,7 +22,10 @@ TEST(LevelModel, NeighbourQueries) {
 }
 
 TEST(LevelModel, ContentBox) {
-    auto level = LevelBuilder(5, 4).Tile(TileType::Standard, {1, 2}, {{0, {E}}}).Tile(TileType::Standard, {3, 2}, {{0, {W}}}).Build();
+    auto level = LevelBuilder(5, 4)
+                     .Tile(TileType::Standard, {1, 2}, {{0, {E}}})
+                     .Tile(TileType::Standard, {3, 2}, {{0, {W}}})
+                     .Build();
     const auto [size, shift] = level->FindRealContentSizeAndShift();
     EXPECT_EQ(size, Point2D(3, 1));
     EXPECT_EQ(shift, Point2D(1, 2));
@@ -92,21 +95,29 @@ TEST(LevelRecordCheck, RejectsBrokenRecordsNamingFileAndTile) {
         {"size wrong type", R"({"size":"big"})", "not a level record"},
         {"size zero", R"({"size":{"x":0,"y":3},"serializedTiles":[]})", "grid size (0, 3)"},
         {"size too big", R"({"size":{"x":3,"y":65},"serializedTiles":[]})", "outside 1 to 64"},
-        {"tile type", R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":4,"tileType":8,"rotation":0,"connectionLayers":[]}]})",
+        {"tile type",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":4,"tileType":8,"rotation":0,"connectionLayers":[]}]})",
          "id 4 at (0, 0)): tile type 8"},
-        {"empty type", R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":0}]})",
+        {"empty type",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":0}]})",
          "tile type 0"},
-        {"rotation", R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":1,"y":1},"id":1,"tileType":1,"rotation":4}]})",
+        {"rotation",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":1,"y":1},"id":1,"tileType":1,"rotation":4}]})",
          "rotation 4"},
-        {"negative rotation", R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":1,"y":1},"id":1,"tileType":1,"rotation":-1}]})",
+        {"negative rotation",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":1,"y":1},"id":1,"tileType":1,"rotation":-1}]})",
          "rotation -1"},
-        {"outside", R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":2,"y":0},"id":1,"tileType":1}]})",
+        {"outside",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":2,"y":0},"id":1,"tileType":1}]})",
          "position is outside"},
-        {"two on a cell", R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":1},{"position":{"x":0,"y":0},"id":2,"tileType":1}]})",
+        {"two on a cell",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":1},{"position":{"x":0,"y":0},"id":2,"tileType":1}]})",
          "id 2 at (0, 0)): cell already holds"},
-        {"bad side", R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":1,"connectionLayers":[{"connections":[{"x":1,"y":1}]}]}]})",
+        {"bad side",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":1,"connectionLayers":[{"connections":[{"x":1,"y":1}]}]}]})",
          "side (1, 1) is not one of"},
-        {"side twice", R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":5,"connectionLayers":[{"connections":[{"x":1,"y":0}]},{"connections":[{"x":1,"y":0}]}]}]})",
+        {"side twice",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":5,"connectionLayers":[{"connections":[{"x":1,"y":0}]},{"connections":[{"x":1,"y":0}]}]}]})",
          "used twice"},
     };
     for (const auto& c : cases) {

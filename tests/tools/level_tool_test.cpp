@@ -19,7 +19,9 @@ using testing::ProcessResult;
 using ToolRun = ProcessResult;
 using testing::Slurp;
 
-std::filesystem::path Scratch() { return testing::TestScratch("level_tool_test"); }
+std::filesystem::path Scratch() {
+    return testing::TestScratch("level_tool_test");
+}
 
 ToolRun Tool(const std::string& args) {
     return testing::RunProcess(std::string(VORA_LEVEL_TOOL) + " " + args, Scratch());
@@ -95,8 +97,9 @@ TEST(LevelTool, PlayPrintsEveryMove) {
     ASSERT_EQ(r.exit, 0) << r.err;
     const auto moves = Lines(r.out);
     ASSERT_EQ(moves.size(), 3u);
-    EXPECT_EQ(moves[0].dump(),
-              R"({"move":0,"won":false,"points":[0,0],"steps":[],"tiles":[{"id":0,"rotation":0,"layers":[{"value":1,"conflictedValues":[],"distance":0}]},{"id":1,"rotation":1,"layers":[{"value":0,"conflictedValues":[],"distance":0}]},{"id":2,"rotation":0,"layers":[{"value":0,"conflictedValues":[],"distance":0}]}]})");
+    EXPECT_EQ(
+        moves[0].dump(),
+        R"({"move":0,"won":false,"points":[0,0],"steps":[],"tiles":[{"id":0,"rotation":0,"layers":[{"value":1,"conflictedValues":[],"distance":0}]},{"id":1,"rotation":1,"layers":[{"value":0,"conflictedValues":[],"distance":0}]},{"id":2,"rotation":0,"layers":[{"value":0,"conflictedValues":[],"distance":0}]}]})");
     EXPECT_EQ(moves[1]["won"], true);
     EXPECT_EQ(moves[1]["steps"].dump(), "[[1],[0,2]]");
     EXPECT_EQ(moves[2]["steps"].dump(), "[]");  // ignored: already won
@@ -104,8 +107,12 @@ TEST(LevelTool, PlayPrintsEveryMove) {
 }
 
 TEST(LevelTool, BadInputExitsTwoWithOneLine) {
-    const std::string good = Write("good.json", R"({"size":{"x":1,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":0,"tileType":2,"connectionLayers":[{"targetValue":1,"connections":[{"x":0,"y":1}]}]}]})");
-    const std::string broken = Write("broken.json", R"({"size":{"x":1,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":0,"tileType":9}]})");
+    const std::string good = Write(
+        "good.json",
+        R"({"size":{"x":1,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":0,"tileType":2,"connectionLayers":[{"targetValue":1,"connections":[{"x":0,"y":1}]}]}]})");
+    const std::string broken =
+        Write("broken.json",
+              R"({"size":{"x":1,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":0,"tileType":9}]})");
     const std::string garbage = Write("garbage.json", "{not json");
     const std::string cases[] = {
         "play /nonexistent/level.json",
@@ -128,7 +135,8 @@ TEST(LevelTool, BadInputExitsTwoWithOneLine) {
 }
 
 TEST(LevelTool, BakeFillsAPackFileThatPackLevelReads) {
-    const std::string packs = Write("packs.json", R"({"levelPacks":[{"title":"t","levels":[null,null,null]}]})");
+    const std::string packs =
+        Write("packs.json", R"({"levelPacks":[{"title":"t","levels":[null,null,null]}]})");
     const ToolRun r = Tool("bake --params 1 --packs " + packs + " --pack 0");
     ASSERT_EQ(r.exit, 0) << r.err;
     const Json baked = Json::parse(Slurp(packs));

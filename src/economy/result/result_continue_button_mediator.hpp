@@ -1,9 +1,9 @@
 #pragma once
 // Asks for the between-levels placement, dispatches ContinueGameplaySignal and closes the result window.
-#include "gameplay/flow/gameplay_signals.hpp"
 #include "economy/result/result_continue_button.hpp"
 #include "economy/result/try_show_ad_signal.hpp"
 #include "framework/views/vora_button_mediator.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "ui/windows/window_model.hpp"
 
 namespace vora {

@@ -1,6 +1,5 @@
 #include "economy/result/result_module.hpp"
 
-#include "gameplay/flow/gameplay_signals.hpp"
 #include "economy/result/level_spin_button_mediator.hpp"
 #include "economy/result/level_spin_offer.hpp"
 #include "economy/result/result_continue_button_mediator.hpp"
@@ -10,6 +9,7 @@
 #include "economy/result/star_reward_rate.hpp"
 #include "economy/result/try_claim_level_reward_command.hpp"
 #include "economy/result/try_show_ad_signal.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "ui/windows/window_shown_signal.hpp"
 
 namespace vora {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "gameplay/flow/gameplay_signals.hpp"
 #include "economy/result/result_sounds.hpp"
 #include "engine/di/injector.hpp"
 #include "engine/runtime/routine.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "ui/windows/window.hpp"
 
 namespace vora {

@@ -1,10 +1,10 @@
 #pragma once
 // Fills a result window for one win: the stars, the level's name, the spin offer and the currency
 // the stars earned beyond those already paid.
-#include "gameplay/flow/gameplay_signals.hpp"
 #include "economy/result/level_spin_offer.hpp"
 #include "economy/result/result_window.hpp"
 #include "economy/result/star_reward_rate.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "progression/packs/level_packs_model.hpp"
 #include "ui/windows/iwindow_constructor.hpp"
 

@@ -1,10 +1,10 @@
 #pragma once
 // Opens the result window of a win once the win's result delay has passed, unless a result window
 // was shown meanwhile.
-#include "gameplay/flow/gameplay_signals.hpp"
 #include "engine/di/connection.hpp"
 #include "engine/runtime/routine.hpp"
 #include "framework/core/vora_command.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "ui/windows/window_factory.hpp"
 #include "ui/windows/window_shown_signal.hpp"
 

@@ -20,8 +20,7 @@ ScriptStep TapWhenFound(const ScriptLine& line, std::string_view missing, Script
         if (!state->started) state->started = context.Time();
         const auto point = locate(context);
         if (!point) {
-            if (context.Time() - *state->started > kScriptWaitLimit)
-                throw ScriptError(reason);
+            if (context.Time() - *state->started > kScriptWaitLimit) throw ScriptError(reason);
             return StepResult::Running;
         }
         state->down = *point;

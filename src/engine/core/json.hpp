@@ -43,22 +43,21 @@ T FromJson(const Json& j) {
 }  // namespace vora
 
 #define VORA_JSON_TO_FIELD(field) j[#field] = obj.field;
-#define VORA_JSON_FROM_FIELD(field)                       \
-    if (auto it_##field = j.find(#field); it_##field != j.end()) \
-        it_##field->get_to(obj.field);
+#define VORA_JSON_FROM_FIELD(field) \
+    if (auto it_##field = j.find(#field); it_##field != j.end()) it_##field->get_to(obj.field);
 
 /// Declares to_json/from_json over the listed fields (inside the class body).
-#define VORA_JSON(Type, ...)                                                         \
-    template <typename BasicJsonType>                                                \
-    friend void to_json(BasicJsonType& j, const Type& obj) {                         \
-        if (!j.is_object()) j = BasicJsonType::object();                             \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VORA_JSON_TO_FIELD, __VA_ARGS__))    \
-    }                                                                                \
-    template <typename BasicJsonType>                                                \
-    friend void from_json(const BasicJsonType& j, Type& obj) {                       \
-        if (!j.is_object())                                                          \
+#define VORA_JSON(Type, ...)                                                                    \
+    template <typename BasicJsonType>                                                           \
+    friend void to_json(BasicJsonType& j, const Type& obj) {                                    \
+        if (!j.is_object()) j = BasicJsonType::object();                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VORA_JSON_TO_FIELD, __VA_ARGS__))              \
+    }                                                                                           \
+    template <typename BasicJsonType>                                                           \
+    friend void from_json(const BasicJsonType& j, Type& obj) {                                  \
+        if (!j.is_object())                                                                     \
             throw nlohmann::json::type_error::create(302, "expected an object for " #Type, &j); \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VORA_JSON_FROM_FIELD, __VA_ARGS__))  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VORA_JSON_FROM_FIELD, __VA_ARGS__))            \
     }
 
 /// As VORA_JSON, writing and reading the base class's fields first.
@@ -67,10 +66,10 @@ T FromJson(const Json& j) {
     friend void to_json(BasicJsonType& j, const Type& obj) {                         \
         if (!j.is_object()) j = BasicJsonType::object();                             \
         to_json(j, static_cast<const Base&>(obj));                                   \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VORA_JSON_TO_FIELD, __VA_ARGS__))    \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VORA_JSON_TO_FIELD, __VA_ARGS__))   \
     }                                                                                \
     template <typename BasicJsonType>                                                \
     friend void from_json(const BasicJsonType& j, Type& obj) {                       \
         from_json(j, static_cast<Base&>(obj));                                       \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VORA_JSON_FROM_FIELD, __VA_ARGS__))  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VORA_JSON_FROM_FIELD, __VA_ARGS__)) \
     }

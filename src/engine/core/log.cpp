@@ -28,10 +28,14 @@ LogState& State() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -100,9 +104,13 @@ bool Log::SetFile(const std::string& path) {
 ScopedLogCapture::ScopedLogCapture()
     : handle_(Log::AddSink([this](const LogEntry& e) { entries_.push_back(e); })) {}
 
-ScopedLogCapture::~ScopedLogCapture() { Log::RemoveSink(handle_); }
+ScopedLogCapture::~ScopedLogCapture() {
+    Log::RemoveSink(handle_);
+}
 
-bool ScopedLogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool ScopedLogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int ScopedLogCapture::Count(std::string_view text) const {
     int n = 0;

@@ -5,7 +5,9 @@ namespace {
 
 Random::State g_state{1, 0, 0, 0};
 
-inline uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+inline uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
@@ -50,7 +52,11 @@ float Random::Range(float min, float max) {
     return min + ((max - min) * f);
 }
 
-Random::State Random::GetState() { return g_state; }
-void Random::SetState(const State& state) { g_state = state; }
+Random::State Random::GetState() {
+    return g_state;
+}
+void Random::SetState(const State& state) {
+    g_state = state;
+}
 
 }  // namespace vora

@@ -8,7 +8,9 @@ namespace vora {
 /// The demangled name of a type, with its namespaces ("vora::LevelPacksModel");
 /// the raw name if demangling fails.
 std::string TypeName(const std::type_info& type);
-inline std::string DemangledName(const std::type_info& type) { return TypeName(type); }
+inline std::string DemangledName(const std::type_info& type) {
+    return TypeName(type);
+}
 
 /// The full name of T, with its namespaces.
 template <typename T>

@@ -35,8 +35,8 @@ struct Rect {
     bool Empty() const { return w <= 0 || h <= 0; }
     /// Whether the point lies in the rectangle's pixels (right and bottom edges excluded).
     constexpr bool Contains(FPoint p) const {
-        return p.x >= static_cast<float>(x) && p.x < static_cast<float>(x + w) && p.y >= static_cast<float>(y) &&
-               p.y < static_cast<float>(y + h);
+        return p.x >= static_cast<float>(x) && p.x < static_cast<float>(x + w) &&
+               p.y >= static_cast<float>(y) && p.y < static_cast<float>(y + h);
     }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -58,7 +58,8 @@ std::optional<int> QuarterTurns(double angle) {
 }
 
 // `pixels` (width x height, 4 bytes each) turned clockwise by `turns` quarter turns.
-std::vector<std::uint8_t> TurnPixels(const std::vector<std::uint8_t>& pixels, int width, int height, int turns) {
+std::vector<std::uint8_t> TurnPixels(const std::vector<std::uint8_t>& pixels, int width, int height,
+                                     int turns) {
     std::vector<std::uint8_t> out(pixels.size());
     const auto* in = reinterpret_cast<const std::uint32_t*>(pixels.data());
     auto* to = reinterpret_cast<std::uint32_t*>(out.data());
@@ -190,7 +191,8 @@ SDL_Texture* SdlRenderDevice::QuarterTurned(const Texture& texture, int turns) {
     if (turned) return turned;
     const int width = turns % 2 ? texture.Height() : texture.Width();
     const int height = turns % 2 ? texture.Width() : texture.Height();
-    SDL_Texture* made = SDL_CreateTexture(core_->renderer, textureFormat_, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* made =
+        SDL_CreateTexture(core_->renderer, textureFormat_, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!made) return nullptr;
     const std::vector<std::uint8_t> pixels = TurnPixels(sdl.pixels, texture.Width(), texture.Height(), turns);
     if (SDL_UpdateTexture(made, nullptr, pixels.data(), width * 4) != 0) {
@@ -251,7 +253,8 @@ void SdlRenderDevice::Draw(const Texture& texture, const FRect& destination, con
     const FPoint pivot = params.pivot.value_or(FPoint{destination.w / 2, destination.h / 2});
     const SDL_FPoint centre{pivot.x, pivot.y};
     const std::optional<int> quarterTurns = QuarterTurns(params.angle);
-    if (const int turns = quarterTurns.value_or(0); turns != 0 && !params.source && params.flip == Flip::None) {
+    if (const int turns = quarterTurns.value_or(0);
+        turns != 0 && !params.source && params.flip == Flip::None) {
         if (SDL_Texture* turned = QuarterTurned(texture, turns)) {
             SDL_SetTextureColorMod(turned, params.tint.r, params.tint.g, params.tint.b);
             SDL_SetTextureAlphaMod(turned, params.tint.a);
@@ -274,14 +277,15 @@ void SdlRenderDevice::Draw(const Texture& texture, const FRect& destination, con
                 maxY = corner ? std::max(maxY, dy) : dy;
             }
             const SDL_FRect box{px + minX, py + minY, maxX - minX, maxY - minY};
-            if (SDL_RenderCopyF(core_->renderer, turned, nullptr, &box) != 0) WarnDrawFailed(drawWarned_, "Draw");
+            if (SDL_RenderCopyF(core_->renderer, turned, nullptr, &box) != 0)
+                WarnDrawFailed(drawWarned_, "Draw");
             return;
         }
     }
     // A whole turn that misses by a hair would still take the software renderer's rotating path.
     const double angle = quarterTurns == 0 ? 0.0 : params.angle;
-    if (SDL_RenderCopyExF(core_->renderer, native, sourcePtr, &dst, angle, &centre,
-                          ToSdl(params.flip)) != 0) {
+    if (SDL_RenderCopyExF(core_->renderer, native, sourcePtr, &dst, angle, &centre, ToSdl(params.flip)) !=
+        0) {
         WarnDrawFailed(drawWarned_, "Draw");
     }
 }

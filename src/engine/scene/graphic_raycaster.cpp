@@ -54,7 +54,8 @@ private:
         const float width = std::hypot(topRight.x - topLeft.x, topRight.y - topLeft.y);
         const float height = std::hypot(bottomLeft.x - topLeft.x, bottomLeft.y - topLeft.y);
         const float u = node.rect.width > 0 ? (local.x - node.rect.x) / node.rect.width : 0.0f;
-        const float v = node.rect.height > 0 ? (node.rect.y + node.rect.height - local.y) / node.rect.height : 0.0f;
+        const float v =
+            node.rect.height > 0 ? (node.rect.y + node.rect.height - local.y) / node.rect.height : 0.0f;
         return {u * width, v * height};
     }
 

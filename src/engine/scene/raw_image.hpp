@@ -20,8 +20,8 @@ public:
     void DrawGraphic(DrawContext& context, const Affine2D& matrix, const Rect2D& rect) override {
         if (!texture) return;
         const bool copy = opaque && color.a == 255 && context.alpha >= 1.0f;
-        context.DrawQuad(*texture, matrix, rect, color, copy ? BlendMode::Replace : BlendMode::Normal, Flip::None,
-                         source);
+        context.DrawQuad(*texture, matrix, rect, color, copy ? BlendMode::Replace : BlendMode::Normal,
+                         Flip::None, source);
     }
 };
 

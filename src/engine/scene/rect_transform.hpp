@@ -69,8 +69,8 @@ private:
 
 /// A new child object of `parent` with a rectangle between the anchors, its lower-left and
 /// upper-right edges `offsetMin` and `offsetMax` from them.
-RectTransform& AddRect(SceneObject& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {},
-                       Vec2 offsetMax = {});
+RectTransform& AddRect(SceneObject& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax,
+                       Vec2 offsetMin = {}, Vec2 offsetMax = {});
 /// A new child object filling its parent.
 RectTransform& AddStretched(SceneObject& parent, std::string name);
 

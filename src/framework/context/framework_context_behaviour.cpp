@@ -11,7 +11,9 @@ void FrameworkContextBehaviour::Awake() {
     views_ = std::make_unique<ViewBinder::Scope>(view_.context()->mediationBinder());
 }
 
-void FrameworkContextBehaviour::OnDestroy() { views_.reset(); }
+void FrameworkContextBehaviour::OnDestroy() {
+    views_.reset();
+}
 
 void FrameworkContextBehaviour::Start() {
     view_.OnStart();

@@ -5,9 +5,13 @@
 
 namespace vora {
 
-void LoadScene::Awake() { PlatformDependencyCheck::Check(); }
+void LoadScene::Awake() {
+    PlatformDependencyCheck::Check();
+}
 
-void LoadScene::Start() { StartRoutine(WaitAndLoad()); }
+void LoadScene::Start() {
+    StartRoutine(WaitAndLoad());
+}
 
 Routine LoadScene::WaitAndLoad() {
     while (!PlatformDependencyCheck::Initialized()) co_await EndOfFrame();

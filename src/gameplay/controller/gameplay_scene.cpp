@@ -31,7 +31,8 @@ void RegisterGameplayScene(SceneManager& scenes, GameplaySceneSettings settings)
         background.spriteSource = settings.spriteSource;
 
         manager.CreateObject("AnimationSequencer").AddComponent<AnimationSequencer>();
-        if (settings.colors) manager.CreateObject("ColorConfigProvider").AddComponent<ColorConfigProvider>(settings.colors);
+        if (settings.colors)
+            manager.CreateObject("ColorConfigProvider").AddComponent<ColorConfigProvider>(settings.colors);
         auto& tiles = manager.CreateObject("TileViewFactory").AddComponent<TileViewFactory>();
         tiles.spriteConfigContainer = settings.sprites;
         tiles.spriteSource = settings.spriteSource;

@@ -75,12 +75,13 @@ void GameplayBackground::Draw(DrawContext& context, const Affine2D& world) {
     // cleared to; only a camera drawing into a picture of its own (the gameplay picture) has a
     // known size and colour to compose with.
     const TextureRef& target = context.device.Target();
-    if (!gameplayCamera || !target || gameplayCamera->targetTexture != target || gameplayCamera->backgroundColor.a != 255 ||
-        context.alpha < 1.0f) {
+    if (!gameplayCamera || !target || gameplayCamera->targetTexture != target ||
+        gameplayCamera->backgroundColor.a != 255 || context.alpha < 1.0f) {
         DrawCells(context, world);
         return;
     }
-    const ComposedKey key{pattern.texture.get(), tiling, material.patternOffset, material.tint,
+    const ComposedKey key{pattern.texture.get(),           tiling,
+                          material.patternOffset,          material.tint,
                           gameplayCamera->backgroundColor, {target->Width(), target->Height()},
                           context.toTarget * world};
     if (!composed_ || !(key == composedKey_)) {
@@ -102,7 +103,8 @@ void GameplayBackground::Draw(DrawContext& context, const Affine2D& world) {
     }
     DrawParams params;
     params.blend = BlendMode::Replace;
-    context.device.Draw(*composed_, FRect{0, 0, static_cast<float>(key.size.width), static_cast<float>(key.size.height)},
+    context.device.Draw(*composed_,
+                        FRect{0, 0, static_cast<float>(key.size.width), static_cast<float>(key.size.height)},
                         params);
 }
 

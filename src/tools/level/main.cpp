@@ -59,8 +59,8 @@ std::vector<vora::LevelGeneratorParameters> ResolveParams(const ParamsChoice& ch
     bool found = false;
     for (const auto& s : sets) found = found || s.id == *choice.id;
     if (!found)
-        std::fprintf(stderr, "warning: no parameter set with id %d; using the first set (id %d)\n", *choice.id,
-                     static_cast<int>(sets.front().id));
+        std::fprintf(stderr, "warning: no parameter set with id %d; using the first set (id %d)\n",
+                     *choice.id, static_cast<int>(sets.front().id));
     idOut = *choice.id;
     return sets;
 }
@@ -185,8 +185,8 @@ int CmdBake(const ParamsChoice& choice, const BakeOptions& o) {
     vora::LevelGeneratorWrapper wrapper(ResolveParams(choice, id));
     vora::LevelPacksData packs = vora::LoadLevelPacksFile(o.packs);
     if (!packs.GetPack(o.pack))
-        throw UsageError("--pack " + std::to_string(o.pack) + ": the file has " + std::to_string(packs.NumPacks()) +
-                         " packs");
+        throw UsageError("--pack " + std::to_string(o.pack) + ": the file has " +
+                         std::to_string(packs.NumPacks()) + " packs");
     vora::LevelBaker baker(wrapper, packs);
     baker.generatorParametersID = id;
     baker.levelPackID = o.pack;
@@ -325,7 +325,8 @@ int main(int argc, char** argv) {
 
     ParamsChoice statsParams;
     int32_t firstSeed = 0, seeds = 2000;
-    auto* stats = app.add_subcommand("stats", "acceptance rate, tile kinds and grid sizes of a parameter set");
+    auto* stats =
+        app.add_subcommand("stats", "acceptance rate, tile kinds and grid sizes of a parameter set");
     AddParamsOptions(stats, statsParams);
     stats->add_option("--first-seed", firstSeed, "first seed")->capture_default_str();
     stats->add_option("--seeds", seeds, "number of seeds")->capture_default_str();

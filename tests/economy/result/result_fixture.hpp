@@ -9,7 +9,6 @@
 
 #include "economy/currency/economy_config.hpp"
 #include "economy/currency/economy_model.hpp"
-#include "gameplay/flow/gameplay_signals.hpp"
 #include "economy/result/level_spin_offer.hpp"
 #include "economy/result/result_module.hpp"
 #include "economy/result/result_window.hpp"
@@ -21,6 +20,7 @@
 #include "framework/core/vora_context.hpp"
 #include "framework/views/view_binder.hpp"
 #include "framework/views/view_tweens.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
 #include "progression/packs/level_packs_model.hpp"
 #include "ui/windows/window_canvas.hpp"
 #include "ui/windows/window_factory.hpp"

@@ -26,7 +26,8 @@ const GoldenCase kGolden[] = {
 TEST(Random, FirstOutputsArePinned) {
     for (const auto& c : kGolden) {
         Random::InitState(c.seed);
-        for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(Random::NextUInt(), c.first[i]) << "seed " << c.seed;
+        for (size_t i = 0; i < c.first.size(); ++i)
+            EXPECT_EQ(Random::NextUInt(), c.first[i]) << "seed " << c.seed;
     }
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/platform/preferences_store.hpp"
-#include "engine/runtime/runtime_fixture.hpp"
 #include "engine/platform/resources.hpp"
+#include "engine/runtime/runtime_fixture.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/context/framework_context_view.hpp"
 #include "framework/core/action_extensions.hpp"
