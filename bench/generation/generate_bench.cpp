@@ -11,7 +11,6 @@ namespace {
 void BM_GeneratePerCandidate(benchmark::State& state) {
     LevelGenerator g;
     g.Initialize(bench::ShippedSet(static_cast<int>(state.range(0))));
-    g.reseedFromClock = false;
     int32_t seed = 0;
     int64_t accepted = 0;
     for (auto _ : state) {
@@ -26,7 +25,6 @@ BENCHMARK(BM_GeneratePerCandidate)->DenseRange(0, 6);
 void BM_SeedSearchPerLevel(benchmark::State& state) {
     LevelGenerator g;
     g.Initialize(bench::ShippedSet(static_cast<int>(state.range(0))));
-    g.reseedFromClock = false;
     int32_t level = 0;
     for (auto _ : state) {
         SeedSearch search(g, level++);

@@ -23,7 +23,6 @@ inline LevelGeneratorParameters ShippedSet(int id) {
 inline std::unique_ptr<LevelModel> FirstLevel(int setId, const std::function<bool(const LevelModel&)>& want) {
     LevelGenerator g;
     g.Initialize(ShippedSet(setId));
-    g.reseedFromClock = false;
     for (int32_t seed = 0; seed < 100000; ++seed) {
         auto level = g.Generate(seed);
         if (level && want(*level)) return level;

@@ -4,9 +4,10 @@
 #include "app/main_scene.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
 
+#include "app/framework_context_behaviour.hpp"
 #include "app/gallery/gallery_scene.hpp"
 #include "engine/core/log.hpp"
-#include "framework/context/framework_context_behaviour.hpp"
+#include "engine/platform/system_local_clock.hpp"
 #include "framework/context/load_scene.hpp"
 
 namespace vora {
@@ -49,6 +50,10 @@ void InstallGame(Application& app, GamePlatform& platform) {
         try {
             platform.levelGenerator = std::make_unique<LevelGeneratorWrapper>(
                 LoadParameterSets((platform.resources.Root() / "params").string()));
+            // After each generation the game's later draws continue from the local clock.
+            platform.levelGenerator->levelGenerator().localTimeMillis = [] {
+                return ILocalClock::MillisSince1970(SystemLocalClock().NowFileTime());
+            };
         } catch (const std::exception& e) {
             Log::Error(std::string("[Gameplay] The level generator's parameter sets could not be read: ") +
                        e.what());

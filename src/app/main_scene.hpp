@@ -1,9 +1,9 @@
 #pragma once
 // The main scene: the context object, the tabbed main screens with the level
 // packs screen, and the window layer.
+#include "app/framework_context_behaviour.hpp"
 #include "app/game_boot.hpp"
 #include "app/game_navigation.hpp"
-#include "framework/context/framework_context_behaviour.hpp"
 
 namespace vora {
 

@@ -1,8 +1,5 @@
 #include "generation/level_generator.hpp"
 
-#include <chrono>
-#include <ctime>
-
 #include "puzzle/level_factory.hpp"
 
 namespace vora {
@@ -79,13 +76,9 @@ std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
 }
 
 void LevelGenerator::ReseedFromClock() {
-    if (!reseedFromClock) return;
-    // Milliseconds from 1970 to the current local time, reduced to 32 bits.
-    const auto now = std::chrono::system_clock::now();
-    int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    const std::time_t secs = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    if (localtime_r(&secs, &local)) ms += static_cast<int64_t>(local.tm_gmtoff) * 1000;
+    if (!localTimeMillis) return;
+    // The local time in milliseconds, reduced to 32 bits.
+    const int64_t ms = localTimeMillis();
     Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms))));
 }
 

@@ -5,6 +5,7 @@
 // in a fixed order after InitState(seed).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +37,10 @@ public:
     LevelGeneratorParameters parameters;
     /// Name of the validator that rejected the last candidate; empty when it passed.
     const std::string& lastRejectedBy() const { return lastRejectedBy_; }
-    /// Whether to reseed the global generator from the clock after a generation (on in the game).
-    bool reseedFromClock = true;
+    /// Milliseconds from 1970 to the current local time. When set, the global generator is reseeded
+    /// from it after every generation, so later draws continue from a clock-dependent state (the game
+    /// hands it the local clock); tools and tests leave it empty and keep their draws repeatable.
+    std::function<int64_t()> localTimeMillis;
 
 private:
     enum Kind { kStandard = 0, kMulticolor = 1, kForcedColor = 2, kWifi = 3, kKinds = 4 };

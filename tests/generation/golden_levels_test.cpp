@@ -39,7 +39,6 @@ TEST(GoldenLevels, ShippedParameterSetsGenerateThePinnedLevels) {
     for (const auto& p : sets) {
         LevelGenerator g;
         g.Initialize(p);
-        g.reseedFromClock = false;
         uint64_t h = 1469598103934665603ull;
         for (int32_t seed = 0; seed < kSeeds; ++seed) {
             auto level = g.Generate(seed);

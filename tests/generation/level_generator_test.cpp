@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/random.hpp"
 #include "generation/level_generator_wrapper.hpp"
 #include "puzzle/level_factory.hpp"
 
@@ -56,6 +57,28 @@ TEST(LevelGenerator, SameSeedSameLevelAndRejectionsRepeat) {
         EXPECT_EQ(Text(*a), Text(*b)) << seed;
     }
     EXPECT_GT(accepted, 5);
+}
+
+TEST(LevelGenerator, ReseedsFromTheHandedClockAfterEveryGeneration) {
+    // The clock's value reduced to its low 32 bits seeds the draws that follow, whether the
+    // candidate was accepted or rejected; without a clock the draws simply continue.
+    const int64_t clock = (int64_t{7} << 32) | 0x1234'5678;
+    Random::InitState(0x1234'5678);
+    const uint32_t expected = Random::NextUInt();
+    LevelGenerator g;
+    g.Initialize(Small());
+    g.localTimeMillis = [clock] { return clock; };
+    bool sawAccepted = false, sawRejected = false;
+    for (int32_t seed = 0; seed < 40 && !(sawAccepted && sawRejected); ++seed) {
+        const bool accepted = g.Generate(seed) != nullptr;
+        (accepted ? sawAccepted : sawRejected) = true;
+        EXPECT_EQ(Random::NextUInt(), expected) << seed;
+    }
+    EXPECT_TRUE(sawAccepted && sawRejected);
+
+    g.localTimeMillis = nullptr;
+    g.Generate(0);
+    EXPECT_NE(Random::NextUInt(), expected);
 }
 
 TEST(LevelGenerator, GeneratedLevelsKeepTheirInvariants) {

@@ -11,9 +11,9 @@
 
 #include "economy/currency/economy_config.hpp"
 #include "economy/currency/economy_save.hpp"
-#include "economy/currency/local_clock.hpp"
 #include "engine/di/injector.hpp"
 #include "engine/di/signal.hpp"
+#include "engine/platform/local_clock.hpp"
 #include "framework/persistence/bool_pp.hpp"
 #include "framework/persistence/icloud_saveable.hpp"
 #include "framework/persistence/int_pp.hpp"

@@ -2,14 +2,16 @@
 
 #include <memory>
 
+#include "economy/currency/currency_mediator.hpp"
+#include "economy/currency/currency_particles_mediator.hpp"
 #include "economy/currency/economy_config.hpp"
 #include "economy/currency/economy_model.hpp"
-#include "economy/currency/local_clock.hpp"
 #include "economy/currency/no_currency_window.hpp"
 #include "economy/currency/show_no_currency_window_command.hpp"
 #include "economy/currency/show_no_currency_window_signal.hpp"
-#include "economy/currency/system_local_clock.hpp"
+#include "engine/platform/local_clock.hpp"
 #include "engine/platform/preferences_store.hpp"
+#include "engine/platform/system_local_clock.hpp"
 #include "services/config/config_registry.hpp"
 
 namespace vora {
@@ -23,6 +25,9 @@ void EconomyModule::MapBindings() {
         injectionBinder->Bind<INoCurrencyWindow>().To<NullNoCurrencyWindow>().ToSingleton();
     }
     BindSignalToCommand<ShowNoCurrencyWindowSignal, ShowNoCurrencyWindowCommand>();
+    // The top bar's counter and burst are drawn by the tabs and kept on the balance here.
+    mediationBinder->Bind<CurrencyView>().To<CurrencyMediator>();
+    mediationBinder->Bind<CurrencyParticles>().To<CurrencyParticlesMediator>();
     injectionBinder->Bind<EconomyModel>().ToValue(
         std::make_unique<EconomyModel>(GetInstance<PreferencesStore>()));
 }

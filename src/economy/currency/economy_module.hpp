@@ -1,6 +1,6 @@
 #pragma once
-// Binds the economy model, its config and clock, and the not-enough-currency
-// signal with its command.
+// Binds the economy model, its config and clock, the not-enough-currency
+// signal with its command, and the mediators of the top bar's currency counter and burst.
 //
 // Read from the container: PreferencesStore (bound before the context starts) and
 // ConfigRegistry (from ConfigModule). An ILocalClock or INoCurrencyWindow bound

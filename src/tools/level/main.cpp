@@ -215,7 +215,6 @@ int CmdStats(const ParamsChoice& choice, int32_t firstSeed, int32_t seeds) {
     if (seeds < 1) throw UsageError("--seeds must be at least 1");
     ChosenGenerator chosen(choice);
     auto& generator = chosen.generator();
-    generator.reseedFromClock = false;
     int accepted = 0, shippable = 0, wonAsLoaded = 0;
     int64_t taps = 0, tiles = 0;
     std::map<std::string, int> rejections;

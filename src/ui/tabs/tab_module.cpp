@@ -1,8 +1,6 @@
 #include "ui/tabs/tab_module.hpp"
 
 #include "ui/tabs/bottom_bar_mediator.hpp"
-#include "ui/tabs/currency_mediator.hpp"
-#include "ui/tabs/currency_particles_mediator.hpp"
 #include "ui/tabs/show_tab_command.hpp"
 #include "ui/tabs/tab_model.hpp"
 #include "ui/tabs/tab_signals.hpp"
@@ -19,8 +17,6 @@ void TabModule::MapBindings() {
     mediationBinder->Bind<TabToggle>().To<TabToggleMediator>();
     mediationBinder->Bind<TopBar>().To<TopBarMediator>();
     mediationBinder->Bind<BottomBar>().To<BottomBarMediator>();
-    mediationBinder->Bind<CurrencyView>().To<CurrencyMediator>();
-    mediationBinder->Bind<CurrencyParticles>().To<CurrencyParticlesMediator>();
     BindSignalToCommand<ShowTabSignal, ShowTabCommand>();
 }
 

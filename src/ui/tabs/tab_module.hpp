@@ -1,6 +1,6 @@
 #pragma once
-// Binds the tabs: the model, the three tab signals, the bars, the toggles and the currency counter
-// with its burst.
+// Binds the tabs: the model, the three tab signals, the bars and the toggles (the economy keeps the
+// top bar's currency counter and burst).
 #include "framework/core/context_module.hpp"
 
 namespace vora {

@@ -1,7 +1,7 @@
 #include "ui/tabs/tab_toggle_mediator.hpp"
 
-#include "progression/packs/level_packs_signals.hpp"
 #include "ui/tabs/igameplay_tab_gate.hpp"
+#include "ui/tabs/level_pack_signals.hpp"
 #include "ui/tabs/tab_model.hpp"
 #include "ui/tabs/tab_signals.hpp"
 

@@ -2,8 +2,8 @@
 // Keeps a tab toggle on the current tab and switches tabs on a press. Pressing the level packs
 // toggle while it is current closes an open pack instead.
 #include "framework/views/vora_button_mediator.hpp"
-#include "progression/packs/level_packs_signals.hpp"
 #include "ui/tabs/igameplay_tab_gate.hpp"
+#include "ui/tabs/level_pack_signals.hpp"
 #include "ui/tabs/tab_toggle.hpp"
 
 namespace vora {

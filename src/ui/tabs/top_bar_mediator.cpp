@@ -1,6 +1,6 @@
 #include "ui/tabs/top_bar_mediator.hpp"
 
-#include "progression/packs/level_packs_signals.hpp"
+#include "ui/tabs/level_pack_signals.hpp"
 #include "ui/tabs/tab_model.hpp"
 #include "ui/tabs/tab_signals.hpp"
 

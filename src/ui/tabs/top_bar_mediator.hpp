@@ -1,7 +1,7 @@
 #pragma once
 // Hides the top bar on the gameplay tab and while a level pack is open.
 #include "framework/core/vora_mediator.hpp"
-#include "progression/packs/level_packs_signals.hpp"
+#include "ui/tabs/level_pack_signals.hpp"
 #include "ui/tabs/top_bar.hpp"
 
 namespace vora {

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "economy/currency/currency_mediator.hpp"
+#include "economy/currency/currency_particles_mediator.hpp"
 #include "economy/currency/economy_config.hpp"
 #include "economy/currency/economy_model.hpp"
-#include "economy/currency/local_clock.hpp"
+#include "engine/platform/local_clock.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/input_system.hpp"
@@ -66,6 +68,9 @@ protected:
         injectionBinder().Bind<IGameplayTabGate>().ToValue(gate_);
         injectionBinder().Bind<ShowLevelPackSignal>().ToSingleton();
         injectionBinder().Bind<HideLevelPackSignal>().ToSingleton();
+        // The economy keeps the top bar's counter and burst on the balance.
+        mediationBinder().Bind<CurrencyView>().To<CurrencyMediator>();
+        mediationBinder().Bind<CurrencyParticles>().To<CurrencyParticlesMediator>();
     }
 
 private:

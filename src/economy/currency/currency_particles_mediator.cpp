@@ -1,4 +1,4 @@
-#include "ui/tabs/currency_particles_mediator.hpp"
+#include "economy/currency/currency_particles_mediator.hpp"
 
 #include "economy/currency/economy_model.hpp"
 #include "framework/utils/frame_routine_runner.hpp"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/framework_context_view.hpp"
 #include "engine/runtime/behaviour.hpp"
-#include "framework/context/framework_context_view.hpp"
 #include "framework/views/view_binder.hpp"
 
 namespace vora {

@@ -1,4 +1,4 @@
-#include "framework/context/framework_context_behaviour.hpp"
+#include "app/framework_context_behaviour.hpp"
 
 #include "engine/runtime/engine.hpp"
 #include "services/config/config_model.hpp"

@@ -1,4 +1,4 @@
-#include "framework/context/framework_context_initializer.hpp"
+#include "app/framework_context_initializer.hpp"
 
 #include "engine/runtime/engine.hpp"
 #include "engine/tween/tween_engine.hpp"
@@ -13,11 +13,7 @@
 namespace vora {
 
 void FrameworkContextInitializer::InitializeContext() {
-    // The steps in their order; those whose features do not exist yet are listed where
-    // they will join:
-    //   1. start the country lookup (install source);
-    //   2. log "AppStart" with the dependency check's result (analytics);
-    // 3. 60 frames per second, and again on every regained focus (4).
+    // 60 frames per second, and again on every regained focus.
     if (Engine* engine = Engine::Current()) {
         engine->Loop().SetTargetFrameRate(60);
         if (Event<bool>* focus = ApplicationFocusManager::ApplicationFocusChanged()) {
@@ -26,11 +22,11 @@ void FrameworkContextInitializer::InitializeContext() {
             });
         }
     }
-    // 5. the tween engine's capacity.
+    // The tween engine's capacity.
     if (TweenEngine* tweens = injectionBinder ? injectionBinder->TryGet<TweenEngine>() : nullptr)
         tweens->SetCapacity(500, 150);
     if (!injectionBinder) return;
-    // 6. The gameplay scene reaches the framework through the facade.
+    // The gameplay scene reaches the framework through the facade.
     VoraApi::Init(*injectionBinder);
     // The gameplay flow leads to the pack list through the tabs (after a pack's last level, or
     // when no next level opens). The hooks, the signal and this initializer belong to the same
@@ -38,7 +34,7 @@ void FrameworkContextInitializer::InitializeContext() {
     auto* hooks = injectionBinder->TryGet<GameplayFlowHooks>();
     auto* showTab = injectionBinder->TryGet<ShowTabSignal>();
     if (hooks && showTab) hooks->ShowLevelPacksTab.Add([showTab] { showTab->Dispatch(TabType::LevelPacks); });
-    // 7. Resume the saved level when its pack is open, else show the packs.
+    // Resume the saved level when its pack is open, else show the packs.
     auto* packs = injectionBinder->TryGet<LevelPacksModel>();
     auto* tabs = injectionBinder->TryGet<TabModel>();
     auto* load = injectionBinder->TryGet<LoadGameplaySignal>();
@@ -49,10 +45,8 @@ void FrameworkContextInitializer::InitializeContext() {
             load->Dispatch(*current);
         } else {
             tabs->ShowTab(TabType::LevelPacks, false);
-            // The locked-pack window (pack unlocks) joins here with showLevelPackLocked.
         }
     }
-    //   8. audioPlayerModel.PlayMusic of the resource "Music" at volume 1 (audio).
 }
 
 }  // namespace vora

@@ -3,10 +3,9 @@
 #include "economy/currency/economy_model.hpp"
 #include "framework/views/vora_button_mediator.hpp"
 #include "ui/tabs/currency_view.hpp"
+#include "ui/tabs/tab_signals.hpp"
 
 namespace vora {
-
-class ShowTabSignal;
 
 /// Mediator of CurrencyView.
 class CurrencyMediator : public VoraButtonMediator<CurrencyView> {

@@ -1,4 +1,4 @@
-#include "ui/tabs/currency_mediator.hpp"
+#include "economy/currency/currency_mediator.hpp"
 
 #include "economy/currency/economy_model.hpp"
 #include "engine/core/log.hpp"

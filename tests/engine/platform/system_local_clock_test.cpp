@@ -1,4 +1,4 @@
-#include "economy/currency/system_local_clock.hpp"
+#include "engine/platform/system_local_clock.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "framework/context/framework_context.hpp"
+#include "app/framework_context.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "app/framework_context_view.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/resources.hpp"
 #include "engine/runtime/runtime_fixture.hpp"
 #include "engine/tween/tween_engine.hpp"
-#include "framework/context/framework_context_view.hpp"
 #include "framework/core/action_extensions.hpp"
 #include "gameplay/flow/gameplay_flow_hooks.hpp"
 #include "ui/tabs/tab_signals.hpp"

@@ -1,15 +1,9 @@
-#include "economy/currency/system_local_clock.hpp"
+#include "engine/platform/system_local_clock.hpp"
 
 #include <chrono>
 #include <ctime>
 
 namespace vora {
-namespace {
-
-/// Ticks from 1601-01-01 to 1970-01-01.
-constexpr int64_t kUnixEpochFileTime = 116'444'736'000'000'000;
-
-}  // namespace
 
 int64_t SystemLocalClock::ToLocalFileTime(int64_t unixSeconds, int64_t subSecondTicks,
                                           int64_t utcOffsetSeconds) {

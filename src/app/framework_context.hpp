@@ -1,6 +1,6 @@
 #pragma once
 // The game's application context with its fixed module list.
-#include "framework/context/framework_context_initializer.hpp"
+#include "app/framework_context_initializer.hpp"
 #include "framework/core/vora_context.hpp"
 
 namespace vora {

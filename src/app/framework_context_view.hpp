@@ -1,6 +1,6 @@
 #pragma once
 // The main scene's context view.
-#include "framework/context/framework_context.hpp"
+#include "app/framework_context.hpp"
 #include "framework/core/vora_context_view.hpp"
 
 namespace vora {

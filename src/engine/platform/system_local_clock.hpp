@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "economy/currency/local_clock.hpp"
+#include "engine/platform/local_clock.hpp"
 
 namespace vora {
 

@@ -1,0 +1,32 @@
+#include "app/framework_context.hpp"
+
+#include "economy/currency/economy_module.hpp"
+#include "economy/result/result_module.hpp"
+#include "framework/persistence/cloud_save_module.hpp"
+#include "gameplay/flow/gameplay_module.hpp"
+#include "progression/packs/level_packs_module.hpp"
+#include "progression/screens/level_pack_screens_module.hpp"
+#include "services/config/config_module.hpp"
+#include "ui/tabs/tab_module.hpp"
+#include "ui/utils/ui_module.hpp"
+#include "ui/windows/window_module.hpp"
+
+namespace vora {
+
+void FrameworkContext::AddModules() {
+    // The order is also the order of MapBindings and of Initialize: a module's MapBindings
+    // sees only the bindings of the modules above it. The numbers are the modules' fixed slots;
+    // a feature that joins takes its own slot between these.
+    /*  1 */ Add<ConfigModule>();
+    /*  3 */ Add<WindowModule>();
+    /*  4 */ Add<LevelPacksModule>();
+    /*    */ Add<LevelPackScreensModule>();  // the pack screens share the packs' slot
+    /*  5 */ Add<GameplayModule>();
+    /*  6 */ Add<UIModule>();
+    /*  7 */ Add<TabModule>();
+    /*  8 */ Add<ResultModule>();
+    /* 10 */ Add<EconomyModule>();
+    /* 17 */ Add<CloudSaveModule>();
+}
+
+}  // namespace vora
