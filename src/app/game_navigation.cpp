@@ -3,14 +3,19 @@
 #include "engine/core/log.hpp"
 #include "engine/di/injector.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
+#include "gameplay/flow/vora_api.hpp"
 #include "ui/tabs/tab_signals.hpp"
 
 namespace vora {
 
 void GameLevelPackNavigation::PlayLevel(const Tuple<int, int>& level) {
-    loaded_ = level;
     if (!injector_) return;
     if (auto* load = injector_->TryGet<LoadGameplaySignal>()) load->Dispatch(level);
+}
+
+std::optional<Tuple<int, int>> GameLevelPackNavigation::LoadedLevel() const {
+    if (VoraApi::currentLevel.first() < 0 || VoraApi::currentLevel.second() < 0) return std::nullopt;
+    return VoraApi::currentLevel;
 }
 
 void GameLevelPackNavigation::ShowGameplayTab() {

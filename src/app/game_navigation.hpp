@@ -20,14 +20,11 @@ public:
     void ShowGameplayTab() override;
     void ShowPackLocked(int packID) override;
     void RequestLevelPlacement() override {}
-    std::optional<Tuple<int, int>> LoadedLevel() const override { return loaded_; }
-
-    /// Played levels are remembered until the gameplay flow reports them itself.
-    void SetLoadedLevel(std::optional<Tuple<int, int>> level) { loaded_ = level; }
+    /// The gameplay's current level once one was chosen.
+    std::optional<Tuple<int, int>> LoadedLevel() const override;
 
 private:
     Injector* injector_ = nullptr;
-    std::optional<Tuple<int, int>> loaded_;
 };
 
 }  // namespace vora

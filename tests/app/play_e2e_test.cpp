@@ -16,6 +16,40 @@
 namespace vora {
 namespace {
 
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The dumped objects of the pack card whose numeral reads `numeral` (a card's objects follow it).
+std::vector<Json> CardOf(const Json& dump, const std::string& numeral) {
+    std::vector<Json> card;
+    std::vector<Json> current;
+    std::string prefix;
+    auto finish = [&] {
+        for (const Json& o : current)
+            if (EndsWith(o["path"], "Number/Numeral") && o.value("text", "") == numeral) card = current;
+        current.clear();
+    };
+    for (const Json& o : dump["objects"]) {
+        const std::string path = o["path"];
+        if (path.find("/PackList/") == std::string::npos) continue;
+        if (EndsWith(path, "/PackCard")) {
+            finish();
+            prefix = path + "/";
+        }
+        if (!prefix.empty() && (path + "/").rfind(prefix, 0) == 0) current.push_back(o);
+    }
+    finish();
+    return card;
+}
+
+// Whether an object whose path ends with `end` is drawn and not faded out.
+bool Shows(const std::vector<Json>& objects, const std::string& end) {
+    for (const Json& o : objects)
+        if (EndsWith(o["path"], end) && o["alpha"].get<float>() > 0.01f) return true;
+    return false;
+}
+
 TEST(PlayEndToEnd, FirstTutorialLevelIsWonByTouchesAndSaved) {
     const auto dir = testing::TestScratch("play_e2e_test");
     std::filesystem::remove_all(dir / "data");
@@ -177,7 +211,10 @@ TEST(PlayEndToEnd, AFinishedPackLeadsToThePackListAndTheNextPack) {
     }
     const auto script = dir / "pack_end.script";
     std::ofstream(script) << "wait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\n"
-                             "tap-pack 1\nwait-idle\ntap-level 0\nwait-idle\nquit\n";
+                             "tap-pack 1\nwait-idle\ntap-level 0\nwait-idle\n"
+                             "tap-object Toggle.LevelPacks\nwait-idle\ndump-ui "
+                          << (dir / "packs.json").string() << "\ntap-pack 1\nwait-idle\ndump-ui "
+                          << (dir / "list.json").string() << "\nquit\n";
     const auto log = dir / "pack_end.log";
     const auto run =
         testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) +
@@ -189,6 +226,34 @@ TEST(PlayEndToEnd, AFinishedPackLeadsToThePackListAndTheNextPack) {
     const auto last = text.find("[Gameplay] Loading level 1-30\n");
     ASSERT_NE(last, std::string::npos) << text;
     EXPECT_NE(text.find("[Gameplay] Loading level 2-1\n", last), std::string::npos) << text;
+
+    // Back on the pack list with 2-1 loaded: pack 1's card shows its medal and no gift, pack 2's
+    // card is open and marked as the current pack.
+    const Json packs = Json::parse(testing::Slurp(dir / "packs.json"));
+    const auto first = CardOf(packs, "I");
+    const auto second = CardOf(packs, "II");
+    ASSERT_FALSE(first.empty()) << packs.dump(1);
+    ASSERT_FALSE(second.empty()) << packs.dump(1);
+    EXPECT_TRUE(Shows(first, "PackCard/Medal")) << "pack 1 is finished";
+    EXPECT_FALSE(Shows(first, "PackCard/Gift"));
+    EXPECT_FALSE(Shows(first, "Number/Stroke")) << "pack 1 is no longer the current pack";
+    EXPECT_FALSE(Shows(second, "Number/Lock")) << "pack 2 is open";
+    EXPECT_TRUE(Shows(second, "Number/Numeral"));
+    EXPECT_TRUE(Shows(second, "Number/Stroke")) << "pack 2 holds the loaded level";
+    EXPECT_TRUE(Shows(second, "PackCard/Gift"));
+
+    // Pack 2's level list marks the loaded level, 2-1, and no other.
+    const Json list = Json::parse(testing::Slurp(dir / "list.json"));
+    std::vector<std::string> marked;
+    std::string number;
+    for (const Json& o : list["objects"]) {
+        const std::string path = o["path"];
+        if (path.find("/LevelPack/") == std::string::npos) continue;
+        if (EndsWith(path, "LevelButton/Normal/Number")) number = o.value("text", "");
+        if (EndsWith(path, "LevelButton/Active")) marked.push_back(path);
+    }
+    ASSERT_EQ(marked.size(), 1u) << list.dump(1);
+    EXPECT_EQ(number.empty(), false);
 }
 
 TEST(PlayEndToEnd, ATapOnAnUnknownTileEndsTheScriptWithAnError) {

@@ -1,9 +1,12 @@
 #include "engine/app/builtin_script_commands.hpp"
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/app/script_tap.hpp"
 #include "engine/runtime/engine.hpp"
+#include "engine/scene/ui_dump.hpp"
 #include "engine/scene/ui_locate.hpp"
 
 namespace vora {
@@ -87,6 +90,19 @@ ScriptStep Screenshot(const ScriptLine& line) {
     };
 }
 
+ScriptStep DumpUiTo(const ScriptLine& line) {
+    if (line.rest.empty()) throw ScriptError("'dump-ui' takes a file name");
+    std::filesystem::path file = line.rest;
+    return [file, text = line.text](ScriptContext& context) {
+        const std::string dump = UiDumpToJson(DumpUi(context.GetEngine().Scenes())).dump(1);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << dump << '\n';
+        out.close();
+        if (!out) throw ScriptError("'" + text + "': cannot write " + file.string());
+        return StepResult::Done;
+    };
+}
+
 ScriptStep Quit(const ScriptLine& line) {
     line.ExpectArgs(0);
     return [](ScriptContext& context) {
@@ -107,6 +123,7 @@ void RegisterBuiltinScriptCommands(ScriptCommandRegistry& registry) {
     registry.Register("up", Pointer<&InputSink::PointerUp>);
     registry.Register("key", Key);
     registry.Register("screenshot", Screenshot);
+    registry.Register("dump-ui", DumpUiTo);
     registry.Register("quit", Quit);
 }
 

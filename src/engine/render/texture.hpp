@@ -2,6 +2,7 @@
 // A picture uploaded to one render device. Textures are shared: a cache and the callers that draw a
 // texture hold it together, and the device's native resources stay alive until the last holder lets go.
 #include <memory>
+#include <string>
 
 namespace vora {
 
@@ -25,6 +26,10 @@ public:
     int Height() const { return height_; }
     /// True for textures that can be drawn into (RenderDevice::CreateTarget).
     bool IsTarget() const { return target_; }
+    /// What the picture is, for tools and tests (a loaded file's name without its folder and
+    /// ending); empty for pictures made in code.
+    const std::string& Label() const { return label_; }
+    void SetLabel(std::string label) { label_ = std::move(label); }
 
 protected:
     Texture(int width, int height, bool target) : width_(width), height_(height), target_(target) {}
@@ -33,6 +38,7 @@ private:
     int width_;
     int height_;
     bool target_;
+    std::string label_;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

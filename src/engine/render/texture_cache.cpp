@@ -10,6 +10,7 @@ TextureRef TextureCache::Png(const std::filesystem::path& file) {
     Key key{file.lexically_normal().string(), 0, 0};
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     TextureRef texture = device_.CreateTexture(Image::LoadPng(file), options_);
+    if (texture) texture->SetLabel(file.stem().string());
     textures_.emplace(std::move(key), texture);
     return texture;
 }
@@ -18,6 +19,7 @@ TextureRef TextureCache::Svg(const std::filesystem::path& file, int width, int h
     Key key{file.lexically_normal().string(), width, height};
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     TextureRef texture = device_.CreateTexture(Image::LoadSvg(file, width, height), options_);
+    if (texture) texture->SetLabel(file.stem().string());
     textures_.emplace(std::move(key), texture);
     return texture;
 }

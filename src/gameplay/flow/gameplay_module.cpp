@@ -8,6 +8,7 @@
 #include "gameplay/flow/load_gameplay_command.hpp"
 #include "gameplay/flow/restart_gameplay_command.hpp"
 #include "gameplay/flow/save_level_completed_command.hpp"
+#include "progression/screens/level_pack_screen_events.hpp"
 
 namespace vora {
 
@@ -28,6 +29,12 @@ void GameplayModule::MapBindings() {
     BindSignalToCommand<GameplayWonSignal, SaveLevelCompletedCommand>();
 
     mediationBinder->Bind<GameplayView>().To<GameplayMediator>();
+}
+
+void GameplayModule::Initialize() {
+    auto& events = GetInstance<LevelPackScreenEvents>();
+    connections_ += GetInstance<GameplayLoadedSignal>().AddListener(
+        [&events](const Tuple<int, int>&) { events.LevelLoaded.Dispatch(); });
 }
 
 }  // namespace vora

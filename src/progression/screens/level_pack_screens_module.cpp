@@ -9,6 +9,7 @@
 #include "progression/screens/level_pack_screen_events.hpp"
 #include "progression/screens/level_pack_view.hpp"
 #include "progression/screens/level_packs_view.hpp"
+#include "ui/tabs/tab_signals.hpp"
 
 namespace vora {
 
@@ -23,6 +24,12 @@ void LevelPackScreensModule::MapBindings() {
     mediationBinder->Bind<LevelPackView>().To<LevelPackMediator>();
     mediationBinder->Bind<CloseLevelPackButton>().To<CloseLevelPackButtonMediator>();
     mediationBinder->Bind<LevelButton>().To<LevelButtonMediator>();
+}
+
+void LevelPackScreensModule::Initialize() {
+    auto& events = GetInstance<LevelPackScreenEvents>();
+    connections_ += GetInstance<TabShownSignal>().AddListener(
+        [&events](TabType tab) { events.TabShown.Dispatch(tab == TabType::LevelPacks); });
 }
 
 }  // namespace vora
