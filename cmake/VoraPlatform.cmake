@@ -37,7 +37,9 @@ vora_module(economy_currency src/economy/currency
 vora_module(gameplay_views src/gameplay/views DEPS vora_ui_utils vora_engine_scene vora_engine_tween vora_puzzle vora_framework_utils)
 vora_module(ui_tabs src/ui/tabs DEPS vora_framework_views vora_ui_utils vora_ui_windows vora_engine_scene)
 vora_module(progression_screens src/progression/screens DEPS vora_framework_views vora_ui_utils vora_ui_windows vora_progression_packs vora_engine_scene)
-vora_module(gameplay_flow src/gameplay/flow DEPS vora_framework_views vora_ui_utils vora_progression_packs vora_generation vora_engine_scene)
+vora_module(gameplay_flow src/gameplay/flow
+            DEPS vora_framework_views vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens
+                 vora_generation vora_engine_scene)
 vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views)
 vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
 file(GLOB_RECURSE vora_game_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/app/*.cpp")

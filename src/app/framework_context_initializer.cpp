@@ -7,6 +7,7 @@
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "gameplay/flow/vora_api.hpp"
 #include "progression/packs/level_packs_model.hpp"
+#include "progression/packs/level_packs_signals.hpp"
 #include "ui/tabs/tab_model.hpp"
 #include "ui/tabs/tab_signals.hpp"
 
@@ -23,29 +24,27 @@ void FrameworkContextInitializer::InitializeContext() {
         }
     }
     // The tween engine's capacity.
-    if (TweenEngine* tweens = injectionBinder ? injectionBinder->TryGet<TweenEngine>() : nullptr)
-        tweens->SetCapacity(500, 150);
-    if (!injectionBinder) return;
+    injectionBinder->Get<TweenEngine>().SetCapacity(500, 150);
     // The gameplay scene reaches the framework through the facade.
     VoraApi::Init(*injectionBinder);
     // The gameplay flow leads to the pack list through the tabs (after a pack's last level, or
-    // when no next level opens). The hooks, the signal and this initializer belong to the same
-    // context and end with it, so the subscription needs no removal.
-    auto* hooks = injectionBinder->TryGet<GameplayFlowHooks>();
-    auto* showTab = injectionBinder->TryGet<ShowTabSignal>();
-    if (hooks && showTab) hooks->ShowLevelPacksTab.Add([showTab] { showTab->Dispatch(TabType::LevelPacks); });
+    // when no next level opens) and names the pack that did not open. The hooks, the signals and
+    // this initializer belong to the same context and end with it, so the subscriptions need no
+    // removal.
+    auto& hooks = injectionBinder->Get<GameplayFlowHooks>();
+    auto& showTab = injectionBinder->Get<ShowTabSignal>();
+    auto& showLocked = injectionBinder->Get<ShowLevelPackLockedSignal>();
+    hooks.ShowLevelPacksTab.Add([&showTab] { showTab.Dispatch(TabType::LevelPacks); });
+    hooks.ShowLevelPackLocked.Add([&showLocked](int pack) { showLocked.Dispatch(pack); });
     // Resume the saved level when its pack is open, else show the packs.
-    auto* packs = injectionBinder->TryGet<LevelPacksModel>();
-    auto* tabs = injectionBinder->TryGet<TabModel>();
-    auto* load = injectionBinder->TryGet<LoadGameplaySignal>();
-    if (packs && tabs) {
-        const auto current = packs->CurrentLevel();
-        if (current && packs->IsPackUnlocked(current->first()) && load) {
-            tabs->ShowTab(TabType::Gameplay, false);
-            load->Dispatch(*current);
-        } else {
-            tabs->ShowTab(TabType::LevelPacks, false);
-        }
+    auto& packs = injectionBinder->Get<LevelPacksModel>();
+    auto& tabs = injectionBinder->Get<TabModel>();
+    const auto current = packs.CurrentLevel();
+    if (current && packs.IsPackUnlocked(current->first())) {
+        tabs.ShowTab(TabType::Gameplay, false);
+        injectionBinder->Get<LoadGameplaySignal>().Dispatch(*current);
+    } else {
+        tabs.ShowTab(TabType::LevelPacks, false);
     }
 }
 

@@ -4,13 +4,14 @@
 #include "engine/di/injector.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "gameplay/flow/vora_api.hpp"
+#include "progression/packs/level_packs_signals.hpp"
 #include "ui/tabs/tab_signals.hpp"
 
 namespace vora {
 
 void GameLevelPackNavigation::PlayLevel(const Tuple<int, int>& level) {
     if (!injector_) return;
-    if (auto* load = injector_->TryGet<LoadGameplaySignal>()) load->Dispatch(level);
+    injector_->Get<LoadGameplaySignal>().Dispatch(level);
 }
 
 std::optional<Tuple<int, int>> GameLevelPackNavigation::LoadedLevel() const {
@@ -20,11 +21,12 @@ std::optional<Tuple<int, int>> GameLevelPackNavigation::LoadedLevel() const {
 
 void GameLevelPackNavigation::ShowGameplayTab() {
     if (!injector_) return;
-    if (auto* show = injector_->TryGet<ShowTabSignal>()) show->Dispatch(TabType::Gameplay);
+    injector_->Get<ShowTabSignal>().Dispatch(TabType::Gameplay);
 }
 
 void GameLevelPackNavigation::ShowPackLocked(int packID) {
-    Log::Info("[Gameplay] Pack " + std::to_string(packID + 1) + " is locked.");
+    if (!injector_) return;
+    injector_->Get<ShowLevelPackLockedSignal>().Dispatch(packID);
 }
 
 }  // namespace vora

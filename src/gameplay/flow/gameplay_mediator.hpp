@@ -1,8 +1,10 @@
 #pragma once
-// Shows each newly loaded gameplay scene in the gameplay tab.
+// Shows each newly loaded gameplay scene in the gameplay tab, and lets its camera draw only while
+// the gameplay tab is on screen: on when a switch to it starts, off once another tab is shown.
 #include "framework/core/vora_mediator.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "gameplay/flow/gameplay_view.hpp"
+#include "ui/tabs/tab_signals.hpp"
 
 namespace vora {
 
@@ -10,10 +12,18 @@ namespace vora {
 class GameplayMediator : public VoraMediator<GameplayView> {
 public:
     GameplayLoadedSignal* gameplayLoaded = nullptr;
-    VORA_INJECT_DERIVED(VoraMediator<GameplayView>, gameplayLoaded)
+    TabShowingSignal* tabShowing = nullptr;
+    TabShownSignal* tabShown = nullptr;
+    VORA_INJECT_DERIVED(VoraMediator<GameplayView>, gameplayLoaded, tabShowing, tabShown)
 
     void OnRegister() override {
         connections += gameplayLoaded->AddListener([this](Tuple<int, int>) { view->Refresh(); });
+        connections += tabShowing->AddListener([this](TabType tab) {
+            if (tab == TabType::Gameplay) view->Activate();
+        });
+        connections += tabShown->AddListener([this](TabType tab) {
+            if (tab != TabType::Gameplay) view->Deactivate();
+        });
     }
     void OnRemove() override { connections.Clear(); }
 };

@@ -5,6 +5,7 @@
 #include "gameplay/flow/gameplay_mediator.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
+#include "gameplay/flow/gameplay_tab_gate.hpp"
 #include "gameplay/flow/load_gameplay_command.hpp"
 #include "gameplay/flow/restart_gameplay_command.hpp"
 #include "gameplay/flow/save_level_completed_command.hpp"
@@ -15,6 +16,7 @@ namespace vora {
 void GameplayModule::MapBindings() {
     injectionBinder->Bind<framework::GameplayModel>().ToSingleton();
     injectionBinder->Bind<GameplayFlowHooks>().ToSingleton();
+    injectionBinder->Bind<IGameplayTabGate>().To<GameplayTabGate>().ToSingleton();
     injectionBinder->Bind<LoadGameplaySignal>().ToSingleton();
     injectionBinder->Bind<LoadingGameplaySignal>().ToSingleton();
     injectionBinder->Bind<GameplayLoadedSignal>().ToSingleton();

@@ -8,6 +8,7 @@
 #include "progression/packs/level_packs_model.hpp"
 #include "progression/packs/level_packs_signals.hpp"
 #include "progression/packs/pack_unlock_policy.hpp"
+#include "progression/packs/show_level_pack_locked_command.hpp"
 #include "services/config/config_registry.hpp"
 
 namespace vora {
@@ -31,6 +32,7 @@ void LevelPacksModule::MapBindings() {
     BindSignal<HideLevelPackSignal>(*injectionBinder);
     BindSignal<SetLevelPackInfoRefreshPauseSignal>(*injectionBinder);
     BindSignal<LevelPackUnlockedSignal>(*injectionBinder);
+    BindSignalToCommand<ShowLevelPackLockedSignal, ShowLevelPackLockedCommand>();
     // Made now, so the save is read before any later module's start-up step; injected in Initialize,
     // once the configs are bound.
     injectionBinder->Bind<LevelPacksModel>().ToValue(

@@ -9,5 +9,7 @@ namespace vora {
 class SetLevelPackInfoRefreshPauseSignal : public VoraSignal<bool> {};
 /// A pack was unlocked (payload: pack id).
 class LevelPackUnlockedSignal : public VoraSignal<int> {};
+/// Asks for the locked-pack notice of a pack (payload: pack id; -1 for the current pack).
+class ShowLevelPackLockedSignal : public VoraSignal<int> {};
 
 }  // namespace vora

@@ -1,7 +1,6 @@
 #pragma once
 // What the gameplay toggle needs of the gameplay flow: whether a level was chosen yet, and the
-// notice to show when none was. The gameplay flow binds its implementation; without one the
-// toggle simply switches.
+// notice to show when none was. The gameplay flow binds its implementation (GameplayTabGate).
 namespace vora {
 
 /// Guards the switch to the gameplay tab.

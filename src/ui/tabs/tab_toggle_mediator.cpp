@@ -20,7 +20,7 @@ void TabToggleMediator::OnTabShowing(TabType tab) {
 }
 
 void TabToggleMediator::OnClick() {
-    if (view->tabType == TabType::Gameplay && gameplayGate && !gameplayGate->HasCurrentLevel()) {
+    if (view->tabType == TabType::Gameplay && !gameplayGate->HasCurrentLevel()) {
         gameplayGate->ShowNoLevelNotice();
         return;
     }

@@ -18,16 +18,15 @@ public:
     TabShowingSignal* tabShowing = nullptr;
     /// Optional: bound by the level packs feature.
     HideLevelPackSignal* hideLevelPack = nullptr;
-    /// Optional: bound by the gameplay flow.
+    /// Bound by the gameplay flow.
     IGameplayTabGate* gameplayGate = nullptr;
 
     template <class Visitor>
     void Inject(Visitor& visitor) {
         VoraButtonMediator<TabToggle>::Inject(visitor);
         Injector* injector = nullptr;
-        visitor(tabModel, tabShowing, injector);
+        visitor(tabModel, tabShowing, gameplayGate, injector);
         hideLevelPack = injector->TryGet<HideLevelPackSignal>();
-        gameplayGate = injector->TryGet<IGameplayTabGate>();
     }
 
     void OnRegister() override;

@@ -19,6 +19,9 @@
 #include "generation/level_generator_wrapper.hpp"
 #include "generation/level_pack_data.hpp"
 #include "progression/packs/level_packs_model.hpp"
+#include "progression/packs/level_packs_signals.hpp"
+#include "progression/screens/level_pack_screen_events.hpp"
+#include "ui/tabs/tab_signals.hpp"
 
 namespace vora::testing {
 
@@ -43,10 +46,16 @@ protected:
         injector.Bind<Engine>().ToValue(engine);
         injector.Bind<LevelPacksModel>().ToValue(*packsModel);
         injector.Bind<SetLevelPackInfoRefreshPauseSignal>().ToValue(refreshPause);
+        // What the flow hears from the tabs and tells the pack screens, bound by their modules.
+        injector.Bind<TabShowingSignal>().ToSingleton();
+        injector.Bind<TabShownSignal>().ToSingleton();
+        injector.Bind<ShowLevelPackLockedSignal>().ToSingleton();
+        injector.Bind<LevelPackScreenEvents>().ToSingleton();
         module.injectionBinder = &injector;
         module.mediationBinder = &mediation;
         module.commandBinder = &commands;
         module.MapBindings();
+        module.Initialize();
         mediation.AttachPending();
         VoraApi::Init(injector);
 
