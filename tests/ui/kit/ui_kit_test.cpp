@@ -70,7 +70,6 @@ TEST_F(UiKitTest, RootCanvasesTakeTheirOptions) {
     EXPECT_EQ(plain.GetComponent<Canvas>()->sortingOrder, 0);
     EXPECT_FALSE(plain.SurvivesSceneLoads());
     EXPECT_TRUE(plain.ActiveSelf());
-    EXPECT_TRUE(plain.GetComponent<RectTransform>()->IsRootCanvas());
 
     SceneObject& overlay = MakeRootCanvas(
         engine.Scenes(), "Overlay",

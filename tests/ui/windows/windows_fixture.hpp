@@ -11,6 +11,7 @@
 #include "engine/scene/scene_fixture.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/core/vora_context.hpp"
+#include "ui/kit/ui_rects.hpp"
 #include "ui/kit/window_layer.hpp"
 #include "ui/windows/close_window_button.hpp"
 #include "ui/windows/empty_window_animation.hpp"
@@ -74,10 +75,7 @@ WindowTemplate MakeTemplate(std::function<void(T&)> configure = {}) {
         root.GetComponent<RectTransform>()->SetSizeDelta({400, 400});
         root.AddComponent<CanvasGroup>();
         root.AddComponent<UiImage>();
-        SceneObject& close = root.Scenes().CreateObject("Close", &root);
-        auto& rect = close.AddComponent<RectTransform>();
-        rect.SetSizeDelta({100, 100});
-        rect.SetAnchoredPosition({150, 150});
+        SceneObject& close = AddFixed(root, "Close", {0.5f, 0.5f}, {150, 150}, {100, 100}).Object();
         close.AddComponent<UiImage>();
         close.AddComponent<CloseWindowButton>();
         T& window = root.AddComponent<T>();
