@@ -10,7 +10,6 @@
 #include "app/game_boot.hpp"
 #include "engine/app/application.hpp"
 #include "engine/core/error.hpp"
-#include "engine/core/log.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/rect_mask.hpp"
 #include "engine/scene/sprite_renderer.hpp"

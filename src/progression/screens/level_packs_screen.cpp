@@ -70,10 +70,10 @@ void BuildFace(SceneObject& card, LevelPackInfoView& info, const UiSprites& spri
 
     SceneObject& numberObject = AddFixed(card, "Number", {0, 0.5f}, {130, 0}, {180, 180}).Object();
     SceneObject& stroke = AddFixed(numberObject, "Stroke", {0.5f, 0.5f}, {}, {200, 200}).Object();
-    AddImage(stroke, {}, kActiveColor);
+    AddPanel(stroke, kActiveColor);
     auto& number = numberObject.AddComponent<LevelPackNumber>();
     SceneObject& plate = AddStretched(numberObject, "Plate").Object();
-    number.background = &AddImage(plate, {}, kDim);
+    number.background = &AddPanel(plate, kDim);
     SceneObject& numeral = AddStretched(numberObject, "Numeral").Object();
     CardText(numeral, 80, TextAlign::Center);
     number.romanInt = &numeral.AddComponent<RomanInt>();
@@ -102,12 +102,12 @@ void BuildFace(SceneObject& card, LevelPackInfoView& info, const UiSprites& spri
     info.stars = &stars;
 
     SceneObject& bar = AddFixed(card, "Progress", {0, 0}, {260, 50}, {560, 24}, {0, 0}).Object();
-    AddImage(bar, {}, kDim);
+    AddPanel(bar, kDim);
     // Anchored at the left edge: the view widens it with the pack's progress.
     RectTransform& fillRect = AddRect(bar, "Fill", {0, 0}, {0, 1});
     fillRect.SetPivot({0, 0.5f});
     SceneObject& fill = fillRect.Object();
-    AddImage(fill, {}, kCardText);
+    AddPanel(fill, kCardText);
     info.progressBar = &fillRect;
 
     SceneObject& medalObject = AddFixed(card, "Medal", {1, 0.5f}, {-100, 0}, {140, 140}).Object();
@@ -128,7 +128,7 @@ LevelPackButton& BuildCard(SceneObject& parent, const UiSprites& sprites) {
     // Authoring fields are set while inactive, so views register complete.
     card.SetActive(false);
     auto& info = card.AddComponent<LevelPackInfoView>();
-    info.background = &AddImage(card, {}, Color::White(), true);
+    info.background = &AddPanel(card, Color::White(), true);
     card.AddComponent<CanvasGroup>();
     BuildFace(card, info, sprites);
     auto& button = card.AddComponent<LevelPackButton>();
@@ -141,21 +141,21 @@ LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites) {
     SceneObject& object =
         AddFixed(parent, "LevelButton", {0.5f, 0.5f}, {}, {kLevelButtonSize, kLevelButtonSize}).Object();
     object.SetActive(false);
-    AddImage(object, {}, kDim, true);
+    AddPanel(object, kDim, true);
     object.AddComponent<CanvasGroup>();
     auto& button = object.AddComponent<LevelButton>();
 
     SceneObject& active =
         AddFixed(object, "Active", {0.5f, 0.5f}, {}, {kLevelButtonSize + 16, kLevelButtonSize + 16}).Object();
-    AddImage(active, {}, kActiveColor);
+    AddPanel(active, kActiveColor);
     SceneObject& normal = AddRect(object, "Normal", {0, 0}, {1, 1}, {6, 6}, {-6, -6}).Object();
-    AddImage(normal, {}, PanelPalette::Game().sheet);
+    AddPanel(normal, PanelPalette::Game().sheet);
     SceneObject& lock = AddFixed(object, "Lock", {0.5f, 0.5f}, {}, {80, 80}).Object();
     AddImage(lock, SpriteOf(sprites, "icon_lock"), kCardText);
     SceneObject& number = AddFixed(normal, "Number", {0.5f, 0.5f}, {0, 22}, {kLevelButtonSize, 80}).Object();
     SceneObject& starsObject = AddFixed(normal, "Stars", {0.5f, 0.5f}, {0, -45}, {110, 50}).Object();
     auto& stars = starsObject.AddComponent<LevelButtonStars>();
-    stars.image = &AddImage(starsObject, {}, kStarColor);
+    stars.image = &AddPanel(starsObject, kStarColor);
     stars.variant0 = SpriteOf(sprites, "level_stars_0");
     stars.variant1 = SpriteOf(sprites, "level_stars_1");
     stars.variant00 = SpriteOf(sprites, "level_stars_00");
@@ -182,13 +182,13 @@ LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, 
                              .Object();
     panel.SetActive(false);
     panel.AddComponent<CanvasGroup>();
-    AddImage(panel, {}, PanelPalette::Game().sheet, true);
+    AddPanel(panel, PanelPalette::Game().sheet, true);
 
     // The panel repeats the pack's card along its top.
     SceneObject& face =
         AddFixed(panel, "Card", {0.5f, 1}, {}, {kCardWidth, LevelPacksView::kCardHeight}, {0.5f, 1}).Object();
     auto& info = panel.AddComponent<LevelPackInfoView>();
-    info.background = &AddImage(face, {}, Color::White());
+    info.background = &AddPanel(face, Color::White());
     BuildFace(face, info, sprites);
     // The list's own gift follows the last level instead.
     info.gift->SetActive(false);
@@ -201,7 +201,7 @@ LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, 
 
     SceneObject& viewport =
         AddRect(panel, "Levels", {0, 0}, {1, 1}, {0, 40}, {0, -LevelPacksView::kCardHeight - 30}).Object();
-    AddImage(viewport, {}, Color::Transparent(), true);
+    AddPanel(viewport, Color::Transparent(), true);
     viewport.AddComponent<RectMask>();
     auto& scroll = viewport.AddComponent<ScrollView>();
     RectTransform& contentRect = AddFixed(viewport, "Content", {0.5f, 1}, {}, {kCardWidth, 0}, {0.5f, 1});
@@ -237,7 +237,7 @@ LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& spr
     SceneObject& list =
         AddRect(root, "PackList", {0, 0}, {1, 1}, {0, kBottomBarSpace}, {0, -kTopBarSpace}).Object();
     list.SetActive(false);
-    AddImage(list, {}, Color::Transparent(), true);
+    AddPanel(list, Color::Transparent(), true);
     list.AddComponent<RectMask>();
     auto& scroll = list.AddComponent<ScrollView>();
     RectTransform& contentRect = AddFixed(list, "Content", {0.5f, 1}, {}, {kCardWidth, 0}, {0.5f, 1});
