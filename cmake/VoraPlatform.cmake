@@ -31,17 +31,18 @@ vora_module(ui_windows src/ui/windows DEPS vora_framework_core vora_framework_ut
 vora_module(framework_context src/framework/context DEPS vora_framework_utils vora_engine_runtime)
 vora_module(framework_views src/framework/views DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween)
 vora_module(ui_utils src/ui/utils DEPS vora_framework_views vora_services_config vora_engine_platform)
+vora_module(ui_kit src/ui/kit DEPS vora_ui_windows vora_engine_scene)
 vora_module(progression_packs src/progression/packs DEPS vora_framework_core vora_framework_persistence vora_services_config vora_generation)
 vora_module(economy_currency src/economy/currency
             DEPS vora_framework_core vora_framework_persistence vora_services_config vora_ui_tabs vora_ui_windows)
 vora_module(gameplay_views src/gameplay/views DEPS vora_ui_utils vora_engine_scene vora_engine_tween vora_puzzle vora_framework_utils)
-vora_module(ui_tabs src/ui/tabs DEPS vora_framework_views vora_ui_utils vora_ui_windows vora_engine_scene)
-vora_module(progression_screens src/progression/screens DEPS vora_framework_views vora_ui_utils vora_ui_windows vora_progression_packs vora_engine_scene)
+vora_module(ui_tabs src/ui/tabs DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
+vora_module(progression_screens src/progression/screens DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_progression_packs vora_engine_scene)
 vora_module(gameplay_flow src/gameplay/flow
             DEPS vora_framework_views vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens
                  vora_generation vora_engine_scene)
 vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views)
-vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
+vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
 file(GLOB_RECURSE vora_game_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/app/*.cpp")
 list(REMOVE_ITEM vora_game_sources "${CMAKE_SOURCE_DIR}/src/app/main.cpp")
 add_library(vora_game STATIC ${vora_game_sources})
@@ -49,7 +50,7 @@ add_library(vora_game STATIC ${vora_game_sources})
 target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config
-                      vora_ui_utils vora_ui_windows vora_ui_tabs vora_progression_packs vora_progression_screens
+                      vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_progression_packs vora_progression_screens
                       vora_gameplay_flow vora_gameplay_controller vora_economy_currency vora_economy_result)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
@@ -70,7 +71,8 @@ function(vora_platform_tests)
   vora_tests(engine_scene tests/engine/scene DEPS vora_engine_scene)
   vora_tests(engine_app tests/engine/app DEPS vora_engine_app)
   vora_tests(framework_core tests/framework/core DEPS vora_framework_core)
-  vora_tests(ui_windows tests/ui/windows DEPS vora_ui_windows)
+  vora_tests(ui_windows tests/ui/windows DEPS vora_ui_windows vora_ui_kit)
+  vora_tests(ui_kit tests/ui/kit DEPS vora_ui_kit)
   vora_tests(app tests/app DEPS vora_game)
   if(TARGET test_app)
     target_compile_definitions(test_app PRIVATE VORA_GAME_BINARY="$<TARGET_FILE:vora>")

@@ -2,20 +2,18 @@
 
 #include "economy/result/result_window_template.hpp"
 #include "engine/platform/preferences_store.hpp"
-#include "engine/scene/canvas.hpp"
-#include "engine/scene/graphic_raycaster.hpp"
 #include "engine/scene/rect_transform.hpp"
-#include "engine/scene/ui_image.hpp"
 #include "gameplay/controller/gameplay_scene.hpp"
 #include "gameplay/flow/gameplay_safe_area.hpp"
 #include "gameplay/flow/gameplay_view.hpp"
 #include "progression/packs/level_packs_config.hpp"
 #include "progression/screens/level_packs_screen.hpp"
+#include "ui/kit/root_canvas.hpp"
+#include "ui/kit/ui_sprites.hpp"
+#include "ui/kit/window_layer.hpp"
 #include "ui/tabs/main_screens.hpp"
 #include "ui/tabs/tab_view.hpp"
-#include "ui/windows/window_canvas.hpp"
 #include "ui/windows/window_factory.hpp"
-#include "ui/windows/window_fade.hpp"
 
 namespace vora {
 namespace {
@@ -27,15 +25,6 @@ constexpr float kLevelMargin = 24.0f;
 constexpr float kLevelTopMargin = 140.0f;
 constexpr int kWindowSortingOrder = 50;
 constexpr int kOverlaySortingOrder = 100;
-
-SceneObject& MakeRootCanvas(SceneManager& scenes, const std::string& name, int sortingOrder) {
-    SceneObject& object = scenes.CreateObject(name);
-    object.MarkSurviveSceneLoads();
-    object.AddComponent<RectTransform>();
-    object.AddComponent<Canvas>().sortingOrder = sortingOrder;
-    object.AddComponent<GraphicRaycaster>();
-    return object;
-}
 
 }  // namespace
 
@@ -62,13 +51,14 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
             RegisterGameplayScene(scenes, settings);
         });
 
-    auto sprite = [&platform](const std::string& name, int pixels) {
-        return platform.SpriteTexture(name, pixels);
-    };
+    // One sprite source for every screen and window; a missing sprite leaves a plain shape.
+    const UiSprites sprites(
+        [&platform](const std::string& name, int pixels) { return platform.SpriteTexture(name, pixels); });
 
-    SceneObject& screensCanvas = MakeRootCanvas(scenes, "MainCanvas", kScreensSortingOrder);
+    SceneObject& screensCanvas = MakeRootCanvas(
+        scenes, "MainCanvas", {.sortingOrder = kScreensSortingOrder, .surviveSceneLoads = true});
     MainScreensOptions options;
-    options.sprites = sprite;
+    options.sprites = sprites;
     options.overlaySortingOrder = kOverlaySortingOrder;
     MainScreens screens = BuildMainScreens(screensCanvas, options);
 
@@ -81,29 +71,14 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
                                  .Object();
     levelArea.AddComponent<GameplaySafeArea>().relativeTo = gameplayScreen.GetComponent<RectTransform>();
 
-    LevelPackSprites packSprites;
-    packSprites.load = [&platform](const std::string& name) {
-        Sprite s;
-        s.texture = platform.SpriteTexture(name, 128);
-        return s;
-    };
-    BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), packSprites);
+    BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites);
 
-    SceneObject& windowCanvas = MakeRootCanvas(scenes, "WindowCanvas", kWindowSortingOrder);
-    SceneObject& layer = AddStretched(windowCanvas, "Windows").Object();
-    layer.AddComponent<WindowCanvas>();
-    SceneObject& fade = AddStretched(layer, "Fade").Object();
-    fade.AddComponent<UiImage>();
-    fade.AddComponent<WindowFade>();
-    ResultWindowArt resultArt;
-    resultArt.sprites = [&platform](const std::string& name, int pixels) {
-        Sprite s;
-        s.texture = platform.SpriteTexture(name, pixels);
-        return s;
-    };
+    SceneObject& windowCanvas = MakeRootCanvas(
+        scenes, "WindowCanvas", {.sortingOrder = kWindowSortingOrder, .surviveSceneLoads = true});
+    AddWindowLayer(windowCanvas);
     auto& factory = scenes.CreateObject("WindowFactory");
     factory.MarkSurviveSceneLoads();
-    factory.AddComponent<WindowFactory>(std::vector<WindowTemplate>{MakeResultWindowTemplate(resultArt)});
+    factory.AddComponent<WindowFactory>(std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites)});
 }
 
 }  // namespace vora

@@ -29,7 +29,9 @@ TEST(GalleryEndToEnd, ScriptedRunMatchesTheGoldenScreenshots) {
                             dir);
     ASSERT_EQ(run.exit, 0) << run.err;
     // Missing sprites or palette would still draw, in plain shapes; the log tells.
-    EXPECT_EQ(testing::Slurp(log).find("[Gallery]"), std::string::npos) << testing::Slurp(log);
+    const std::string logged = testing::Slurp(log);
+    EXPECT_EQ(logged.find("[Gallery]"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("[UI] Sprite"), std::string::npos) << logged;
 
     // Text edges and the software rasteriser may differ by a shade on other machines.
     const GoldenTolerance tolerance{8, 0.002};

@@ -15,9 +15,9 @@ namespace {
 TEST(GalleryPalette, ReadsTheFirstPaletteOfTheAssets) {
     const GalleryPalette palette = GalleryPalette::Load(Resources());
     ASSERT_EQ(palette.energy.size(), 7u);
-    EXPECT_EQ(palette.Energy(0), (Color{230, 159, 0, 255}));  // 0.902, 0.6235, 0.0
-    EXPECT_EQ(palette.board, (Color{27, 34, 44, 255}));       // 0.1059, 0.1333, 0.1725
-    EXPECT_EQ(palette.Energy(7), palette.Energy(0));          // wraps around
+    EXPECT_EQ(palette.Energy(0), (Color{230, 159, 0, 255}));     // 0.902, 0.6235, 0.0
+    EXPECT_EQ(palette.panels.screen, (Color{27, 34, 44, 255}));  // 0.1059, 0.1333, 0.1725
+    EXPECT_EQ(palette.Energy(7), palette.Energy(0));             // wraps around
     EXPECT_EQ(palette.Energy(-1), palette.Energy(6));
 }
 

@@ -23,20 +23,23 @@ Color ColorOf(const Json& colour) {
     return {Channel(colour, "r"), Channel(colour, "g"), Channel(colour, "b"), Channel(colour, "a")};
 }
 
-Color Mix(Color a, Color b, float t) {
-    auto lerp = [t](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>(
-            std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
-    };
-    return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), 255};
-}
-
 }  // namespace
+
+PanelPalette GalleryPalette::BuiltInPanels() {
+    PanelPalette panels;
+    panels.screen = {27, 34, 44, 255};
+    panels.sheet = panels.screen;
+    panels.bar = panels.screen;
+    panels.panel = {36, 45, 58, 255};
+    panels.raised = {48, 59, 76, 255};
+    panels.window = panels.raised;
+    return panels;
+}
 
 GalleryPalette::GalleryPalette()
     : energy{{230, 159, 0, 255},  {86, 180, 233, 255}, {204, 121, 167, 255}, {240, 228, 66, 255},
              {58, 125, 240, 255}, {213, 94, 0, 255},   {0, 158, 115, 255}} {
-    cta = Mix(energy[1], Color::White(), 0.45f);
+    cta = MixOpaque(energy[1], Color::White(), 0.45f);
 }
 
 GalleryPalette GalleryPalette::FromJson(const Json& json) {
@@ -52,14 +55,11 @@ GalleryPalette GalleryPalette::FromJson(const Json& json) {
     palette.energy.clear();
     for (const Json& colour : *on) palette.energy.push_back(ColorOf(colour));
     if (const auto off = first.find("foregroundOffColor"); off != first.end()) palette.off = ColorOf(*off);
-    if (const auto board = first.find("backgroundColor"); board != first.end())
-        palette.board = ColorOf(*board);
-    palette.board.a = 255;
-    const Color white = Color::White();
-    palette.panel = Mix(palette.board, white, 0.05f);
-    palette.panelRaised = Mix(palette.board, white, 0.11f);
+    Color board = palette.panels.screen;
+    if (const auto found = first.find("backgroundColor"); found != first.end()) board = ColorOf(*found);
+    palette.panels = PanelPalette::FromBoard(board);
     // The pulse brightens the blue face of the call-to-action button.
-    palette.cta = Mix(palette.Energy(1), white, 0.45f);
+    palette.cta = MixOpaque(palette.Energy(1), Color::White(), 0.45f);
     return palette;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The colours of the gallery: the default tile palette of assets/visual/color_configs.json plus
-// the interface shades derived from its board colour.
+// the interface's panel shades derived from its board colour.
 #include <string>
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "engine/platform/resources.hpp"
 #include "engine/render/color.hpp"
 #include "framework/views/button_palette.hpp"
+#include "ui/kit/panel_palette.hpp"
 
 namespace vora {
 
@@ -21,11 +22,9 @@ public:
     std::vector<Color> energy;
     /// Tint of tiles that carry no energy.
     Color off{74, 85, 104, 255};
-    /// The board behind everything.
-    Color board{27, 34, 44, 255};
-    /// Panels a little lighter than the board (list, window).
-    Color panel{36, 45, 58, 255};
-    Color panelRaised{48, 59, 76, 255};
+    /// The board behind everything (`panels.screen`), panels a little lighter (list, switch row),
+    /// raised surfaces and the window lighter still.
+    PanelPalette panels = BuiltInPanels();
     /// Text on dark panels.
     Color text{236, 240, 245, 255};
     Color textDim{150, 162, 180, 255};
@@ -43,6 +42,9 @@ public:
     /// Energy colour `index` (wraps around the palette).
     Color Energy(int index) const;
     Color Cta1Color() const override { return cta; }
+
+private:
+    static PanelPalette BuiltInPanels();
 };
 
 }  // namespace vora

@@ -4,21 +4,22 @@
 #include <string>
 
 #include "app/gallery/gallery_layout.hpp"
+#include "app/gallery/gallery_widgets.hpp"
 #include "app/gallery/gallery_window.hpp"
 #include "app/gallery/tile_stage.hpp"
 #include "app/game_boot.hpp"
 #include "engine/app/application.hpp"
 #include "engine/core/error.hpp"
-#include "engine/core/log.hpp"
 #include "engine/scene/camera.hpp"
-#include "engine/scene/canvas.hpp"
-#include "engine/scene/graphic_raycaster.hpp"
 #include "engine/scene/rect_mask.hpp"
 #include "engine/scene/sprite_renderer.hpp"
+#include "ui/kit/root_canvas.hpp"
+#include "ui/kit/ui_images.hpp"
+#include "ui/kit/ui_labels.hpp"
+#include "ui/kit/ui_rects.hpp"
+#include "ui/kit/window_layer.hpp"
 #include "ui/utils/rotation_animation.hpp"
 #include "ui/utils/safe_area.hpp"
-#include "ui/windows/window_canvas.hpp"
-#include "ui/windows/window_fade.hpp"
 
 namespace vora {
 
@@ -77,14 +78,6 @@ int Pixels(float canvasUnits) {
     return static_cast<int>(canvasUnits + 0.5f);
 }
 
-SceneObject& MakeRootCanvas(SceneManager& scenes, const std::string& name, int sortingOrder) {
-    SceneObject& object = scenes.CreateObject(name);
-    object.AddComponent<RectTransform>();
-    object.AddComponent<Canvas>().sortingOrder = sortingOrder;
-    object.AddComponent<GraphicRaycaster>();
-    return object;
-}
-
 }  // namespace
 
 GalleryScene::GalleryScene(GalleryServices services) : services_(std::move(services)) {
@@ -123,26 +116,21 @@ void GalleryScene::Burst() {
 }
 
 void GalleryScene::BuildWindowLayer(SceneManager& scenes) {
-    SceneObject& canvas = MakeRootCanvas(scenes, "WindowCanvas", kWindowSortingOrder);
-    RectTransform& layer = AddStretched(canvas, "Windows");
-    layer.Object().AddComponent<WindowCanvas>();
-    RectTransform& fade = AddStretched(layer.Object(), "Fade");
-    fade.Object().AddComponent<UiImage>();
-    fade.Object().AddComponent<WindowFade>();
+    AddWindowLayer(MakeRootCanvas(scenes, "WindowCanvas", {.sortingOrder = kWindowSortingOrder}));
     windowFactory_ = &scenes.CreateObject("WindowFactory")
                           .AddComponent<WindowFactory>(std::vector<WindowTemplate>{
                               MakeGalleryWindowTemplate(services_.palette, services_.sprites)});
 }
 
 void GalleryScene::BuildInterface(SceneManager& scenes) {
-    SceneObject& canvas = MakeRootCanvas(scenes, "Canvas", 0);
+    SceneObject& canvas = MakeRootCanvas(scenes, "Canvas");
     canvas.AddComponent<Lifetime>(*this);
     safeRoot_ = &AddStretched(canvas, "SafeArea");
     safeRoot_->Object().AddComponent<SafeArea>();
     SceneObject& safe = safeRoot_->Object();
 
     BuildHeader(safe);
-    RectTransform& stage = AddTopBand(safe, "TileStage", layout::kStageTop, layout::kStageHeight, 0);
+    RectTransform& stage = AddTopBand(safe, "TileStage", layout::kStageTop, layout::kStageHeight);
     BuildList(safe);
     BuildControls(safe);
     BuildBurst(safe);
@@ -157,8 +145,7 @@ void GalleryScene::BuildHeader(SceneObject& safe) {
     AddLabel(title.Object(), "Vora Gallery", layout::kTitleFont, palette.text);
     RectTransform& arabic =
         AddTopBand(safe, "ArabicLine", layout::kArabicTop, layout::kArabicHeight, layout::kMargin);
-    AddLabel(arabic.Object(), "المستوى 12 من 30", layout::kArabicFont, palette.Energy(1), TextAlign::Center,
-             true);
+    AddLabel(arabic.Object(), "المستوى 12 من 30", layout::kArabicFont, palette.Energy(1)).rightToLeft = true;
     RectTransform& mixed =
         AddTopBand(safe, "MixedLine", layout::kMixedTop, layout::kMixedHeight, layout::kMargin);
     AddLabel(mixed.Object(), "Pack 3 «الحزمة الثالثة» has 30 levels", layout::kMixedFont, palette.textDim);
@@ -169,7 +156,7 @@ void GalleryScene::BuildList(SceneObject& safe) {
     RectTransform& viewport = AddRect(safe, "List", {0, 0}, {1, 1}, {layout::kMargin, layout::kListBottom},
                                       {-layout::kMargin, -layout::kListTop});
     SceneObject& view = viewport.Object();
-    AddPanel(view, palette.panel, true);  // catches drags between and under the rows
+    AddPanel(view, palette.panels.panel, true);  // catches drags between and under the rows
     view.AddComponent<RectMask>();
 
     // Pivot at the top edge, so the content's position is how far it has scrolled.
@@ -179,16 +166,16 @@ void GalleryScene::BuildList(SceneObject& safe) {
     for (int i = 0; i < layout::kListRows; ++i) {
         const int number = i + 1;
         RectTransform& row = AddTopBand(content.Object(), "Row" + std::to_string(number),
-                                        static_cast<float>(i) * layout::kRowHeight, layout::kRowHeight, 0);
-        AddPanel(row.Object(), i % 2 ? palette.panelRaised.WithAlpha(120) : Color::Transparent());
+                                        static_cast<float>(i) * layout::kRowHeight, layout::kRowHeight);
+        AddPanel(row.Object(), i % 2 ? palette.panels.raised.WithAlpha(120) : Color::Transparent());
 
         const float inset = (layout::kRowHeight - layout::kRowIcon) / 2;
         RectTransform& icon = AddRect(row.Object(), "Icon", {0, 0.5f}, {0, 0.5f}, {28, -layout::kRowIcon / 2},
                                       {28 + layout::kRowIcon, layout::kRowIcon / 2});
         const char* sprite = kRowIcons[static_cast<std::size_t>(i) % kRowIcons.size()];
         const bool ownColours = std::string(sprite).rfind("medal_", 0) == 0;
-        AddPicture(icon.Object(), services_.sprites, sprite, Pixels(layout::kRowIcon),
-                   ownColours ? Color::White() : palette.Energy(i));
+        AddIcon(icon.Object(), services_.sprites, sprite, Pixels(layout::kRowIcon),
+                ownColours ? Color::White() : palette.Energy(i));
 
         RectTransform& name =
             AddRect(row.Object(), "Name", {0, 0}, {1, 1}, {28 + layout::kRowIcon + inset, 0}, {-200, 0});
@@ -212,16 +199,17 @@ void GalleryScene::BuildControls(SceneObject& safe) {
                     {centreX + half, layout::kButtonBottom + layout::kButtonHeight});
         return AddButton(rect.Object(), look);
     };
-    openButton_ = &button("OpenWindowButton", -layout::kButtonOffsetX,
-                          {"Open window", palette.Energy(1), palette.board, layout::kButtonFont, true});
+    openButton_ =
+        &button("OpenWindowButton", -layout::kButtonOffsetX,
+                {"Open window", palette.Energy(1), palette.panels.screen, layout::kButtonFont, true});
     burstButton_ = &button("BurstButton", layout::kButtonOffsetX,
-                           {"Burst", palette.Energy(0), palette.board, layout::kButtonFont, false});
+                           {"Burst", palette.Energy(0), palette.panels.screen, layout::kButtonFont, false});
     connections_ += openButton_->OnClick.AddListener([this] { OpenWindow(); });
     connections_ += burstButton_->OnClick.AddListener([this] { Burst(); });
 
     RectTransform& row =
         AddBottomBand(safe, "ToggleRow", layout::kToggleRowBottom, layout::kToggleRowHeight, layout::kMargin);
-    AddPanel(row.Object(), palette.panel);
+    AddPanel(row.Object(), palette.panels.panel);
     RectTransform& label = AddRect(row.Object(), "Label", {0, 0}, {1, 1}, {40, 0}, {-260, 0});
     AddLabel(label.Object(), "Music", layout::kButtonFont * 0.9f, palette.text, TextAlign::Left);
     RectTransform& state = AddRect(row.Object(), "State", {1, 0}, {1, 1}, {-360, 0}, {-240, 0});
@@ -251,7 +239,7 @@ void GalleryScene::BuildBurst(SceneObject& safe) {
         RectTransform& emitter = AddRect(origin.Object(), "Emitter" + std::to_string(i), {0.5f, 0.5f},
                                          {0.5f, 0.5f}, {0, 0}, {0, 0});
         auto& system = emitter.Object().AddComponent<ParticleSystem>();
-        if (services_.sprites) system.sprite.texture = services_.sprites("glow", 64);
+        system.sprite.texture = services_.sprites.Texture("glow", 64);
         system.playOnEnable = false;
         system.bursts = {{0.0f, ring.count}};
         system.duration = 1.0f;
@@ -274,7 +262,7 @@ void GalleryScene::BuildTiles(SceneManager& scenes, RectTransform& stage) {
     const GalleryPalette& palette = services_.palette;
     auto& camera = scenes.CreateObject("TileCamera").AddComponent<Camera>();
     camera.Object().AddComponent<Transform>();
-    camera.backgroundColor = palette.board;
+    camera.backgroundColor = palette.panels.screen;
 
     tileRoot_ = &scenes.CreateObject("Tiles");
     tileRoot_->AddComponent<Transform>();
@@ -287,7 +275,7 @@ void GalleryScene::BuildTiles(SceneManager& scenes, RectTransform& stage) {
     auto sprite = [&](SceneObject& object, const std::string& name, int pixels, Vec2 size, Color tint,
                       int order) -> SpriteRenderer& {
         auto& renderer = object.AddComponent<SpriteRenderer>();
-        if (services_.sprites) renderer.sprite.texture = services_.sprites(name, pixels);
+        renderer.sprite.texture = services_.sprites.Texture(name, pixels);
         renderer.size = size;
         renderer.color = tint;
         renderer.sortingOrder = order;
@@ -310,7 +298,7 @@ void GalleryScene::BuildTiles(SceneManager& scenes, RectTransform& stage) {
 
         SceneObject& base = scenes.CreateObject("Base", &tile);
         base.AddComponent<Transform>();
-        sprite(base, "tile_background", tilePixels, tileSize, palette.panelRaised, 1);
+        sprite(base, "tile_background", tilePixels, tileSize, palette.panels.raised, 1);
 
         SceneObject& connection = scenes.CreateObject("Connection", &tile);
         connection.AddComponent<Transform>(Vec2{0, 0}, look.angle);
@@ -326,15 +314,9 @@ void RegisterGallery(Application& app, GamePlatform& platform) {
         current->reset();
         GalleryServices services;
         services.tweens = &platform.tweens;
-        services.sprites = [&platform](const std::string& name, int pixels) -> TextureRef {
-            // A missing or broken sprite leaves a plain shape rather than no gallery.
-            try {
-                return platform.SpriteTexture(name, pixels);
-            } catch (const std::exception& e) {
-                Log::Warning("[Gallery] Sprite '" + name + "' not loaded: " + e.what());
-                return nullptr;
-            }
-        };
+        services.sprites = UiSprites([&platform](const std::string& name, int pixels) {
+            return platform.SpriteTexture(name, pixels);
+        });
         services.palette = GalleryPalette::Load(platform.resources);
         *current = std::make_unique<GalleryScene>(std::move(services));
         (*current)->Build(scenes);

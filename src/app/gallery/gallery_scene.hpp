@@ -10,17 +10,18 @@
 
 #include "app/gallery/gallery_context.hpp"
 #include "app/gallery/gallery_palette.hpp"
-#include "app/gallery/gallery_widgets.hpp"
 #include "engine/di/connection_group.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scroll_view.hpp"
+#include "engine/scene/ui_text.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/views/view_binder.hpp"
 #include "framework/views/view_tweens.hpp"
 #include "framework/views/vora_button.hpp"
 #include "framework/views/vora_toggle.hpp"
+#include "ui/kit/ui_sprites.hpp"
 #include "ui/windows/window_factory.hpp"
 #include "ui/windows/window_model.hpp"
 
@@ -37,7 +38,7 @@ struct GalleryServices {
     /// Required; drives every animation of the scene.
     TweenEngine* tweens = nullptr;
     /// Sprites of assets/sprites; without it plain shapes are drawn.
-    gallery::SpriteSource sprites;
+    UiSprites sprites;
     GalleryPalette palette;
 };
 

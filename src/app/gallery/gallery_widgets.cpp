@@ -1,46 +1,11 @@
 #include "app/gallery/gallery_widgets.hpp"
 
 #include "engine/runtime/scene_manager.hpp"
+#include "ui/kit/ui_images.hpp"
+#include "ui/kit/ui_labels.hpp"
+#include "ui/kit/ui_rects.hpp"
 
 namespace vora::gallery {
-
-RectTransform& AddTopBand(SceneObject& parent, const std::string& name, float top, float height,
-                          float margin) {
-    return AddRect(parent, name, {0, 1}, {1, 1}, {margin, -top - height}, {-margin, -top});
-}
-
-RectTransform& AddBottomBand(SceneObject& parent, const std::string& name, float bottom, float height,
-                             float margin) {
-    return AddRect(parent, name, {0, 0}, {1, 0}, {margin, bottom}, {-margin, bottom + height});
-}
-
-UiImage& AddPanel(SceneObject& object, Color color, bool catchesRays) {
-    auto& image = object.AddComponent<UiImage>();
-    image.color = color;
-    image.raycastTarget = catchesRays;
-    return image;
-}
-
-UiImage& AddPicture(SceneObject& object, const SpriteSource& sprites, const std::string& sprite, int pixels,
-                    Color tint) {
-    auto& image = object.AddComponent<UiImage>();
-    if (sprites) image.sprite.texture = sprites(sprite, pixels);
-    image.preserveAspect = true;
-    image.color = tint;
-    image.raycastTarget = false;
-    return image;
-}
-
-UiText& AddLabel(SceneObject& object, const std::string& text, float fontSize, Color color, TextAlign align,
-                 bool rightToLeft) {
-    auto& label = object.AddComponent<UiText>(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.alignment = align;
-    label.verticalAlignment = VerticalAlign::Middle;
-    label.rightToLeft = rightToLeft;
-    return label;
-}
 
 VoraButton& AddButton(SceneObject& object, const ButtonLook& look) {
     // The button reads its authoring fields when it wakes, so it is set up inactive.

@@ -1,38 +1,13 @@
 #pragma once
-// Small builders of the gallery's interface objects: rectangles placed by anchors and offsets,
-// panels, labels, buttons and a switch.
-#include <functional>
+// The gallery's buttons and switch, built on the interface kit's rectangles, panels and labels.
 #include <string>
 
 #include "engine/render/color.hpp"
-#include "engine/render/texture.hpp"
 #include "engine/runtime/scene_object.hpp"
-#include "engine/scene/rect_transform.hpp"
-#include "engine/scene/ui_image.hpp"
-#include "engine/scene/ui_text.hpp"
 #include "framework/views/vora_button.hpp"
 #include "framework/views/vora_toggle.hpp"
 
 namespace vora::gallery {
-
-/// A sprite of assets/sprites rasterised at `pixels` square, or none (plain shapes are drawn then).
-using SpriteSource = std::function<TextureRef(const std::string& name, int pixels)>;
-
-/// A child spanning the parent's width less `margin` each side, `top` below the parent's top.
-RectTransform& AddTopBand(SceneObject& parent, const std::string& name, float top, float height,
-                          float margin);
-/// A child spanning the parent's width less `margin` each side, `bottom` above the parent's bottom.
-RectTransform& AddBottomBand(SceneObject& parent, const std::string& name, float bottom, float height,
-                             float margin);
-
-/// A plain-colour image on the object.
-UiImage& AddPanel(SceneObject& object, Color color, bool catchesRays = false);
-/// A sprite image on the object (the plain colour without a sprite).
-UiImage& AddPicture(SceneObject& object, const SpriteSource& sprites, const std::string& sprite, int pixels,
-                    Color tint);
-/// A text on the object.
-UiText& AddLabel(SceneObject& object, const std::string& text, float fontSize, Color color,
-                 TextAlign align = TextAlign::Center, bool rightToLeft = false);
 
 /// Looks of a button.
 struct ButtonLook {

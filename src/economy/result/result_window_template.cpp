@@ -16,6 +16,11 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
 #include "engine/scene/ui_text.hpp"
+#include "ui/kit/panel_palette.hpp"
+#include "ui/kit/ui_images.hpp"
+#include "ui/kit/ui_labels.hpp"
+#include "ui/kit/ui_rects.hpp"
+#include "ui/utils/ui_color.hpp"
 #include "ui/utils/ui_color_config.hpp"
 
 namespace vora {
@@ -29,67 +34,43 @@ constexpr int kStarCount = 3;
 constexpr float kButtonHeight = 180;
 constexpr float kSmallButtonHeight = 150;
 constexpr float kIconSize = 96;
-constexpr Color kPanelColor{28, 32, 44, 245};
 
+/// The interface colours the window draws with.
 struct Palette {
     Color text;
     Color accent;
     Color cta;
     Color currency;
     Color inactiveStar;
+    Color panel;
 };
 
-Palette MakePalette(const UIColorConfig* config) {
-    if (!config) {
-        // The shipped UIColorConfig.json.
-        return {{232, 236, 243, 255},
-                {86, 180, 233, 255},
-                {230, 159, 0, 255},
-                {240, 228, 66, 255},
-                {232, 236, 243, 70}};
-    }
-    const Color text = config->normalColor.ToColor();
-    return {text, config->accentColor.ToColor(), config->cta1Color.ToColor(), config->currency.ToColor(),
-            text.WithAlpha(70)};
+Palette PaletteOf(const UIColorConfig& config) {
+    const Color text = config.normalColor.ToColor();
+    return {text,
+            config.accentColor.ToColor(),
+            config.cta1Color.ToColor(),
+            config.currency.ToColor(),
+            text.WithAlpha(70),
+            PanelPalette::Game().window};
 }
 
 /// A band across the window, `top` units below its upper edge.
-RectTransform& AddTopBand(SceneObject& parent, const std::string& name, float top, float height) {
-    return AddRect(parent, name, {0, 1}, {1, 1}, {40, -top - height}, {-40, -top});
-}
-
-UiText& AddLabel(SceneObject& object, const std::string& text, float size, Color color,
-                 TextAlign align = TextAlign::Center) {
-    auto& label = object.AddComponent<UiText>(text);
-    label.fontSize = size;
-    label.color = color;
-    label.alignment = align;
-    label.verticalAlignment = VerticalAlign::Middle;
-    return label;
-}
-
-UiImage& AddIcon(SceneObject& object, const ResultSpriteSource& sprites, const std::string& name, int pixels,
-                 Color tint) {
-    auto& image = object.AddComponent<UiImage>();
-    if (sprites) image.sprite = sprites(name, pixels);
-    image.preserveAspect = true;
-    image.color = tint;
-    image.raycastTarget = false;
-    return image;
+RectTransform& AddWindowBand(SceneObject& parent, const std::string& name, float top, float height) {
+    return AddTopBand(parent, name, top, height, 40);
 }
 
 /// A button of the given class centred `bottom` units above the window's lower edge: a touch plate,
 /// an icon on the left and its text.
 template <class B>
 B& AddButton(SceneObject& parent, const std::string& name, float bottom, float width, float height,
-             Color plate, const ResultSpriteSource& sprites, const std::string& icon,
-             const std::string& textKey, Color textColor) {
+             Color plate, const UiSprites& sprites, const std::string& icon, const std::string& textKey,
+             Color textColor) {
     RectTransform& rect =
         AddRect(parent, name, {0.5f, 0}, {0.5f, 0}, {-width / 2, bottom}, {width / 2, bottom + height});
     SceneObject& object = rect.Object();
     object.AddComponent<CanvasGroup>();
-    auto& background = object.AddComponent<UiImage>();
-    background.color = plate;
+    AddPanel(object, plate, true);
     if (!icon.empty()) {
         RectTransform& iconRect = AddRect(object, "Icon", {0, 0.5f}, {0, 0.5f}, {40, -kIconSize / 2},
                                           {40 + kIconSize, kIconSize / 2});
@@ -103,20 +84,21 @@ B& AddButton(SceneObject& parent, const std::string& name, float bottom, float w
 
 }  // namespace
 
-WindowTemplate MakeResultWindowTemplate(ResultWindowArt art) {
-    return WindowTemplate::Of<ResultWindow>([art](SceneObject& root) -> ResultWindow& {
-        const Palette palette = MakePalette(art.palette);
-        const ResultSpriteSource& sprites = art.sprites;
+WindowTemplate MakeResultWindowTemplate(UiSprites sprites, const UIColorConfig* config) {
+    return WindowTemplate::Of<ResultWindow>([sprites, config](SceneObject& root) -> ResultWindow& {
+        // Read at every build, so a palette updated later is what the next window shows.
+        const Palette palette = PaletteOf(config ? *config : UIColor::SharedPalette());
         root.GetComponent<RectTransform>()->SetSizeDelta({kWidth, kHeight});
         root.AddComponent<CanvasGroup>();
         // The panel catches touches so that nothing below the window reacts to them.
-        root.AddComponent<UiImage>().color = kPanelColor;
+        AddPanel(root, palette.panel, true);
 
-        SceneObject& wellDone = AddTopBand(root, "WellDone", 60, 120).Object();
+        SceneObject& wellDone = AddWindowBand(root, "WellDone", 60, 120).Object();
         AddLabel(wellDone, ResultTexts::Get(ResultTexts::kWellDone), 84, palette.cta);
-        SceneObject& doBetter = AddTopBand(root, "DoBetter", 60, 120).Object();
+        SceneObject& doBetter = AddWindowBand(root, "DoBetter", 60, 120).Object();
         AddLabel(doBetter, ResultTexts::Get(ResultTexts::kDoBetter), 72, palette.text);
-        UiText& levelName = AddLabel(AddTopBand(root, "LevelName", 190, 80).Object(), "", 56, palette.accent);
+        UiText& levelName =
+            AddLabel(AddWindowBand(root, "LevelName", 190, 80).Object(), "", 56, palette.accent);
 
         // The middle star's centre; the others sit lower on the arc.
         RectTransform& arc = AddRect(root, "Stars", {0.5f, 1}, {0.5f, 1}, {0, -420}, {0, -420});

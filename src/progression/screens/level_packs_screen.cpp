@@ -22,6 +22,10 @@
 #include "progression/screens/level_pack_stars.hpp"
 #include "progression/screens/level_pack_view.hpp"
 #include "progression/screens/level_packs_view.hpp"
+#include "ui/kit/panel_palette.hpp"
+#include "ui/kit/ui_images.hpp"
+#include "ui/kit/ui_labels.hpp"
+#include "ui/kit/ui_rects.hpp"
 #include "ui/utils/int_counter.hpp"
 #include "ui/utils/roman_int.hpp"
 
@@ -38,48 +42,20 @@ constexpr float kBottomBarSpace = 380.0f;
 
 constexpr Color kCardText{255, 255, 255, 255};
 constexpr Color kDim{0, 0, 0, 110};
-constexpr Color kPanelColor{24, 28, 38, 255};
 constexpr Color kLockedCard{70, 74, 84, 255};
 constexpr Color kStarColor{240, 228, 66, 255};
 constexpr Color kActiveColor{86, 180, 233, 255};
 
-SceneObject& Child(SceneObject& parent, const std::string& name) {
-    return parent.Scenes().CreateObject(name, &parent);
+/// Pixel size the pack screens' sprites are rasterised at.
+constexpr int kSpritePixels = 128;
+
+Sprite SpriteOf(const UiSprites& sprites, const std::string& name) {
+    return sprites.Get(name, kSpritePixels);
 }
 
-RectTransform& PlaceRect(SceneObject& object, Vec2 anchor, Vec2 position, Vec2 size,
-                         Vec2 pivot = {0.5f, 0.5f}) {
-    auto& rt = object.AddComponent<RectTransform>();
-    rt.SetAnchors(anchor, anchor);
-    rt.SetPivot(pivot);
-    rt.SetAnchoredPosition(position);
-    rt.SetSizeDelta(size);
-    return rt;
-}
-
-RectTransform& Stretch(SceneObject& object, Vec2 offsetMin = {}, Vec2 offsetMax = {}) {
-    auto& rt = object.AddComponent<RectTransform>();
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetOffsets(offsetMin, offsetMax);
-    return rt;
-}
-
-UiImage& MakeImage(SceneObject& object, const Sprite& sprite, Color color, bool raycast = false) {
-    auto& image = object.AddComponent<UiImage>();
-    image.sprite = sprite;
-    image.color = color;
-    image.preserveAspect = static_cast<bool>(sprite);
-    image.raycastTarget = raycast;
-    return image;
-}
-
-UiText& Text(SceneObject& object, float size, TextAlign align) {
-    auto& text = object.AddComponent<UiText>();
-    text.fontSize = size;
-    text.alignment = align;
-    text.verticalAlignment = VerticalAlign::Middle;
-    text.color = kCardText;
-    return text;
+/// A white text of the card, vertically centred; the views fill it in.
+UiText& CardText(SceneObject& object, float size, TextAlign align) {
+    return AddLabel(object, "", size, kCardText, align);
 }
 
 IntCounter& Counter(SceneObject& object) {
@@ -89,83 +65,70 @@ IntCounter& Counter(SceneObject& object) {
 }
 
 /// The card face: number, title, levels, stars, progress, medal and gift, on a 1000x300 card.
-void BuildFace(SceneObject& card, LevelPackInfoView& info, const LevelPackSprites& sprites) {
+void BuildFace(SceneObject& card, LevelPackInfoView& info, const UiSprites& sprites) {
     info.disabledColor = kLockedCard;
 
-    SceneObject& numberObject = Child(card, "Number");
-    PlaceRect(numberObject, {0, 0.5f}, {130, 0}, {180, 180});
-    SceneObject& stroke = Child(numberObject, "Stroke");
-    PlaceRect(stroke, {0.5f, 0.5f}, {}, {200, 200});
-    MakeImage(stroke, {}, kActiveColor);
+    SceneObject& numberObject = AddFixed(card, "Number", {0, 0.5f}, {130, 0}, {180, 180}).Object();
+    SceneObject& stroke = AddFixed(numberObject, "Stroke", {0.5f, 0.5f}, {}, {200, 200}).Object();
+    AddPanel(stroke, kActiveColor);
     auto& number = numberObject.AddComponent<LevelPackNumber>();
-    SceneObject& plate = Child(numberObject, "Plate");
-    Stretch(plate);
-    number.background = &MakeImage(plate, {}, kDim);
-    SceneObject& numeral = Child(numberObject, "Numeral");
-    Stretch(numeral);
-    Text(numeral, 80, TextAlign::Center);
+    SceneObject& plate = AddStretched(numberObject, "Plate").Object();
+    number.background = &AddPanel(plate, kDim);
+    SceneObject& numeral = AddStretched(numberObject, "Numeral").Object();
+    CardText(numeral, 80, TextAlign::Center);
     number.romanInt = &numeral.AddComponent<RomanInt>();
-    SceneObject& lock = Child(numberObject, "Lock");
-    PlaceRect(lock, {0.5f, 0.5f}, {}, {110, 110});
-    MakeImage(lock, sprites.Get("icon_lock"), kCardText);
+    SceneObject& lock = AddFixed(numberObject, "Lock", {0.5f, 0.5f}, {}, {110, 110}).Object();
+    AddImage(lock, SpriteOf(sprites, "icon_lock"), kCardText);
     number.lockGO = &lock;
     number.stroke = &stroke;
     stroke.SetActive(false);
     info.levelPackNumber = &number;
 
-    SceneObject& title = Child(card, "Title");
-    PlaceRect(title, {0, 1}, {260, -40}, {560, 90}, {0, 1});
-    info.title = &Text(title, 56, TextAlign::Left);
+    SceneObject& title = AddFixed(card, "Title", {0, 1}, {260, -40}, {560, 90}, {0, 1}).Object();
+    info.title = &CardText(title, 56, TextAlign::Left);
 
-    SceneObject& levels = Child(card, "Levels");
-    PlaceRect(levels, {0, 0.5f}, {260, -10}, {300, 70}, {0, 0.5f});
-    Text(levels, 44, TextAlign::Left);
+    SceneObject& levels = AddFixed(card, "Levels", {0, 0.5f}, {260, -10}, {300, 70}, {0, 0.5f}).Object();
+    CardText(levels, 44, TextAlign::Left);
     info.levelsCounter = &Counter(levels);
 
-    SceneObject& starsObject = Child(card, "Stars");
-    PlaceRect(starsObject, {0, 0.5f}, {580, -10}, {240, 70}, {0, 0.5f});
+    SceneObject& starsObject = AddFixed(card, "Stars", {0, 0.5f}, {580, -10}, {240, 70}, {0, 0.5f}).Object();
     auto& stars = starsObject.AddComponent<LevelPackStars>();
-    SceneObject& starIcon = Child(starsObject, "Icon");
-    PlaceRect(starIcon, {0, 0.5f}, {35, 0}, {64, 64});
-    MakeImage(starIcon, sprites.Get("icon_star_filled"), kStarColor);
-    SceneObject& starCount = Child(starsObject, "Count");
-    PlaceRect(starCount, {0, 0.5f}, {80, 0}, {160, 70}, {0, 0.5f});
-    Text(starCount, 44, TextAlign::Left);
+    SceneObject& starIcon = AddFixed(starsObject, "Icon", {0, 0.5f}, {35, 0}, {64, 64}).Object();
+    AddImage(starIcon, SpriteOf(sprites, "icon_star_filled"), kStarColor);
+    SceneObject& starCount =
+        AddFixed(starsObject, "Count", {0, 0.5f}, {80, 0}, {160, 70}, {0, 0.5f}).Object();
+    CardText(starCount, 44, TextAlign::Left);
     stars.counter = &Counter(starCount);
     info.stars = &stars;
 
-    SceneObject& bar = Child(card, "Progress");
-    PlaceRect(bar, {0, 0}, {260, 50}, {560, 24}, {0, 0});
-    MakeImage(bar, {}, kDim);
-    SceneObject& fill = Child(bar, "Fill");
-    auto& fillRect = fill.AddComponent<RectTransform>();
-    fillRect.SetAnchors({0, 0}, {0, 1});
+    SceneObject& bar = AddFixed(card, "Progress", {0, 0}, {260, 50}, {560, 24}, {0, 0}).Object();
+    AddPanel(bar, kDim);
+    // Anchored at the left edge: the view widens it with the pack's progress.
+    RectTransform& fillRect = AddRect(bar, "Fill", {0, 0}, {0, 1});
     fillRect.SetPivot({0, 0.5f});
-    fillRect.SetOffsets({}, {});
-    MakeImage(fill, {}, kCardText);
+    SceneObject& fill = fillRect.Object();
+    AddPanel(fill, kCardText);
     info.progressBar = &fillRect;
 
-    SceneObject& medalObject = Child(card, "Medal");
-    PlaceRect(medalObject, {1, 0.5f}, {-100, 0}, {140, 140});
+    SceneObject& medalObject = AddFixed(card, "Medal", {1, 0.5f}, {-100, 0}, {140, 140}).Object();
     auto& medal = medalObject.AddComponent<LevelPackMedal>();
-    medal.silver = sprites.Get("medal_silver");
-    medal.gold = sprites.Get("medal_gold");
-    medal.container = &MakeImage(medalObject, medal.gold, Color::White());
+    medal.silver = SpriteOf(sprites, "medal_silver");
+    medal.gold = SpriteOf(sprites, "medal_gold");
+    medal.container = &AddImage(medalObject, medal.gold, Color::White());
     info.medal = &medal;
 
-    SceneObject& gift = Child(card, "Gift");
-    PlaceRect(gift, {1, 0.5f}, {-100, 0}, {110, 110});
-    MakeImage(gift, sprites.Get("icon_gift"), kCardText);
+    SceneObject& gift = AddFixed(card, "Gift", {1, 0.5f}, {-100, 0}, {110, 110}).Object();
+    AddImage(gift, SpriteOf(sprites, "icon_gift"), kCardText);
     info.gift = &gift;
 }
 
-LevelPackButton& BuildCard(SceneObject& parent, const LevelPackSprites& sprites) {
-    SceneObject& card = Child(parent, "PackCard");
+LevelPackButton& BuildCard(SceneObject& parent, const UiSprites& sprites) {
+    SceneObject& card =
+        AddFixed(parent, "PackCard", {0.5f, 0.5f}, {}, {kCardWidth, LevelPacksView::kCardHeight}).Object();
     // Authoring fields are set while inactive, so views register complete.
     card.SetActive(false);
-    PlaceRect(card, {0.5f, 0.5f}, {}, {kCardWidth, LevelPacksView::kCardHeight});
     auto& info = card.AddComponent<LevelPackInfoView>();
-    info.background = &MakeImage(card, {}, Color::White(), true);
+    info.background = &AddPanel(card, Color::White(), true);
     card.AddComponent<CanvasGroup>();
     BuildFace(card, info, sprites);
     auto& button = card.AddComponent<LevelPackButton>();
@@ -174,41 +137,37 @@ LevelPackButton& BuildCard(SceneObject& parent, const LevelPackSprites& sprites)
     return button;
 }
 
-LevelButton& BuildLevelButton(SceneObject& parent, const LevelPackSprites& sprites) {
-    SceneObject& object = Child(parent, "LevelButton");
+LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites) {
+    SceneObject& object =
+        AddFixed(parent, "LevelButton", {0.5f, 0.5f}, {}, {kLevelButtonSize, kLevelButtonSize}).Object();
     object.SetActive(false);
-    PlaceRect(object, {0.5f, 0.5f}, {}, {kLevelButtonSize, kLevelButtonSize});
-    MakeImage(object, {}, kDim, true);
+    AddPanel(object, kDim, true);
     object.AddComponent<CanvasGroup>();
     auto& button = object.AddComponent<LevelButton>();
 
-    SceneObject& active = Child(object, "Active");
-    PlaceRect(active, {0.5f, 0.5f}, {}, {kLevelButtonSize + 16, kLevelButtonSize + 16});
-    MakeImage(active, {}, kActiveColor);
-    SceneObject& normal = Child(object, "Normal");
-    Stretch(normal, {6, 6}, {-6, -6});
-    MakeImage(normal, {}, kPanelColor);
-    SceneObject& lock = Child(object, "Lock");
-    PlaceRect(lock, {0.5f, 0.5f}, {}, {80, 80});
-    MakeImage(lock, sprites.Get("icon_lock"), kCardText);
-    SceneObject& number = Child(normal, "Number");
-    PlaceRect(number, {0.5f, 0.5f}, {0, 22}, {kLevelButtonSize, 80});
-    SceneObject& starsObject = Child(normal, "Stars");
-    PlaceRect(starsObject, {0.5f, 0.5f}, {0, -45}, {110, 50});
+    SceneObject& active =
+        AddFixed(object, "Active", {0.5f, 0.5f}, {}, {kLevelButtonSize + 16, kLevelButtonSize + 16}).Object();
+    AddPanel(active, kActiveColor);
+    SceneObject& normal = AddRect(object, "Normal", {0, 0}, {1, 1}, {6, 6}, {-6, -6}).Object();
+    AddPanel(normal, PanelPalette::Game().sheet);
+    SceneObject& lock = AddFixed(object, "Lock", {0.5f, 0.5f}, {}, {80, 80}).Object();
+    AddImage(lock, SpriteOf(sprites, "icon_lock"), kCardText);
+    SceneObject& number = AddFixed(normal, "Number", {0.5f, 0.5f}, {0, 22}, {kLevelButtonSize, 80}).Object();
+    SceneObject& starsObject = AddFixed(normal, "Stars", {0.5f, 0.5f}, {0, -45}, {110, 50}).Object();
     auto& stars = starsObject.AddComponent<LevelButtonStars>();
-    stars.image = &MakeImage(starsObject, {}, kStarColor);
-    stars.variant0 = sprites.Get("level_stars_0");
-    stars.variant1 = sprites.Get("level_stars_1");
-    stars.variant00 = sprites.Get("level_stars_00");
-    stars.variant10 = sprites.Get("level_stars_10");
-    stars.variant11 = sprites.Get("level_stars_11");
-    stars.variant000 = sprites.Get("level_stars_000");
-    stars.variant100 = sprites.Get("level_stars_100");
-    stars.variant110 = sprites.Get("level_stars_110");
-    stars.variant111 = sprites.Get("level_stars_111");
+    stars.image = &AddPanel(starsObject, kStarColor);
+    stars.variant0 = SpriteOf(sprites, "level_stars_0");
+    stars.variant1 = SpriteOf(sprites, "level_stars_1");
+    stars.variant00 = SpriteOf(sprites, "level_stars_00");
+    stars.variant10 = SpriteOf(sprites, "level_stars_10");
+    stars.variant11 = SpriteOf(sprites, "level_stars_11");
+    stars.variant000 = SpriteOf(sprites, "level_stars_000");
+    stars.variant100 = SpriteOf(sprites, "level_stars_100");
+    stars.variant110 = SpriteOf(sprites, "level_stars_110");
+    stars.variant111 = SpriteOf(sprites, "level_stars_111");
     stars.empty = stars.variant0;
 
-    button.number = &Text(number, 60, TextAlign::Center);
+    button.number = &CardText(number, 60, TextAlign::Center);
     button.normalGO = &normal;
     button.lockGO = &lock;
     button.activeGO = &active;
@@ -217,42 +176,40 @@ LevelButton& BuildLevelButton(SceneObject& parent, const LevelPackSprites& sprit
     return button;
 }
 
-LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory,
-                              const LevelPackSprites& sprites) {
-    SceneObject& panel = Child(parent, "LevelPack");
+LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, const UiSprites& sprites) {
+    SceneObject& panel = AddFixed(parent, "LevelPack", {0.5f, 0}, {0, kBottomBarSpace / 2 + kPanelHeight / 2},
+                                  {kCardWidth, kPanelHeight})
+                             .Object();
     panel.SetActive(false);
-    PlaceRect(panel, {0.5f, 0}, {0, kBottomBarSpace / 2 + kPanelHeight / 2}, {kCardWidth, kPanelHeight});
     panel.AddComponent<CanvasGroup>();
-    MakeImage(panel, {}, kPanelColor, true);
+    AddPanel(panel, PanelPalette::Game().sheet, true);
 
     // The panel repeats the pack's card along its top.
-    SceneObject& face = Child(panel, "Card");
-    PlaceRect(face, {0.5f, 1}, {}, {kCardWidth, LevelPacksView::kCardHeight}, {0.5f, 1});
+    SceneObject& face =
+        AddFixed(panel, "Card", {0.5f, 1}, {}, {kCardWidth, LevelPacksView::kCardHeight}, {0.5f, 1}).Object();
     auto& info = panel.AddComponent<LevelPackInfoView>();
-    info.background = &MakeImage(face, {}, Color::White());
+    info.background = &AddPanel(face, Color::White());
     BuildFace(face, info, sprites);
     // The list's own gift follows the last level instead.
     info.gift->SetActive(false);
     info.gift = nullptr;
     auto& view = panel.AddComponent<LevelPackView>();
 
-    SceneObject& close = Child(panel, "Close");
-    PlaceRect(close, {1, 1}, {-20, 20}, {130, 130}, {1, 1});
-    MakeImage(close, sprites.Get("icon_close"), kCardText, true);
+    SceneObject& close = AddFixed(panel, "Close", {1, 1}, {-20, 20}, {130, 130}, {1, 1}).Object();
+    AddImage(close, SpriteOf(sprites, "icon_close"), kCardText, true);
     close.AddComponent<CloseLevelPackButton>();
 
-    SceneObject& viewport = Child(panel, "Levels");
-    Stretch(viewport, {0, 40}, {0, -LevelPacksView::kCardHeight - 30});
-    MakeImage(viewport, {}, Color::Transparent(), true);
+    SceneObject& viewport =
+        AddRect(panel, "Levels", {0, 0}, {1, 1}, {0, 40}, {0, -LevelPacksView::kCardHeight - 30}).Object();
+    AddPanel(viewport, Color::Transparent(), true);
     viewport.AddComponent<RectMask>();
     auto& scroll = viewport.AddComponent<ScrollView>();
-    SceneObject& content = Child(viewport, "Content");
-    auto& contentRect = PlaceRect(content, {0.5f, 1}, {}, {kCardWidth, 0}, {0.5f, 1});
+    RectTransform& contentRect = AddFixed(viewport, "Content", {0.5f, 1}, {}, {kCardWidth, 0}, {0.5f, 1});
+    SceneObject& content = contentRect.Object();
     scroll.content = &contentRect;
 
-    SceneObject& gift = Child(content, "Gift");
-    PlaceRect(gift, {0.5f, 1}, {}, {130, 130});
-    MakeImage(gift, sprites.Get("icon_gift"), kCardText);
+    SceneObject& gift = AddFixed(content, "Gift", {0.5f, 1}, {}, {130, 130}).Object();
+    AddImage(gift, SpriteOf(sprites, "icon_gift"), kCardText);
 
     view.levelButtonsContainer = &contentRect;
     view.scrollRect = &scroll;
@@ -264,30 +221,26 @@ LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory,
 
 }  // namespace
 
-LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const LevelPackSprites& sprites) {
+LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& sprites) {
     LevelPacksScreen screen;
-    SceneObject& root = Child(parent, "LevelPacksScreen");
-    Stretch(root);
+    SceneObject& root = AddStretched(parent, "LevelPacksScreen").Object();
     screen.root = &root;
 
     // Factories first: they are injected before the views that take instances from them.
-    SceneObject& cards = Child(root, "PackCardFactory");
-    Stretch(cards);
+    SceneObject& cards = AddStretched(root, "PackCardFactory").Object();
     screen.cardFactory = &cards.AddComponent<LevelPackButtonFactory>(
         [sprites](SceneObject& at) -> LevelPackButton& { return BuildCard(at, sprites); });
-    SceneObject& levels = Child(root, "LevelButtonFactory");
-    Stretch(levels);
+    SceneObject& levels = AddStretched(root, "LevelButtonFactory").Object();
     screen.levelButtonFactory = &levels.AddComponent<LevelButtonFactory>(
         [sprites](SceneObject& at) -> LevelButton& { return BuildLevelButton(at, sprites); }, true);
 
-    SceneObject& list = Child(root, "PackList");
+    SceneObject& list =
+        AddRect(root, "PackList", {0, 0}, {1, 1}, {0, kBottomBarSpace}, {0, -kTopBarSpace}).Object();
     list.SetActive(false);
-    Stretch(list, {0, kBottomBarSpace}, {0, -kTopBarSpace});
-    MakeImage(list, {}, Color::Transparent(), true);
+    AddPanel(list, Color::Transparent(), true);
     list.AddComponent<RectMask>();
     auto& scroll = list.AddComponent<ScrollView>();
-    SceneObject& content = Child(list, "Content");
-    auto& contentRect = PlaceRect(content, {0.5f, 1}, {}, {kCardWidth, 0}, {0.5f, 1});
+    RectTransform& contentRect = AddFixed(list, "Content", {0.5f, 1}, {}, {kCardWidth, 0}, {0.5f, 1});
     scroll.content = &contentRect;
     auto& packs = list.AddComponent<LevelPacksView>();
     packs.container = &contentRect;

@@ -6,7 +6,7 @@
 //
 // Build it while a view binder is installed (ViewBinder::Scope): the views register as they are
 // made, and attach to their mediators once the context has mapped LevelPackScreensModule.
-#include "progression/screens/level_pack_sprites.hpp"
+#include "ui/kit/ui_sprites.hpp"
 
 namespace vora {
 
@@ -25,7 +25,8 @@ struct LevelPacksScreen {
     LevelPackView* levelList = nullptr;
 };
 
-/// Builds the screen under `parent` (an object with a RectTransform); sprites by file stem.
-LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const LevelPackSprites& sprites = {});
+/// Builds the screen under `parent` (an object with a RectTransform); without sprites (headless
+/// tests) every image shows its plain colour.
+LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& sprites = {});
 
 }  // namespace vora

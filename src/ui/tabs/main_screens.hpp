@@ -14,7 +14,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/texture.hpp"
+#include "ui/kit/panel_palette.hpp"
+#include "ui/kit/ui_sprites.hpp"
 #include "ui/tabs/tab_type.hpp"
 
 namespace vora {
@@ -30,9 +31,6 @@ class TabView;
 class TopBar;
 class UIColorConfig;
 
-/// A sprite by file name (without extension) rasterised at a pixel size; none for a plain shape.
-using TabSpriteSource = std::function<TextureRef(const std::string& name, int pixels)>;
-
 /// Canvas units per point on the reference canvas.
 inline constexpr float kUnitsPerPoint = 3.0f;
 /// The smallest touch target: 44 points.
@@ -43,9 +41,11 @@ inline constexpr float kTopBarHeight = 180.0f;
 /// How to build the main screens.
 struct MainScreensOptions {
     /// Icons; plain shapes when unset or when a sprite is missing.
-    TabSpriteSource sprites;
+    UiSprites sprites;
     /// The palette; the shared palette asset when unset.
     const UIColorConfig* palette = nullptr;
+    /// Shades of the screens, the bars and the counter.
+    PanelPalette panels = PanelPalette::Game();
     /// Sorting order of the burst's canvas; above the window canvas.
     int overlaySortingOrder = 100;
     /// Adds the TabView of a screen (the gameplay feature brings its own); a plain TabView when unset.

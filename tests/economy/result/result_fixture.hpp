@@ -22,7 +22,7 @@
 #include "framework/views/view_tweens.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "progression/packs/level_packs_model.hpp"
-#include "ui/windows/window_canvas.hpp"
+#include "ui/kit/window_layer.hpp"
 #include "ui/windows/window_factory.hpp"
 #include "ui/windows/window_fade.hpp"
 #include "ui/windows/window_model.hpp"
@@ -108,14 +108,7 @@ protected:
             const FrameTime& time = engine.Loop().Time();
             tweens.Update(static_cast<float>(time.deltaTime), static_cast<float>(time.unscaledDeltaTime));
         });
-        Canvas& canvas = MakeCanvas("Canvas");
-        SceneObject& layer = Make("Windows", &canvas.Object());
-        Stretch(layer);
-        layer.AddComponent<WindowCanvas>();
-        SceneObject& fadeObject = Make("Fade", &layer);
-        Stretch(fadeObject);
-        fadeObject.AddComponent<UiImage>();
-        fadeObject.AddComponent<WindowFade>();
+        AddWindowLayer(MakeCanvas("Canvas").Object());
         Make("WindowFactory")
             .AddComponent<WindowFactory>(std::vector<WindowTemplate>{MakeResultWindowTemplate()});
         TestModelsModule::models = &models;
@@ -157,12 +150,6 @@ protected:
         int count = 0;
         for (Window* window : windowModel->Windows()) count += dynamic_cast<ResultWindow*>(window) ? 1 : 0;
         return count;
-    }
-
-    static void Stretch(SceneObject& object) {
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.SetAnchors({0, 0}, {1, 1});
-        rect.SetSizeDelta({0, 0});
     }
 
     ResultModels models;

@@ -7,6 +7,8 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
 #include "tabs_fixture.hpp"
+#include "ui/kit/ui_images.hpp"
+#include "ui/kit/ui_rects.hpp"
 #include "ui/tabs/bottom_bar.hpp"
 #include "ui/tabs/currency_view.hpp"
 #include "ui/tabs/tab_container.hpp"
@@ -113,11 +115,10 @@ TEST_F(TabsTest, WhatATabShowsTakesTouchesOnlyWhileItIsShown) {
     Start();
     std::vector<ClickCounter*> buttons;
     for (TabType tab : kAllTabs) {
-        SceneObject& object = Make("Button." + std::string(TabTypeName(tab)), &screens.Content(tab));
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect.SetSizeDelta({300, 300});
-        object.AddComponent<UiImage>().color = Color::White();
+        SceneObject& object = AddFixed(screens.Content(tab), "Button." + std::string(TabTypeName(tab)),
+                                       {0.5f, 0.5f}, {}, {300, 300})
+                                  .Object();
+        AddPanel(object, Color::White(), true);
         buttons.push_back(&object.AddComponent<ClickCounter>());
     }
     for (TabType shown : {TabType::LevelPacks, TabType::Gameplay, TabType::Skins}) {

@@ -36,8 +36,7 @@ protected:
 
     /// A touchable element below the window layer, covering the screen.
     PointerEvents& MakeBehind() {
-        SceneObject& behind = Make("Behind", model->WindowsParent()->Parent());
-        Stretch(behind);
+        SceneObject& behind = AddStretched(*model->WindowsParent()->Parent(), "Behind").Object();
         behind.AddComponent<UiImage>();
         SetSiblingIndex(behind, 0);
         return behind.AddComponent<PointerEvents>();

@@ -11,11 +11,12 @@
 #include "engine/scene/scene_fixture.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/core/vora_context.hpp"
+#include "ui/kit/ui_rects.hpp"
+#include "ui/kit/window_layer.hpp"
 #include "ui/windows/close_window_button.hpp"
 #include "ui/windows/empty_window_animation.hpp"
 #include "ui/windows/fade_window_animation.hpp"
 #include "ui/windows/window.hpp"
-#include "ui/windows/window_canvas.hpp"
 #include "ui/windows/window_factory.hpp"
 #include "ui/windows/window_fade.hpp"
 #include "ui/windows/window_model.hpp"
@@ -74,10 +75,7 @@ WindowTemplate MakeTemplate(std::function<void(T&)> configure = {}) {
         root.GetComponent<RectTransform>()->SetSizeDelta({400, 400});
         root.AddComponent<CanvasGroup>();
         root.AddComponent<UiImage>();
-        SceneObject& close = root.Scenes().CreateObject("Close", &root);
-        auto& rect = close.AddComponent<RectTransform>();
-        rect.SetSizeDelta({100, 100});
-        rect.SetAnchoredPosition({150, 150});
+        SceneObject& close = AddFixed(root, "Close", {0.5f, 0.5f}, {150, 150}, {100, 100}).Object();
         close.AddComponent<UiImage>();
         close.AddComponent<CloseWindowButton>();
         T& window = root.AddComponent<T>();
@@ -97,14 +95,7 @@ protected:
 
     /// Builds the scene with these factory templates and starts the context.
     void Start(std::vector<WindowTemplate> templates = DefaultTemplates()) {
-        Canvas& canvas = MakeCanvas("Canvas");
-        SceneObject& layer = Make("Windows", &canvas.Object());
-        Stretch(layer);
-        layer.AddComponent<WindowCanvas>();
-        SceneObject& fadeObject = Make("Fade", &layer);
-        Stretch(fadeObject);
-        fadeObject.AddComponent<UiImage>();
-        fade = &fadeObject.AddComponent<WindowFade>();
+        fade = AddWindowLayer(MakeCanvas("Canvas").Object()).fade;
         factory = &Make("WindowFactory").AddComponent<WindowFactory>(std::move(templates));
         context = std::make_unique<WindowsContext>(tweens);
         context->Start();
@@ -137,12 +128,6 @@ protected:
     }
 
     UiImage& FadeImage() { return *fade->Image(); }
-
-    static void Stretch(SceneObject& object) {
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.SetAnchors({0, 0}, {1, 1});
-        rect.SetSizeDelta({0, 0});
-    }
 
     // Declared before the context, so it outlives every tween the windows hold.
     TweenEngine tweens;

@@ -1,0 +1,21 @@
+#include "ui/kit/root_canvas.hpp"
+
+#include "engine/runtime/scene_manager.hpp"
+#include "engine/runtime/scene_object.hpp"
+#include "engine/scene/canvas.hpp"
+#include "engine/scene/graphic_raycaster.hpp"
+#include "engine/scene/rect_transform.hpp"
+
+namespace vora {
+
+SceneObject& MakeRootCanvas(SceneManager& scenes, std::string name, const RootCanvasOptions& options) {
+    SceneObject& object = scenes.CreateObject(std::move(name));
+    if (options.inactive) object.SetActive(false);
+    if (options.surviveSceneLoads) object.MarkSurviveSceneLoads();
+    object.AddComponent<RectTransform>();
+    object.AddComponent<Canvas>().sortingOrder = options.sortingOrder;
+    if (options.raycaster) object.AddComponent<GraphicRaycaster>();
+    return object;
+}
+
+}  // namespace vora
