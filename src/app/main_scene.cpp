@@ -1,18 +1,23 @@
 #include "app/main_scene.hpp"
 
+#include <memory>
+
 #include "economy/result/result_window_template.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "gameplay/controller/gameplay_scene.hpp"
+#include "gameplay/controller/gameplay_tutorial_text.hpp"
 #include "gameplay/flow/gameplay_safe_area.hpp"
 #include "gameplay/flow/gameplay_view.hpp"
 #include "progression/packs/level_packs_config.hpp"
 #include "progression/screens/level_packs_screen.hpp"
 #include "ui/kit/root_canvas.hpp"
+#include "ui/kit/ui_labels.hpp"
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/kit/window_layer.hpp"
 #include "ui/tabs/main_screens.hpp"
 #include "ui/tabs/tab_view.hpp"
+#include "ui/windows/sibling_order.hpp"
 #include "ui/windows/window_factory.hpp"
 
 namespace vora {
@@ -24,12 +29,15 @@ constexpr int kScreensSortingOrder = 0;
 constexpr float kLevelMargin = 24.0f;
 constexpr float kLevelTopMargin = 140.0f;
 constexpr int kWindowSortingOrder = 50;
+constexpr float kConflictTextSize = 34.0f;
 constexpr int kOverlaySortingOrder = 100;
 
 }  // namespace
 
 void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackNavigation& navigation,
                     const FrameworkContextBehaviour::PlatformBinder& binder) {
+    // The conflict explanation of the gameplay tab, made with the screens below.
+    auto conflictText = std::make_shared<GameplayTutorialText*>(nullptr);
     // The context first: the views below register with its mediation binder as they are made.
     auto& context = scenes.CreateObject("FrameworkContext");
     context.MarkSurviveSceneLoads();
@@ -39,9 +47,10 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
             navigation.SetInjector(&injector);
             injector.Bind<ILevelPackNavigation>().ToValue(navigation);
         },
-        [&scenes, &platform](Injector& injector) {
+        [&scenes, &platform, conflictText](Injector& injector) {
             // Each level plays in a fresh "Gameplay" scene drawn into the gameplay tab's picture.
             GameplaySceneSettings settings;
+            settings.controller.tutorialText = *conflictText;
             settings.device = platform.device;
             settings.controller.levelPacksConfig = injector.TryGet<LevelPacksConfig>();
             settings.controller.preferences = injector.TryGet<PreferencesStore>();
@@ -64,12 +73,24 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
 
     // The picture covers the screen one to one, so touches land where the tiles are drawn.
     SceneObject& gameplayScreen = screens.tabs[static_cast<size_t>(TabType::Gameplay)]->Object();
-    CreateGameplayTabView(gameplayScreen, screensCanvas.GetComponent<RectTransform>());
+    GameplayView& gameplayView =
+        CreateGameplayTabView(gameplayScreen, screensCanvas.GetComponent<RectTransform>());
+    // The board's picture lies under the tab's content, so what the tab shows over the board is seen.
+    SetSiblingIndex(gameplayView.Object(), 0);
     // Levels are laid out between the bars with a margin, room kept above for the level's heads-up.
     SceneObject& levelArea = AddRect(screens.Content(TabType::Gameplay), "GameplaySafeArea", {0, 0}, {1, 1},
                                      {kLevelMargin, kLevelMargin}, {-kLevelMargin, -kLevelTopMargin})
                                  .Object();
     levelArea.AddComponent<GameplaySafeArea>().relativeTo = gameplayScreen.GetComponent<RectTransform>();
+    // The conflict explanation sits in the heads-up's band above the board, hidden until a conflict.
+    SceneObject& explanation = AddRect(screens.Content(TabType::Gameplay), "ConflictText", {0, 1}, {1, 1},
+                                       {kLevelMargin, -kLevelTopMargin}, {-kLevelMargin, -kLevelMargin})
+                                   .Object();
+    auto& tutorial = explanation.AddComponent<GameplayTutorialText>();
+    tutorial.text = &AddLabel(explanation, "", kConflictTextSize, Color::White());
+    tutorial.text->SetAlpha(0.0f);
+    explanation.SetActive(false);
+    *conflictText = &tutorial;
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites);
 

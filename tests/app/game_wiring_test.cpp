@@ -10,17 +10,21 @@
 #include <string>
 
 #include "app/game_boot.hpp"
+#include "engine/audio/null_audio_driver.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/preferences_store.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/scene/ui_dump.hpp"
 #include "gameplay/flow/gameplay_camera.hpp"
 #include "support/run_process.hpp"
 
 namespace vora {
 namespace {
 
-using Probe = std::function<std::string(Engine&)>;
+using Probe = std::function<std::string(Application&)>;
 
 struct GameRun {
     int exit = -1;
@@ -28,12 +32,16 @@ struct GameRun {
     std::string log;
 };
 
-// Plays `script` in the game, headless at 540x960 on a fresh save; "probe NAME" lines call
-// probes[NAME] and keep its answer.
+// Plays `script` in the game, headless at 540x960 on a fresh save (or on `save` as the packs' record); "probe
+// NAME" lines call probes[NAME] and keep its answer.
 GameRun PlayGame(const std::string& name, const std::string& script,
-                 const std::map<std::string, Probe>& probes) {
+                 const std::map<std::string, Probe>& probes, const std::string& save = "") {
     const auto dir = testing::TestScratch("game_wiring_test");
     std::filesystem::remove_all(dir / "data");
+    if (!save.empty()) {
+        std::filesystem::create_directories(dir / "data");
+        PreferencesStore(dir / "data" / kPreferencesFileName).SetString("LevelPacks.Save", save);
+    }
     const auto file = dir / (name + ".script");
     std::ofstream(file) << script;
     GameRun run;
@@ -47,14 +55,14 @@ GameRun PlayGame(const std::string& name, const std::string& script,
     Application app(options);
     GamePlatform platform;
     InstallGame(app, platform);
-    app.ScriptCommands().Register("probe", [&probes, &run](const ScriptLine& line) {
+    app.ScriptCommands().Register("probe", [&probes, &run, &app](const ScriptLine& line) {
         line.ExpectArgs(1);
         const std::string what = line.args[0];
         const auto found = probes.find(what);
         if (found == probes.end()) throw ScriptError("no probe '" + what + "'");
         const Probe probe = found->second;
-        return ScriptStep([probe, what, &run](ScriptContext& context) {
-            run.probes[what] = probe(context.GetEngine());
+        return ScriptStep([probe, what, &run, &app](ScriptContext&) {
+            run.probes[what] = probe(app);
             return StepResult::Done;
         });
     });
@@ -63,8 +71,8 @@ GameRun PlayGame(const std::string& name, const std::string& script,
     return run;
 }
 
-std::string GameplayCameraState(Engine& engine) {
-    for (GameplayCamera* camera : engine.Scenes().FindObjectsOfType<GameplayCamera>(true)) {
+std::string GameplayCameraState(Application& app) {
+    for (GameplayCamera* camera : app.GetEngine().Scenes().FindObjectsOfType<GameplayCamera>(true)) {
         if (camera->Object().IsDestroyed()) continue;
         Camera* drawn = camera->Object().GetComponent<Camera>();
         return drawn && drawn->Enabled() ? "drawing" : "off";
@@ -85,6 +93,46 @@ TEST(GameWiring, TheGameplayCameraDrawsOnlyOnTheGameplayTab) {
     EXPECT_EQ(run.probes.at("camera-gameplay"), "drawing");
     EXPECT_EQ(run.probes.at("camera-packs"), "off");
     EXPECT_EQ(run.probes.at("camera-back"), "drawing");
+}
+
+// A save with the first `done` levels of pack 1 won without stars.
+std::string SaveWithLevelsDone(int done) {
+    Json levels = Json::array();
+    for (int i = 0; i < done; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
+    return Json{
+        {"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
+        .dump();
+}
+
+std::string ConflictExplanation(Application& app) {
+    for (const UiDumpEntry& e : DumpUi(app.GetEngine().Scenes()))
+        if (e.path.ends_with("ConflictText") || e.path.find("ConflictText/") != std::string::npos)
+            if (!e.text.empty() && e.alpha > 0.01f) return e.text;
+    return "";
+}
+
+std::string ConflictSounds(Application& app) {
+    auto* driver = dynamic_cast<NullAudioDriver*>(&app.Audio().Driver());
+    if (!driver) return "no recording driver";
+    int count = 0;
+    for (const std::string& clip : driver->Started()) count += clip == "Conflict";
+    return std::to_string(count);
+}
+
+// The conflict tutorial (1-4) opens with two colours meeting: the player hears the warning and reads
+// the explanation above the board; turning the tile that joins them ends the conflict, and the
+// explanation goes with it.
+TEST(GameWiring, AConflictSoundsAndIsExplained) {
+    const GameRun run = PlayGame(
+        "conflict", "wait-idle\nprobe text\nprobe sound\ntap-tile 3\nwait-idle\nprobe text-after\nquit\n",
+        {{"text", ConflictExplanation}, {"sound", ConflictSounds}, {"text-after", ConflictExplanation}},
+        SaveWithLevelsDone(3));
+    ASSERT_EQ(run.exit, 0) << run.log;
+    ASSERT_NE(run.log.find("Loading level 1-4"), std::string::npos) << run.log;
+    EXPECT_NE(run.probes.at("text"), "");
+    EXPECT_EQ(run.probes.at("text").find("gameplay."), std::string::npos) << "a key, not a text";
+    EXPECT_EQ(run.probes.at("sound"), "1");
+    EXPECT_EQ(run.probes.at("text-after"), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/audio/null_audio_driver.hpp"
 
+#include "engine/audio/audio_clip.hpp"
+
 namespace vora {
 
 bool NullAudioDriver::Open(const AudioDeviceSettings&, std::string&) {
@@ -15,6 +17,10 @@ void NullAudioDriver::SetVoiceCount(int count) {
 }
 
 void NullAudioDriver::Start(int voice, const AudioClipPtr& clip, float, bool, float) {
+    if (clip) {
+        started_.push_back(clip->Name());
+        if (started_.size() > kStartedKept) started_.pop_front();
+    }
     if (voice >= 0 && voice < static_cast<int>(rendering_.size()))
         rendering_[static_cast<size_t>(voice)] = clip != nullptr;
 }

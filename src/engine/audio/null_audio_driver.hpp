@@ -1,5 +1,8 @@
 #pragma once
-// The silent backend: accepts every call and renders nothing.
+// The silent backend: accepts every call and renders nothing. It keeps the names of the last clips
+// it was asked to start, so tests can hear what the game played.
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_driver.hpp"
@@ -20,8 +23,14 @@ public:
     void SetGain(int voice, float gain) override;
     bool IsRendering(int voice) const override;
 
+    /// How many clips are remembered.
+    static constexpr std::size_t kStartedKept = 256;
+    /// Names of the clips started, oldest first (the last kStartedKept).
+    const std::deque<std::string>& Started() const { return started_; }
+
 private:
     std::vector<bool> rendering_;
+    std::deque<std::string> started_;
 };
 
 }  // namespace vora

@@ -6,6 +6,7 @@
 #include "engine/core/random.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "gameplay/flow/vora_api.hpp"
+#include "gameplay/views/puzzle_sounds.hpp"
 #include "generation/level_generator_wrapper.hpp"
 #include "generation/level_pack_data.hpp"
 #include "puzzle/level_factory.hpp"
@@ -159,7 +160,7 @@ void GameplayController::OnTurnOffHints() {
 }
 
 void GameplayController::OnConflictedOccurence() {
-    if (settings_.toggleConflictSound) settings_.toggleConflictSound(true);
+    PuzzleSounds::Current().ToggleConflictSound(true);
     if (ConflictedCount() < kConflictedTutorialCount && !conflict_) {
         if (settings_.tutorialText) settings_.tutorialText->Show();
         SetConflictedCount(ConflictedCount() + 1);
@@ -168,7 +169,7 @@ void GameplayController::OnConflictedOccurence() {
 }
 
 void GameplayController::OnConflictedEnd() {
-    if (settings_.toggleConflictSound) settings_.toggleConflictSound(false);
+    PuzzleSounds::Current().ToggleConflictSound(false);
     conflict_ = false;
     if (settings_.tutorialText) settings_.tutorialText->Hide();
 }

@@ -29,8 +29,7 @@ struct GameplayControllerSettings {
     PreferencesStore* preferences = nullptr;
     /// Makes the level view; empty: the scene's level view factory.
     LevelViewMaker createLevelView;
-    /// Switches the conflict sound on and off.
-    std::function<void(bool)> toggleConflictSound;
+    /// The conflict explanation; the game places it in the gameplay tab, above the board.
     GameplayTutorialText* tutorialText = nullptr;
 };
 
