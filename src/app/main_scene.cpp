@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/currency/no_currency_window_template.hpp"
 #include "economy/result/result_window_template.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/scene/rect_transform.hpp"
@@ -99,7 +100,8 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     AddWindowLayer(windowCanvas);
     auto& factory = scenes.CreateObject("WindowFactory");
     factory.MarkSurviveSceneLoads();
-    factory.AddComponent<WindowFactory>(std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites)});
+    factory.AddComponent<WindowFactory>(std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites),
+                                                                    MakeNoCurrencyWindowTemplate(sprites)});
 }
 
 }  // namespace vora

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/game_boot.hpp"
+#include "economy/currency/economy_model.hpp"
+#include "economy/currency/show_no_currency_window_signal.hpp"
 #include "engine/audio/null_audio_driver.hpp"
 #include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
@@ -24,7 +26,7 @@
 namespace vora {
 namespace {
 
-using Probe = std::function<std::string(Application&)>;
+using Probe = std::function<std::string(Application&, GamePlatform&)>;
 
 struct GameRun {
     int exit = -1;
@@ -55,14 +57,14 @@ GameRun PlayGame(const std::string& name, const std::string& script,
     Application app(options);
     GamePlatform platform;
     InstallGame(app, platform);
-    app.ScriptCommands().Register("probe", [&probes, &run, &app](const ScriptLine& line) {
+    app.ScriptCommands().Register("probe", [&probes, &run, &app, &platform](const ScriptLine& line) {
         line.ExpectArgs(1);
         const std::string what = line.args[0];
         const auto found = probes.find(what);
         if (found == probes.end()) throw ScriptError("no probe '" + what + "'");
         const Probe probe = found->second;
-        return ScriptStep([probe, what, &run, &app](ScriptContext&) {
-            run.probes[what] = probe(app);
+        return ScriptStep([probe, what, &run, &app, &platform](ScriptContext&) {
+            run.probes[what] = probe(app, platform);
             return StepResult::Done;
         });
     });
@@ -71,7 +73,7 @@ GameRun PlayGame(const std::string& name, const std::string& script,
     return run;
 }
 
-std::string GameplayCameraState(Application& app) {
+std::string GameplayCameraState(Application& app, GamePlatform&) {
     for (GameplayCamera* camera : app.GetEngine().Scenes().FindObjectsOfType<GameplayCamera>(true)) {
         if (camera->Object().IsDestroyed()) continue;
         Camera* drawn = camera->Object().GetComponent<Camera>();
@@ -104,14 +106,14 @@ std::string SaveWithLevelsDone(int done) {
         .dump();
 }
 
-std::string ConflictExplanation(Application& app) {
+std::string ConflictExplanation(Application& app, GamePlatform&) {
     for (const UiDumpEntry& e : DumpUi(app.GetEngine().Scenes()))
         if (e.path.ends_with("ConflictText") || e.path.find("ConflictText/") != std::string::npos)
             if (!e.text.empty() && e.alpha > 0.01f) return e.text;
     return "";
 }
 
-std::string ConflictSounds(Application& app) {
+std::string ConflictSounds(Application& app, GamePlatform&) {
     auto* driver = dynamic_cast<NullAudioDriver*>(&app.Audio().Driver());
     if (!driver) return "no recording driver";
     int count = 0;
@@ -133,6 +135,37 @@ TEST(GameWiring, AConflictSoundsAndIsExplained) {
     EXPECT_EQ(run.probes.at("text").find("gameplay."), std::string::npos) << "a key, not a text";
     EXPECT_EQ(run.probes.at("sound"), "1");
     EXPECT_EQ(run.probes.at("text-after"), "");
+}
+
+std::string Drawn(Application& app, const std::string& name) {
+    for (const UiDumpEntry& e : DumpUi(app.GetEngine().Scenes()))
+        if (e.path.ends_with("/" + name) && e.alpha > 0.01f) return "shown";
+    return "hidden";
+}
+
+// A failed spend opens the not-enough-currency window over the game; coins coming in close it.
+TEST(GameWiring, TheNoCurrencyWindowOpensOnAFailedSpendAndClosesOnAGain) {
+    auto spend = [](Application&, GamePlatform& platform) {
+        Injector& injector = *platform.navigation.injector();
+        const bool paid = injector.Get<EconomyModel>().TryUseCurrency(1'000'000);
+        if (!paid) injector.Get<ShowNoCurrencyWindowSignal>().Dispatch();
+        return paid ? "paid" : "refused";
+    };
+    auto gain = [](Application&, GamePlatform& platform) {
+        platform.navigation.injector()->Get<EconomyModel>().AddCurrency(50);
+        return "";
+    };
+    auto window = [](Application& app, GamePlatform&) { return Drawn(app, "NoCurrencyWindow"); };
+    const GameRun run =
+        PlayGame("no_currency",
+                 "wait-idle\nprobe spend\nwait-idle\nprobe open\n"
+                 "probe gain\nwait-idle\nprobe after-gain\nquit\n",
+                 {{"spend", spend}, {"open", window}, {"gain", gain}, {"after-gain", window}});
+    ASSERT_EQ(run.exit, 0) << run.log;
+    EXPECT_EQ(run.probes.at("spend"), "refused");
+    EXPECT_EQ(run.probes.at("open"), "shown");
+    EXPECT_EQ(run.probes.at("after-gain"), "hidden");
+    EXPECT_EQ(run.log.find("no window is bound"), std::string::npos) << run.log;
 }
 
 }  // namespace

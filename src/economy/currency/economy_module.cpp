@@ -6,13 +6,15 @@
 #include "economy/currency/currency_particles_mediator.hpp"
 #include "economy/currency/economy_config.hpp"
 #include "economy/currency/economy_model.hpp"
-#include "economy/currency/no_currency_window.hpp"
+#include "economy/currency/no_currency_window_mediator.hpp"
+#include "economy/currency/no_currency_window_opener.hpp"
 #include "economy/currency/show_no_currency_window_command.hpp"
 #include "economy/currency/show_no_currency_window_signal.hpp"
 #include "engine/platform/local_clock.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/system_local_clock.hpp"
 #include "services/config/config_registry.hpp"
+#include "ui/windows/window_factory.hpp"
 
 namespace vora {
 
@@ -21,9 +23,15 @@ void EconomyModule::MapBindings() {
     if (!injectionBinder->IsBound<ILocalClock>()) {
         injectionBinder->Bind<ILocalClock>().To<SystemLocalClock>().ToSingleton();
     }
+    // The window opens through the window factory; a context without windows logs instead.
     if (!injectionBinder->IsBound<INoCurrencyWindow>()) {
-        injectionBinder->Bind<INoCurrencyWindow>().To<NullNoCurrencyWindow>().ToSingleton();
+        if (injectionBinder->IsBound<WindowFactory>())
+            injectionBinder->Bind<INoCurrencyWindow>().To<FactoryNoCurrencyWindow>().ToSingleton();
+        else
+            injectionBinder->Bind<INoCurrencyWindow>().To<NullNoCurrencyWindow>().ToSingleton();
     }
+    mediationBinder->Bind<NoCurrencyWindow>().To<NoCurrencyWindowMediator>();
+    mediationBinder->Bind<NoCurrencyShopButton>().To<NoCurrencyShopButtonMediator>();
     BindSignalToCommand<ShowNoCurrencyWindowSignal, ShowNoCurrencyWindowCommand>();
     // The top bar's counter and burst are drawn by the tabs and kept on the balance here.
     mediationBinder->Bind<CurrencyView>().To<CurrencyMediator>();

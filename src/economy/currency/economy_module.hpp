@@ -4,8 +4,8 @@
 //
 // Read from the container: PreferencesStore (bound before the context starts) and
 // ConfigRegistry (from ConfigModule). An ILocalClock or INoCurrencyWindow bound
-// earlier is kept; otherwise the system clock and the null window are bound (the
-// window feature binds the real window after this module).
+// earlier is kept; otherwise the system clock is bound, and the not-enough-currency window
+// opens through the WindowFactory when the windows are there (the null opener otherwise).
 #include "framework/core/context_module.hpp"
 
 namespace vora {

@@ -1,29 +1,22 @@
 #pragma once
-// Where a failed spend opens the not-enough-currency window.
-//
-// SEAM: the window itself belongs to the window system. Its feature binds an
-// INoCurrencyWindow that shows the window through the window factory; until then
-// the null one below is bound and only logs.
-#include <cstddef>
+// The not-enough-currency window: opened when a spend fails, it says how coins are earned and
+// offers the shop. A touch beside it or the back key closes it; a gain of coins closes it too.
+#include "engine/di/mediation_binder.hpp"
+#include "framework/views/vora_button.hpp"
+#include "ui/windows/window.hpp"
 
 namespace vora {
 
-/// Opens the not-enough-currency window.
-class INoCurrencyWindow {
+/// The window.
+class NoCurrencyWindow : public Window {
 public:
-    virtual ~INoCurrencyWindow() = default;
-    virtual void Show() = 0;
+    NoCurrencyWindow() { hideOnFadeClick = true; }
 };
 
-/// Shows nothing; counts and logs the requests.
-class NullNoCurrencyWindow final : public INoCurrencyWindow {
-public:
-    void Show() override;
-    /// Requests so far.
-    std::size_t ShowCount() const { return showCount_; }
-
-private:
-    std::size_t showCount_ = 0;
+/// The window's button to the shop.
+class NoCurrencyShopButton : public VoraButton {
+protected:
+    void RegisterWith(MediationBinder& binder) override { binder.Register(*this); }
 };
 
 }  // namespace vora

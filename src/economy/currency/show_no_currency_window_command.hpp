@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/currency/no_currency_window.hpp"
+#include "economy/currency/no_currency_window_opener.hpp"
 #include "engine/di/injector.hpp"
 #include "framework/core/vora_command.hpp"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/currency/economy_model.hpp"
-#include "economy/currency/no_currency_window.hpp"
+#include "economy/currency/no_currency_window_opener.hpp"
 #include "economy/currency/show_no_currency_window_signal.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/resources.hpp"
