@@ -26,7 +26,8 @@ void FrameworkContextBehaviour::Update() {
     FrameworkContext* context = view_.context();
     if (!context || context->stage() != FrameworkContext::Stage::Launched) return;
     // Remote configuration hands its results over on the main thread, once a frame.
-    if (auto* config = context->injectionBinder().TryGet<ConfigModel>()) {
+    {
+        auto* config = &context->injectionBinder().Get<ConfigModel>();
         Engine* engine = Engine::Current();
         config->Update(engine ? static_cast<float>(engine->Loop().Time().deltaTime) : 0.0f);
     }

@@ -53,8 +53,8 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
             GameplaySceneSettings settings;
             settings.controller.tutorialText = *conflictText;
             settings.device = platform.device;
-            settings.controller.levelPacksConfig = injector.TryGet<LevelPacksConfig>();
-            settings.controller.preferences = injector.TryGet<PreferencesStore>();
+            settings.controller.levelPacksConfig = &injector.Get<LevelPacksConfig>();
+            settings.controller.preferences = &injector.Get<PreferencesStore>();
             settings.colors = platform.colors;
             settings.sprites = platform.tileSprites;
             if (platform.tileSpriteLoader) settings.spriteSource = platform.tileSpriteLoader->Source();

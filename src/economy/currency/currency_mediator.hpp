@@ -11,16 +11,8 @@ namespace vora {
 class CurrencyMediator : public VoraButtonMediator<CurrencyView> {
 public:
     ShowTabSignal* showTab = nullptr;
-    /// Optional: without the economy the counter shows 0.
     EconomyModel* economyModel = nullptr;
-
-    template <class Visitor>
-    void Inject(Visitor& visitor) {
-        VoraButtonMediator<CurrencyView>::Inject(visitor);
-        Injector* injector = nullptr;
-        visitor(showTab, injector);
-        economyModel = injector->TryGet<EconomyModel>();
-    }
+    VORA_INJECT_DERIVED(VoraButtonMediator<CurrencyView>, showTab, economyModel)
 
     void OnRegister() override;
     void OnClick() override;

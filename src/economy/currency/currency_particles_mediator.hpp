@@ -16,19 +16,10 @@ public:
     /// Gains above this replay the particles.
     static constexpr int kBurstThreshold = 20;
 
-    /// All optional: without the economy nothing bursts, without windows none is ever open.
     EconomyModel* economyModel = nullptr;
     WindowModel* windowModel = nullptr;
     WindowHiddenSignal* windowHidden = nullptr;
-
-    template <class Visitor>
-    void Inject(Visitor& visitor) {
-        Injector* injector = nullptr;
-        visitor(view, injector);
-        economyModel = injector->TryGet<EconomyModel>();
-        windowModel = injector->TryGet<WindowModel>();
-        windowHidden = injector->TryGet<WindowHiddenSignal>();
-    }
+    VORA_INJECT_DERIVED(VoraMediator<CurrencyParticles>, economyModel, windowModel, windowHidden)
 
     void OnRegister() override;
     void OnRemove() override;

@@ -24,7 +24,7 @@ void TabToggleMediator::OnClick() {
         gameplayGate->ShowNoLevelNotice();
         return;
     }
-    if (!tabModel->ShowTab(view->tabType, true) && view->tabType == TabType::LevelPacks && hideLevelPack)
+    if (!tabModel->ShowTab(view->tabType, true) && view->tabType == TabType::LevelPacks)
         hideLevelPack->Dispatch();
 }
 

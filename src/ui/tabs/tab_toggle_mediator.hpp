@@ -16,7 +16,7 @@ class TabToggleMediator : public VoraButtonMediator<TabToggle> {
 public:
     TabModel* tabModel = nullptr;
     TabShowingSignal* tabShowing = nullptr;
-    /// Optional: bound by the level packs feature.
+    /// Bound by the level packs feature.
     HideLevelPackSignal* hideLevelPack = nullptr;
     /// Bound by the gameplay flow.
     IGameplayTabGate* gameplayGate = nullptr;
@@ -24,9 +24,7 @@ public:
     template <class Visitor>
     void Inject(Visitor& visitor) {
         VoraButtonMediator<TabToggle>::Inject(visitor);
-        Injector* injector = nullptr;
-        visitor(tabModel, tabShowing, gameplayGate, injector);
-        hideLevelPack = injector->TryGet<HideLevelPackSignal>();
+        visitor(tabModel, tabShowing, gameplayGate, hideLevelPack);
     }
 
     void OnRegister() override;

@@ -14,17 +14,10 @@ class TopBarMediator : public VoraMediator<TopBar> {
 public:
     TabModel* tabModel = nullptr;
     TabShowingSignal* tabShowing = nullptr;
-    /// Optional: bound by the level packs feature.
+    /// Bound by the level packs feature.
     ShowLevelPackSignal* showLevelPack = nullptr;
     HideLevelPackSignal* hideLevelPack = nullptr;
-
-    template <class Visitor>
-    void Inject(Visitor& visitor) {
-        Injector* injector = nullptr;
-        visitor(view, tabModel, tabShowing, injector);
-        showLevelPack = injector->TryGet<ShowLevelPackSignal>();
-        hideLevelPack = injector->TryGet<HideLevelPackSignal>();
-    }
+    VORA_INJECT_DERIVED(VoraMediator<TopBar>, tabModel, tabShowing, showLevelPack, hideLevelPack)
 
     void OnRegister() override;
 };

@@ -7,13 +7,11 @@
 namespace vora {
 
 void UIModule::MapBindings() {
-    if (ConfigRegistry* registry = injectionBinder->TryGet<ConfigRegistry>())
-        registry->Register<UIColorConfig>();
+    injectionBinder->Get<ConfigRegistry>().Register<UIColorConfig>();
 }
 
 void UIModule::Initialize() {
-    if (UIColorConfig* palette = injectionBinder->TryGet<UIColorConfig>())
-        injectionBinder->Bind<IButtonPalette>().ToValue(*palette);
+    injectionBinder->Bind<IButtonPalette>().ToValue(injectionBinder->Get<UIColorConfig>());
 }
 
 }  // namespace vora

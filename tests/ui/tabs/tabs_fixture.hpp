@@ -29,6 +29,9 @@
 #include "ui/tabs/tab_model.hpp"
 #include "ui/tabs/tab_module.hpp"
 #include "ui/tabs/tab_signals.hpp"
+#include "ui/windows/window_hidden_signal.hpp"
+#include "ui/windows/window_model.hpp"
+#include "ui/windows/window_shown_signal.hpp"
 #include "ui/utils/ui_color_config.hpp"
 
 namespace vora::testing {
@@ -56,8 +59,8 @@ struct NoInitializer : IContextInitializer {
 /// The game's context reduced to the tabs, with the bindings of the features they listen to.
 class TabsContext : public VoraContext<NoInitializer> {
 public:
-    TabsContext(EconomyModel& economy, RecordingFeedback& feedback, FakeGate& gate)
-        : economy_(economy), feedback_(feedback), gate_(gate) {}
+    TabsContext(EconomyModel& economy, RecordingFeedback& feedback, FakeGate& gate, TweenEngine& tweens)
+        : economy_(economy), feedback_(feedback), gate_(gate), tweens_(tweens) {}
 
 protected:
     void AddModules() override { Add<TabModule>(); }
@@ -68,7 +71,11 @@ protected:
         injectionBinder().Bind<IGameplayTabGate>().ToValue(gate_);
         injectionBinder().Bind<ShowLevelPackSignal>().ToSingleton();
         injectionBinder().Bind<HideLevelPackSignal>().ToSingleton();
-        // The economy keeps the top bar's counter and burst on the balance.
+        // The windows the burst watches, and the economy that keeps the counter on the balance.
+        injectionBinder().Bind<TweenEngine>().ToValue(tweens_);
+        injectionBinder().Bind<WindowModel>().ToSingleton();
+        injectionBinder().Bind<WindowShownSignal>().ToSingleton();
+        injectionBinder().Bind<WindowHiddenSignal>().ToSingleton();
         mediationBinder().Bind<CurrencyView>().To<CurrencyMediator>();
         mediationBinder().Bind<CurrencyParticles>().To<CurrencyParticlesMediator>();
     }
@@ -77,6 +84,7 @@ private:
     EconomyModel& economy_;
     RecordingFeedback& feedback_;
     FakeGate& gate_;
+    TweenEngine& tweens_;
 };
 
 class TabsTest : public SceneTest {
@@ -104,7 +112,7 @@ protected:
     void Start(int width = 540, int height = 960) {
         engine.GetScreen().SetSize(width, height);
         engine.GetScreen().SetDpi(static_cast<float>(width) * 160.0f / 360.0f);
-        context = std::make_unique<TabsContext>(economy, feedback, gate);
+        context = std::make_unique<TabsContext>(economy, feedback, gate, tweens);
         views = std::make_unique<ViewBinder::Scope>(context->mediationBinder());
         canvas = &MakeCanvas("Canvas");
         MainScreensOptions options;
