@@ -4,7 +4,7 @@
 // real window or headless.
 //
 //   int main(int argc, char** argv) {
-//       vora::Application app(vora::ApplicationOptions::Parse(argc, argv));
+//       vora::Application app(vora::ApplicationOptions::Parse(argc, argv, {}, identity));
 //       app.OnStart([](vora::Application& a) { a.GetEngine().Scenes().RegisterScene("Boot", BuildBoot); ...
 //       }); return app.Run();
 //   }
