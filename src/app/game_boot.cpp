@@ -66,18 +66,18 @@ void InstallGame(Application& app, GamePlatform& platform) {
         platform.sounds = std::make_unique<GameSounds>(a.Audio());
         platform.puzzleSounds = std::make_unique<PuzzleSounds::Scope>(*platform.sounds);
         platform.viewTweens = std::make_unique<ViewTweens::Scope>(platform.tweens);
-        if (!platform.links) platform.links = std::make_unique<XdgLinkOpener>();
+        LinkOpener* links = platform.links ? platform.links.get() : &a.Links();
         platform.tweenHook = a.AddFrameHook(FramePhase::Update, [&engine, &platform] {
             const auto& time = engine.Loop().Time();
             platform.tweens.Update(static_cast<float>(time.deltaTime),
                                    static_cast<float>(time.unscaledDeltaTime));
         });
-        auto binder = [&a, &engine, &platform](Injector& injector) {
+        auto binder = [&a, &engine, &platform, links](Injector& injector) {
             injector.Bind<Engine>().ToValue(engine);
             injector.Bind<PreferencesStore>().ToValue(a.Preferences());
             injector.Bind<Resources>().ToValue(platform.resources);
             injector.Bind<TweenEngine>().ToValue(platform.tweens);
-            injector.Bind<LinkOpener>().ToValue(*platform.links);
+            injector.Bind<LinkOpener>().ToValue(*links);
             injector.Bind<IButtonFeedback>().ToValue(static_cast<IButtonFeedback&>(*platform.sounds));
             injector.Bind<ICurrencySounds>().ToValue(static_cast<ICurrencySounds&>(*platform.sounds));
             injector.Bind<IResultSounds>().ToValue(static_cast<IResultSounds&>(*platform.sounds));

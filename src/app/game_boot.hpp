@@ -38,6 +38,7 @@ struct GamePlatform {
     std::unique_ptr<RenderPass> renderPass;
     // Views animate with the game's tween engine.
     std::unique_ptr<ViewTweens::Scope> viewTweens;
+    /// Replaces the application's link driver when set.
     std::unique_ptr<LinkOpener> links;
     GameLevelPackNavigation navigation;
     /// Regenerates baked pack levels from their seeds (one for the whole run).

@@ -12,17 +12,17 @@ void GameSounds::Play(const std::string& name) {
 
 void GameSounds::PlayRotateSund() {
     // The variants take turns so that quick taps do not sound like one note repeated.
-    rotation_ = rotation_ % SoundSet::kRotationVariants + 1;
+    rotation_ = rotation_ % GameSoundSet::kRotationVariants + 1;
     Play("Rotation" + std::to_string(rotation_));
 }
 
 void GameSounds::PlayStarSound() {
-    star_ = star_ % SoundSet::kStarVariants + 1;
+    star_ = star_ % GameSoundSet::kStarVariants + 1;
     Play("Star" + std::to_string(star_));
 }
 
 void GameSounds::PlayDestinationSound() {
-    destination_ = destination_ % SoundSet::kDestinationVariants + 1;
+    destination_ = destination_ % GameSoundSet::kDestinationVariants + 1;
     Play("Destination" + std::to_string(destination_));
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// The game's sound effects on the engine's synthesised sound set: button clicks, tile turns,
+// The game's sound effects on its synthesised sound set (app/game_sound_set): button clicks, tile turns,
 // lit destinations and stars, conflicts, the win, the result window and currency. Until the
 // audio feature brings its player model (volumes, mute switches, haptics), this is what the
 // views' sound seams are bound to.
 #include <string>
 
+#include "app/game_sound_set.hpp"
 #include "economy/result/result_sounds.hpp"
-#include "engine/audio/sound_set.hpp"
 #include "framework/views/button_feedback.hpp"
 #include "gameplay/views/puzzle_sounds.hpp"
 #include "ui/tabs/icurrency_sounds.hpp"
@@ -45,7 +45,7 @@ private:
     void Play(const std::string& name);
 
     AudioSystem& audio_;
-    SoundSet sounds_;
+    GameSoundSet sounds_;
     int rotation_ = 0;
     int destination_ = 0;
     int star_ = 0;

@@ -6,16 +6,20 @@
 #include <string>
 
 #include "app/game_boot.hpp"
+#include "app/game_identity.hpp"
 #include "app/prefs_tool.hpp"
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "prefs") == 0) return vora::RunPrefsTool(argc - 1, argv + 1);
 
     std::string remoteConfigEndpoint;
-    vora::ApplicationOptions options = vora::ApplicationOptions::Parse(argc, argv, [&](CLI::App& parser) {
-        parser.add_option("--remote-config", remoteConfigEndpoint,
-                          "remote-configuration endpoint (https; none by default)");
-    });
+    vora::ApplicationOptions options = vora::ApplicationOptions::Parse(
+        argc, argv,
+        [&](CLI::App& parser) {
+            parser.add_option("--remote-config", remoteConfigEndpoint,
+                              "remote-configuration endpoint (https; none by default)");
+        },
+        vora::GameIdentity());
     if (options.exitCode) return *options.exitCode;
 
     vora::Application app(options);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_identity.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/data_path.hpp"
 #include "engine/platform/preferences_store.hpp"
@@ -67,7 +68,7 @@ int RunPrefsTool(int argc, const char* const* argv) {
         return 2;
     }
 
-    DataPath path;
+    DataPath path(GameIdentity().dataFolder);
     if (!dataDir.empty()) path.SetOverride(dataDir);
     const std::filesystem::path file = path.Resolve() / kPreferencesFileName;
     // Looking must not create a store where there is none.

@@ -46,7 +46,19 @@ TEST(VoraBinary, BadOptionsExitTwoWithOneLine) {
         const Result r = Vora(dir, std::string("--headless ") + args);
         EXPECT_EQ(r.exit, 2) << args;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("vora: ", 0), 0u) << args << ": " << r.err;
     }
+    const Result help = Vora(dir, "--help");
+    EXPECT_EQ(help.exit, 0);
+    EXPECT_EQ(help.out.rfind("Vora", 0), 0u) << help.out;
+}
+
+TEST(VoraBinary, SavesLiveInTheGamesFolderOfTheUserDataFolder) {
+    const auto dir = Scratch();
+    const Result r = testing::RunProcess(
+        "XDG_DATA_HOME=" + dir.string() + " " + std::string(VORA_GAME_BINARY) + " prefs list", dir);
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_NE(r.err.find((dir / "vora" / kPreferencesFileName).string()), std::string::npos) << r.err;
 }
 
 TEST(VoraBinary, PrefsShowsWhatTheStoreHolds) {

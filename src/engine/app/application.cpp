@@ -8,9 +8,7 @@
 #include "engine/app/builtin_script_commands.hpp"
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
-#include "engine/platform/curl_web_client.hpp"
-#include "engine/platform/null_web_client.hpp"
-#include "engine/render/window_render_device.hpp"
+#include "engine/platform/web_drivers.hpp"
 
 namespace vora {
 namespace {
@@ -39,6 +37,14 @@ std::optional<std::string> ReadScript(const std::string& file, std::string& erro
     return text.str();
 }
 
+/// True for a name the kind's table knows; logs the known names otherwise.
+template <class Registry>
+bool KnowsDriver(const Registry& drivers, const std::string& name) {
+    if (drivers.Has(name)) return true;
+    Log::Error(drivers.UnknownError(name));
+    return false;
+}
+
 }  // namespace
 
 /// Gives script commands the running application.
@@ -57,7 +63,8 @@ private:
     Application& app_;
 };
 
-Application::Application(ApplicationOptions options) : options_(std::move(options)) {
+Application::Application(ApplicationOptions options)
+    : options_(std::move(options)), dataPath_(options_.identity.dataFolder) {
     if (options_.headless) {
         auto manual = std::make_unique<ManualClock>();
         manualClock_ = manual.get();
@@ -98,6 +105,11 @@ AudioSystem& Application::Audio() {
 WebClient& Application::Web() {
     if (!web_) throw GeneralError("[App] The web client exists only while the application runs");
     return *web_;
+}
+
+LinkOpener& Application::Links() {
+    if (!links_) throw GeneralError("[App] The link opener exists only while the application runs");
+    return *links_;
 }
 
 PreferencesStore& Application::Preferences() {
@@ -159,41 +171,13 @@ std::optional<int> Application::Start() {
         }
     }
 
-    RenderDeviceOptions deviceOptions;
-    deviceOptions.width = options_.width;
-    deviceOptions.height = options_.height;
-    deviceOptions.title = "Vora";
-    try {
-        renderer_ = CreateRenderDevice(options_.RenderDriver(), deviceOptions);
-    } catch (const ArgumentError& e) {
-        Log::Error(std::string("[App] Cannot start the renderer: ") + e.what());
-        return 2;
-    } catch (const GeneralError& e) {
-        Log::Error(std::string("[App] Cannot start the renderer: ") + e.what());
-        return 1;
-    }
-    try {
-        audio_ = std::make_unique<AudioSystem>(options_.audioDriver);
-    } catch (const ArgumentError& e) {
-        Log::Error(std::string("[App] Cannot start audio: ") + e.what());
-        return 2;
-    }
-    if (options_.webDriver == "curl") {
-        web_ = std::make_unique<CurlWebClient>();
-    } else if (options_.webDriver == "null") {
-        web_ = std::make_unique<NullWebClient>();
-    } else {
-        Log::Error("[App] Unknown web driver '" + options_.webDriver + "' (known: curl, null)");
-        return 2;
-    }
+    if (std::optional<int> stop = StartDrivers()) return stop;
 
     pump_ = std::make_unique<SdlEventPump>(input_, Loop());
     pump_->SetResizeHandler([this] { UpdateScreen(); });
     UpdateScreen();
-    if (auto* window = dynamic_cast<WindowRenderDevice*>(renderer_.get())) {
-        float dpi = 0.0f;
-        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window->NativeWindow()), &dpi, nullptr, nullptr) == 0)
-            engine_->GetScreen().SetDpi(dpi);
+    if (const RenderWindow* window = renderer_->Window()) {
+        if (std::optional<float> dpi = window->DisplayDpi()) engine_->GetScreen().SetDpi(*dpi);
     }
     Loop().SetTargetFrameRate(options_.targetFrameRate);
     InstallHooks();
@@ -208,6 +192,35 @@ std::optional<int> Application::Start() {
         }
         engine_->Scenes().LoadSceneAsync(options_.scene);
     }
+    return std::nullopt;
+}
+
+std::optional<int> Application::StartDrivers() {
+    // Every name is checked before any driver starts, so a misspelt one opens no window.
+    if (!KnowsDriver(RenderDrivers(), options_.RenderDriver()) ||
+        !KnowsDriver(AudioDrivers(), options_.audioDriver) ||
+        !KnowsDriver(WebDrivers(), options_.webDriver) || !KnowsDriver(LinkDrivers(), options_.linkDriver)) {
+        return 2;
+    }
+
+    RenderDeviceOptions deviceOptions;
+    deviceOptions.width = options_.width;
+    deviceOptions.height = options_.height;
+    deviceOptions.title = options_.identity.windowTitle;
+    try {
+        renderer_ = RenderDrivers().Create(options_.RenderDriver(), deviceOptions);
+    } catch (const ArgumentError& e) {
+        Log::Error(std::string("[App] Cannot start the renderer: ") + e.what());
+        return 2;
+    } catch (const GeneralError& e) {
+        Log::Error(std::string("[App] Cannot start the renderer: ") + e.what());
+        return 1;
+    }
+    audio_ = std::make_unique<AudioSystem>(AudioDrivers().Create(options_.audioDriver));
+    WebClientSettings webSettings;
+    webSettings.userAgent = options_.identity.UserAgent();
+    web_ = WebDrivers().Create(options_.webDriver, webSettings);
+    links_ = LinkDrivers().Create(options_.linkDriver);
     return std::nullopt;
 }
 
@@ -278,7 +291,7 @@ void Application::UpdateScreen() {
     const Size size = renderer_->OutputSize();
     engine_->GetScreen().SetSize(size.width, size.height);
     pump_->SetOutputSize(size);
-    auto* window = dynamic_cast<WindowRenderDevice*>(renderer_.get());
+    const RenderWindow* window = renderer_->Window();
     pump_->SetPixelScale(window ? window->PixelScale() : 1.0f);
 }
 
@@ -311,6 +324,7 @@ void Application::Shutdown() {
     // Scene objects go first: their OnDestroy may still use the renderer or audio.
     if (engine_) engine_->Scenes().DestroyAll();
     pump_.reset();
+    links_.reset();
     web_.reset();
     audio_.reset();
     renderer_.reset();

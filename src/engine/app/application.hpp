@@ -1,9 +1,10 @@
 #pragma once
-// The application shell: owns the engine, the renderer, audio and the web client,
-// and runs the frame loop with the real window or headless.
+// The application shell: owns the engine and the run's drivers (renderer, audio, web client,
+// link opener), each chosen by name from its kind's table, and runs the frame loop with the
+// real window or headless.
 //
 //   int main(int argc, char** argv) {
-//       vora::Application app(vora::ApplicationOptions::Parse(argc, argv));
+//       vora::Application app(vora::ApplicationOptions::Parse(argc, argv, {}, identity));
 //       app.OnStart([](vora::Application& a) { a.GetEngine().Scenes().RegisterScene("Boot", BuildBoot); ...
 //       }); return app.Run();
 //   }
@@ -31,6 +32,7 @@
 #include "engine/app/sdl_event_pump.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/platform/data_path.hpp"
+#include "engine/platform/link_opener.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/web_client.hpp"
 #include "engine/render/render_device.hpp"
@@ -54,7 +56,8 @@ public:
     static constexpr int kCaptureOrder = 999;    ///< Render phase, after the game's drawing
     static constexpr int kPresentOrder = 1000;   ///< Render phase, last
 
-    /// Makes the engine; devices start in Run.
+    /// Makes the engine; devices start in Run. ArgumentError when the identity's data folder is
+    /// not one plain name.
     explicit Application(ApplicationOptions options = {});
     /// Shuts down what Run left running.
     ~Application();
@@ -83,6 +86,8 @@ public:
     AudioSystem& Audio();
     /// The web client; GeneralError outside Run.
     WebClient& Web();
+    /// The link opener; GeneralError outside Run.
+    LinkOpener& Links();
     /// The persistent data path (--data-dir applied).
     DataPath& Data() { return dataPath_; }
     /// The preferences store in the data path, opened on first use; GeneralError when the folder
@@ -109,6 +114,7 @@ private:
 
     /// Brings everything up; an exit code when the run cannot go on.
     std::optional<int> Start();
+    std::optional<int> StartDrivers();
     std::optional<int> StartScript();
     void InstallHooks();
     void RunFrames();
@@ -129,6 +135,7 @@ private:
     std::unique_ptr<RenderDevice> renderer_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<WebClient> web_;
+    std::unique_ptr<LinkOpener> links_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<InputSystem> inputSystem_;
     std::unique_ptr<InputSystemSink> inputSystemSink_;

@@ -36,9 +36,11 @@ void ParseSize(const std::string& text, ApplicationOptions& options) {
     options.height = SideOf(std::string_view(text).substr(x + 1), text);
 }
 
-ApplicationOptions ParseArgs(int argc, const char* const* argv, const ApplicationOptions::Extender& extend) {
+ApplicationOptions ParseArgs(int argc, const char* const* argv, const ApplicationOptions::Extender& extend,
+                             const AppIdentity& identity) {
     ApplicationOptions options;
-    CLI::App parser("Vora", "vora");
+    options.identity = identity;
+    CLI::App parser(identity.name, identity.program);
     std::string size;
     parser.add_flag("--headless", options.headless, "Draw off screen with fixed 1/60 s frames");
     auto* frames = parser.add_option("--frames", options.frames, "Run N frames, then exit")
@@ -92,21 +94,22 @@ ApplicationOptions ParseArgs(int argc, const char* const* argv, const Applicatio
 
 }  // namespace
 
-ApplicationOptions ApplicationOptions::Parse(int argc, const char* const* argv, const Extender& extend) {
-    ApplicationOptions options = ParseArgs(argc, argv, extend);
+ApplicationOptions ApplicationOptions::Parse(int argc, const char* const* argv, const Extender& extend,
+                                             const AppIdentity& identity) {
+    ApplicationOptions options = ParseArgs(argc, argv, extend, identity);
     if (options.exitCode == 0) {
         std::fputs(options.message.c_str(), stdout);
     } else if (options.exitCode) {
-        std::fprintf(stderr, "vora: %s\n", options.message.c_str());
+        std::fprintf(stderr, "%s: %s\n", identity.program.c_str(), options.message.c_str());
     }
     return options;
 }
 
-ApplicationOptions ApplicationOptions::TryParse(const std::vector<std::string>& args,
-                                                const Extender& extend) {
-    std::vector<const char*> argv{"vora"};
+ApplicationOptions ApplicationOptions::TryParse(const std::vector<std::string>& args, const Extender& extend,
+                                                const AppIdentity& identity) {
+    std::vector<const char*> argv{identity.program.c_str()};
     for (const std::string& arg : args) argv.push_back(arg.c_str());
-    return ParseArgs(static_cast<int>(argv.size()), argv.data(), extend);
+    return ParseArgs(static_cast<int>(argv.size()), argv.data(), extend, identity);
 }
 
 }  // namespace vora

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/app_identity.hpp"
+
 namespace CLI {
 class App;
 }
@@ -40,12 +42,18 @@ struct ApplicationOptions {
     int height = 960;
 
     // Not on the command line.
+    /// Names, window title and data folder of the application (the game hands its own).
+    AppIdentity identity;
+    // Drivers by name from their kind's table (RenderDrivers, AudioDrivers, WebDrivers,
+    // LinkDrivers); an unknown name stops the run with exit code 2 before any device starts.
     /// Render driver when not headless ("window"; "null" for tools that draw nothing).
     std::string windowDriver = "window";
     /// "sdl" falls back to silence when no device opens; "null" is always silent.
     std::string audioDriver = "sdl";
     /// "curl" or "null" (offline: every request fails).
     std::string webDriver = "curl";
+    /// "system" (the desktop's opener program) or "null" (records the links).
+    std::string linkDriver = "system";
     /// Frames per second of the real-time loop.
     int targetFrameRate = 60;
 
@@ -57,10 +65,13 @@ struct ApplicationOptions {
     /// The render driver the options select.
     std::string RenderDriver() const { return headless ? "headless" : windowDriver; }
 
-    /// Parses the command line; prints the message (errors to stderr, help to stdout).
-    static ApplicationOptions Parse(int argc, const char* const* argv, const Extender& extend = {});
+    /// Parses the command line of the application `identity` names, which the options keep;
+    /// prints the message (errors to stderr after the program name, help to stdout).
+    static ApplicationOptions Parse(int argc, const char* const* argv, const Extender& extend = {},
+                                    const AppIdentity& identity = {});
     /// Parses arguments (without the program name) and prints nothing.
-    static ApplicationOptions TryParse(const std::vector<std::string>& args, const Extender& extend = {});
+    static ApplicationOptions TryParse(const std::vector<std::string>& args, const Extender& extend = {},
+                                       const AppIdentity& identity = {});
 };
 
 }  // namespace vora

@@ -2,18 +2,17 @@
 
 #include "engine/audio/null_audio_driver.hpp"
 #include "engine/audio/sdl_audio_driver.hpp"
-#include "engine/core/error.hpp"
 
 namespace vora {
 
-std::vector<std::string_view> AudioDriverNames() {
-    return {SdlAudioDriver::kName, NullAudioDriver::kName};
-}
-
-std::unique_ptr<AudioDriver> MakeAudioDriver(std::string_view name) {
-    if (name == SdlAudioDriver::kName) return std::make_unique<SdlAudioDriver>();
-    if (name == NullAudioDriver::kName) return std::make_unique<NullAudioDriver>();
-    throw ArgumentError("[Audio] Unknown audio driver \"" + std::string(name) + "\" (known: sdl, null)");
+const AudioDriverRegistry& AudioDrivers() {
+    static const AudioDriverRegistry drivers = [] {
+        AudioDriverRegistry r("Audio", "audio");
+        r.Add(std::string(SdlAudioDriver::kName), [] { return std::make_unique<SdlAudioDriver>(); });
+        r.Add(std::string(NullAudioDriver::kName), [] { return std::make_unique<NullAudioDriver>(); });
+        return r;
+    }();
+    return drivers;
 }
 
 }  // namespace vora

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/core/driver_registry.hpp"
 
 namespace vora {
 
@@ -38,10 +39,9 @@ public:
     virtual bool IsRendering(int voice) const = 0;
 };
 
-/// Names accepted by MakeAudioDriver: "sdl" and "null".
-std::vector<std::string_view> AudioDriverNames();
+using AudioDriverRegistry = DriverRegistry<AudioDriver>;
 
-/// The driver of that name; throws ArgumentError naming the known drivers otherwise.
-std::unique_ptr<AudioDriver> MakeAudioDriver(std::string_view name);
+/// The audio drivers: "sdl" (the default) and "null".
+const AudioDriverRegistry& AudioDrivers();
 
 }  // namespace vora

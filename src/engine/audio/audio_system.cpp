@@ -16,7 +16,7 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 }  // namespace
 
 AudioSystem::AudioSystem(std::string_view driverName, const AudioSettings& settings)
-    : AudioSystem(MakeAudioDriver(driverName), settings) {}
+    : AudioSystem(AudioDrivers().Create(driverName), settings) {}
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioDriver> driver, const AudioSettings& settings)
     : settings_(settings) {

@@ -24,7 +24,7 @@ struct AudioSettings {
 /// Sources, music and mixer over one driver.
 class AudioSystem {
 public:
-    /// Opens the named driver ("sdl", "null"); when the device does not open, logs one
+    /// Opens the named driver of AudioDrivers(); when the device does not open, logs one
     /// line and runs on the silent driver. Throws ArgumentError for an unknown name.
     explicit AudioSystem(std::string_view driverName, const AudioSettings& settings = {});
     /// As above with a driver made by the caller (tests, custom backends).

@@ -261,16 +261,16 @@ void InjectionVisitor::Fill(F& field) {
 }  // namespace vora
 
 /// Declares the injected members of a class in order (place it in a public section).
-#define VORA_INJECT(...)                         \
-    template <class VoraInjectionVisitor>        \
-    void Inject(VoraInjectionVisitor& visitor) { \
-        visitor(__VA_ARGS__);                    \
+#define VORA_INJECT(...)                      \
+    template <class InjectionVisitorT>        \
+    void Inject(InjectionVisitorT& visitor) { \
+        visitor(__VA_ARGS__);                 \
     }
 
 /// As VORA_INJECT, filling the base class's members first.
-#define VORA_INJECT_DERIVED(Base, ...)           \
-    template <class VoraInjectionVisitor>        \
-    void Inject(VoraInjectionVisitor& visitor) { \
-        Base::Inject(visitor);                   \
-        visitor(__VA_ARGS__);                    \
+#define VORA_INJECT_DERIVED(Base, ...)        \
+    template <class InjectionVisitorT>        \
+    void Inject(InjectionVisitorT& visitor) { \
+        Base::Inject(visitor);                \
+        visitor(__VA_ARGS__);                 \
     }

@@ -143,7 +143,7 @@ void CurlWebClient::Start(Job job, std::vector<std::unique_ptr<Transfer>>& activ
     if (!settings_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.totalTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, settings_.userAgent.c_str());
+    if (!settings_.userAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, settings_.userAgent.c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     // A declared length over the limit fails before any byte arrives; the write
     // callback catches answers that do not declare one.

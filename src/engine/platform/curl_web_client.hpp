@@ -25,18 +25,22 @@ struct WebClientSettings {
     size_t maxResponseBytes = 8u << 20;
     /// A PEM file of trusted certificates; empty uses the system's store.
     std::string caFile;
-    std::string userAgent = "Vora/0.1";
+    /// "Name/version" of the application; empty sends none.
+    std::string userAgent;
 };
 
 /// WebClient over libcurl on a worker thread.
 class CurlWebClient : public WebClient {
 public:
+    static constexpr std::string_view kDriverName = "curl";
+
     explicit CurlWebClient(WebClientSettings settings = {});
     /// Cancels every pending request: no callback runs, operations read as cancelled.
     ~CurlWebClient() override;
     CurlWebClient(const CurlWebClient&) = delete;
     CurlWebClient& operator=(const CurlWebClient&) = delete;
 
+    std::string_view DriverName() const override { return kDriverName; }
     std::shared_ptr<WebOperation> Send(WebRequest request, WebCallback onDone = {}) override;
     void Poll() override;
     size_t PendingCount() const override { return pending_.size(); }

@@ -1,20 +1,34 @@
 #include "engine/platform/data_path.hpp"
 
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/error.hpp"
 
 namespace vora {
 
-DataPath::DataPath()
-    : env_([](const char* name) -> std::optional<std::string> {
+namespace {
+
+std::string CheckedFolder(std::string folder) {
+    const bool plain = !folder.empty() && folder != "." && folder != ".." &&
+                       folder.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+    if (!plain)
+        throw ArgumentError("[Platform] The data folder name '" + folder + "' is not one plain name.");
+    return folder;
+}
+
+}  // namespace
+
+DataPath::DataPath(std::string folder)
+    : DataPath(std::move(folder), [](const char* name) -> std::optional<std::string> {
           const char* value = std::getenv(name);
           if (!value) return std::nullopt;
           return std::string(value);
       }) {}
 
-DataPath::DataPath(EnvReader env) : env_(std::move(env)) {}
+DataPath::DataPath(std::string folder, EnvReader env)
+    : folder_(CheckedFolder(std::move(folder))), env_(std::move(env)) {}
 
 std::filesystem::path DataPath::Default() const {
     // Relative values of these variables are to be ignored, as XDG requires.
@@ -23,9 +37,9 @@ std::filesystem::path DataPath::Default() const {
         if (!value || value->empty() || value->front() != '/') return std::nullopt;
         return std::filesystem::path(*value);
     };
-    if (auto xdg = absolute("XDG_DATA_HOME")) return *xdg / "vora";
-    if (auto home = absolute("HOME")) return *home / ".local" / "share" / "vora";
-    return std::filesystem::path("vora-data");
+    if (auto xdg = absolute("XDG_DATA_HOME")) return *xdg / folder_;
+    if (auto home = absolute("HOME")) return *home / ".local" / "share" / folder_;
+    return std::filesystem::path(folder_ + "-data");
 }
 
 std::filesystem::path DataPath::Resolve() const {

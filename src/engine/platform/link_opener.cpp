@@ -68,4 +68,14 @@ bool NullLinkOpener::Open(std::string_view url) {
     return true;
 }
 
+const LinkDriverRegistry& LinkDrivers() {
+    static const LinkDriverRegistry drivers = [] {
+        LinkDriverRegistry r("Platform", "link");
+        r.Add(std::string(XdgLinkOpener::kDriverName), [] { return std::make_unique<XdgLinkOpener>(); });
+        r.Add(std::string(NullLinkOpener::kDriverName), [] { return std::make_unique<NullLinkOpener>(); });
+        return r;
+    }();
+    return drivers;
+}
+
 }  // namespace vora

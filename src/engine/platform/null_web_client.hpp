@@ -15,9 +15,13 @@ class NullWebClient : public WebClient {
 public:
     using Responder = std::function<WebResponse(const WebRequest&)>;
 
+    static constexpr std::string_view kDriverName = "null";
+
     NullWebClient();
     /// Cancels what is still pending, as the real driver does.
     ~NullWebClient() override;
+
+    std::string_view DriverName() const override { return kDriverName; }
 
     /// Decides the answer to each request when it is sent.
     void SetResponder(Responder responder) { responder_ = std::move(responder); }

@@ -13,10 +13,13 @@ namespace vora {
 /// Checks a request before it is sent; the reason it is refused, or empty.
 std::string ValidateWebRequest(const WebRequest& request);
 
-/// Sends web requests; drivers: CurlWebClient, NullWebClient.
+/// Sends web requests; drivers (WebDrivers): "curl" (CurlWebClient), "null" (NullWebClient).
 class WebClient {
 public:
     virtual ~WebClient() = default;
+
+    /// The driver name this client was created under.
+    virtual std::string_view DriverName() const = 0;
 
     /// Starts the request; `onDone` runs inside a later Poll() unless cancelled.
     virtual std::shared_ptr<WebOperation> Send(WebRequest request, WebCallback onDone = {}) = 0;

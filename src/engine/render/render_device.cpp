@@ -16,20 +16,23 @@ void RenderDevice::SaveScreenshot(const std::filesystem::path& file) {
     ReadPixels().SavePng(file);
 }
 
-std::vector<std::string> RenderDriverNames() {
-    return {std::string(WindowRenderDevice::kDriverName), std::string(HeadlessRenderDevice::kDriverName),
-            std::string(NullRenderDevice::kDriverName)};
+const RenderDriverRegistry& RenderDrivers() {
+    static const RenderDriverRegistry drivers = [] {
+        RenderDriverRegistry r("Render", "render");
+        r.Add(std::string(WindowRenderDevice::kDriverName),
+              [](const RenderDeviceOptions& o) { return std::make_unique<WindowRenderDevice>(o); });
+        r.Add(std::string(HeadlessRenderDevice::kDriverName),
+              [](const RenderDeviceOptions& o) { return std::make_unique<HeadlessRenderDevice>(o); });
+        r.Add(std::string(NullRenderDevice::kDriverName),
+              [](const RenderDeviceOptions& o) { return std::make_unique<NullRenderDevice>(o); });
+        return r;
+    }();
+    return drivers;
 }
 
 std::unique_ptr<RenderDevice> CreateRenderDevice(std::string_view driver,
                                                  const RenderDeviceOptions& options) {
-    if (driver == WindowRenderDevice::kDriverName) return std::make_unique<WindowRenderDevice>(options);
-    if (driver == HeadlessRenderDevice::kDriverName) return std::make_unique<HeadlessRenderDevice>(options);
-    if (driver == NullRenderDevice::kDriverName) return std::make_unique<NullRenderDevice>(options);
-    std::string known;
-    for (const std::string& name : RenderDriverNames()) known += (known.empty() ? "" : ", ") + name;
-    throw ArgumentError("[Render] Unknown render driver '" + std::string(driver) + "' (known: " + known +
-                        ")");
+    return RenderDrivers().Create(driver, options);
 }
 
 ScopedRenderTarget::ScopedRenderTarget(RenderDevice& device, const TextureRef& target)

@@ -1,6 +1,6 @@
 #pragma once
-// The drawing interface every backend implements. Drivers are chosen by name:
-//   "window"   - an SDL window with the accelerated renderer (play),
+// The drawing interface every backend implements. Drivers are chosen by name (RenderDrivers):
+//   "window"   - an SDL window with the accelerated renderer (play; the default),
 //   "headless" - SDL's software renderer on an off-screen surface (tests, screenshots),
 //   "null"     - draws nothing.
 // Coordinates are pixels of the current target, x right, y down.
@@ -12,9 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/driver_registry.hpp"
 #include "engine/render/color.hpp"
 #include "engine/render/geometry.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/render_window.hpp"
 #include "engine/render/texture.hpp"
 
 namespace vora {
@@ -48,7 +50,8 @@ struct RenderDeviceOptions {
     /// Window size in screen points, or the headless picture size in pixels. Portrait by default.
     int width = 540;
     int height = 960;
-    std::string title = "Vora";
+    /// Window title (window driver).
+    std::string title{};
     bool vsync = true;
     /// Creates the window hidden (window driver).
     bool hidden = false;
@@ -75,6 +78,8 @@ public:
     virtual Size OutputSize() const = 0;
     /// Size of the current target: the screen or the bound render target.
     Size TargetSize() const;
+    /// The window this device draws into; nullptr for off-screen drivers.
+    virtual RenderWindow* Window() { return nullptr; }
 
     /// Uploads a picture; throws GeneralError when the backend refuses.
     virtual TextureRef CreateTexture(const Image& image, const TextureOptions& options = {}) = 0;
@@ -120,10 +125,12 @@ private:
     FrameStats stats_;
 };
 
-/// The driver names CreateRenderDevice accepts.
-std::vector<std::string> RenderDriverNames();
+using RenderDriverRegistry = DriverRegistry<RenderDevice, const RenderDeviceOptions&>;
 
-/// Creates the named driver; ArgumentError for an unknown name, GeneralError when the backend cannot start.
+/// The render drivers: "window" (the default), "headless", "null".
+const RenderDriverRegistry& RenderDrivers();
+
+/// RenderDrivers().Create: ArgumentError for an unknown name, GeneralError when the backend cannot start.
 std::unique_ptr<RenderDevice> CreateRenderDevice(std::string_view driver,
                                                  const RenderDeviceOptions& options = {});
 

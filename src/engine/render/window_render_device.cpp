@@ -57,6 +57,12 @@ float WindowRenderDevice::PixelScale() const {
                             : 1.0f;
 }
 
+std::optional<float> WindowRenderDevice::DisplayDpi() const {
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(core_->window), &dpi, nullptr, nullptr) != 0) return {};
+    return dpi;
+}
+
 std::string WindowRenderDevice::RendererName() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(core_->renderer, &info) != 0 || !info.name) return "unknown";

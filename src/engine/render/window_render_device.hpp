@@ -6,7 +6,7 @@
 namespace vora {
 
 /// The play driver.
-class WindowRenderDevice final : public SdlRenderDevice {
+class WindowRenderDevice final : public SdlRenderDevice, public RenderWindow {
 public:
     static constexpr std::string_view kDriverName = "window";
 
@@ -15,13 +15,13 @@ public:
     explicit WindowRenderDevice(const RenderDeviceOptions& options = {});
 
     std::string_view DriverName() const override { return kDriverName; }
+    RenderWindow* Window() override { return this; }
 
     /// The SDL window, for the event loop (window id, resize events).
     SDL_Window* NativeWindow() const { return core_->window; }
-    /// Window size in screen points.
-    Size WindowSize() const;
-    /// Drawable pixels per point (1 without high-DPI); maps pointer positions to pixels.
-    float PixelScale() const;
+    Size WindowSize() const override;
+    float PixelScale() const override;
+    std::optional<float> DisplayDpi() const override;
     /// The SDL render driver in use ("opengl", "opengles2", ...).
     std::string RendererName() const;
 };

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/app_info.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/runtime/behaviour.hpp"
 
@@ -22,9 +21,11 @@ public:
     static constexpr const char* kCurrencyKey = "Economy.Currency";
     /// Currency granted per hint of the old economy.
     static constexpr int kCurrencyPerHint = 150;
+    /// The earlier release's application identifier, which prefixes three of its skin ids.
+    static constexpr const char* kOldAppIdentifier = "com.vora.puzzle";
 
     /// `appIdentifier` prefixes three of the old skin ids; `store` must outlive the behaviour.
-    explicit MigrateOldSave(PreferencesStore& store, std::string appIdentifier = AppInfo{}.identifier);
+    explicit MigrateOldSave(PreferencesStore& store, std::string appIdentifier = kOldAppIdentifier);
 
     /// Converts the old save when "Economy.Save" exists; a failure is logged and stops the
     /// conversion. The old record's text is kept aside after a failure.

@@ -77,6 +77,19 @@ TEST(ApplicationOptionsTest, HelpExitsWithZero) {
     EXPECT_NE(o.message.find("--headless"), std::string::npos);
 }
 
+TEST(ApplicationOptionsTest, TheIdentityNamesTheHelpAndStaysWithTheOptions) {
+    AppIdentity identity;
+    identity.name = "Lamp Game";
+    identity.program = "lamp";
+    identity.dataFolder = "lamp-saves";
+    const ApplicationOptions help = ApplicationOptions::TryParse({"--help"}, {}, identity);
+    EXPECT_EQ(help.message.rfind("Lamp Game", 0), 0u) << help.message;
+    EXPECT_NE(help.message.find("lamp [OPTIONS]"), std::string::npos) << help.message;
+    EXPECT_EQ(ApplicationOptions::TryParse({"--headless"}, {}, identity).identity.dataFolder, "lamp-saves");
+    // The engine's own identity names no product.
+    EXPECT_EQ(ApplicationOptions::TryParse({}).identity.name, AppIdentity{}.name);
+}
+
 TEST(ApplicationOptionsTest, TheGameAddsOptionsOfItsOwn) {
     int level = 0;
     const auto extend = [&](CLI::App& parser) { parser.add_option("--level", level); };

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "app_test_support.hpp"
+#include "engine/audio/audio_driver.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/web_drivers.hpp"
 #include "engine/render/image.hpp"
 #include "engine/runtime/behaviour.hpp"
 #include "engine/runtime/scene_manager.hpp"
@@ -320,6 +322,88 @@ TEST_F(ApplicationTest, StartFailuresExitWithACodeAndAReason) {
         }
         EXPECT_EQ(SDL_WasInit(0), 0u) << c.what;
     }
+}
+
+TEST_F(ApplicationTest, DefaultDriversAreTheWindowSdlCurlAndTheSystemOpener) {
+    const ApplicationOptions defaults;
+    EXPECT_EQ(defaults.RenderDriver(), "window");
+    EXPECT_EQ(defaults.audioDriver, "sdl");
+    EXPECT_EQ(defaults.webDriver, "curl");
+    EXPECT_EQ(defaults.linkDriver, "system");
+    // An empty name takes the same default.
+    EXPECT_EQ(RenderDrivers().DefaultName(), defaults.RenderDriver());
+    EXPECT_EQ(AudioDrivers().DefaultName(), defaults.audioDriver);
+    EXPECT_EQ(WebDrivers().DefaultName(), defaults.webDriver);
+    EXPECT_EQ(LinkDrivers().DefaultName(), defaults.linkDriver);
+
+    Application app(ApplicationOptions::TryParse({"--headless", "--frames", "1"}));
+    std::vector<std::string> started;
+    app.OnStart([&](Application& a) {
+        started = {std::string(a.Renderer().DriverName()), std::string(a.Audio().DriverName()),
+                   std::string(a.Web().DriverName()), std::string(a.Links().DriverName())};
+    });
+    ASSERT_EQ(app.Run(), 0);
+    EXPECT_EQ(started, (std::vector<std::string>{"headless", "sdl", "curl", "system"}));
+}
+
+TEST_F(ApplicationTest, EveryDriverKindHasANullDriverToRunOn) {
+    ApplicationOptions options;
+    options.frames = 2;
+    options.windowDriver = "null";
+    options.audioDriver = "null";
+    options.webDriver = "null";
+    options.linkDriver = "null";
+    Application app(options);
+    std::vector<std::string> started;
+    app.OnStart([&](Application& a) {
+        started = {std::string(a.Renderer().DriverName()), std::string(a.Audio().DriverName()),
+                   std::string(a.Web().DriverName()), std::string(a.Links().DriverName())};
+        EXPECT_EQ(a.Renderer().Window(), nullptr);
+    });
+    ASSERT_EQ(app.Run(), 0);
+    EXPECT_EQ(started, (std::vector<std::string>{"null", "null", "null", "null"}));
+    EXPECT_EQ(Frames(app), 2);
+    EXPECT_THROW(app.Links(), GeneralError) << "the drivers end with the run";
+}
+
+TEST_F(ApplicationTest, UnknownDriverNamesStopBeforeAnyDriverStartsAndNameTheKnownOnes) {
+    struct Case {
+        std::function<void(ApplicationOptions&)> set;
+        std::string logged;
+    };
+    const std::vector<Case> cases{
+        {[](ApplicationOptions& o) {
+             o.headless = false;
+             o.windowDriver = "vulkan";
+         },
+         "[Render] Unknown render driver 'vulkan' (known: window, headless, null)"},
+        {[](ApplicationOptions& o) { o.audioDriver = "speaker"; },
+         "[Audio] Unknown audio driver 'speaker' (known: sdl, null)"},
+        {[](ApplicationOptions& o) { o.webDriver = "pigeon"; },
+         "[Web] Unknown web driver 'pigeon' (known: curl, null)"},
+        {[](ApplicationOptions& o) { o.linkDriver = "carrier"; },
+         "[Platform] Unknown link driver 'carrier' (known: system, null)"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        ApplicationOptions options = Headless();
+        c.set(options);
+        Application app(options);
+        bool started = false;
+        app.OnStart([&](Application&) { started = true; });
+        EXPECT_EQ(app.Run(), 2) << c.logged;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+        EXPECT_FALSE(started) << c.logged;
+        EXPECT_THROW(app.Renderer(), GeneralError) << c.logged;
+    }
+}
+
+TEST_F(ApplicationTest, TheIdentityNamesTheDataFolder) {
+    ApplicationOptions options = Headless();
+    options.identity.dataFolder = "lamp";
+    EXPECT_EQ(Application(options).Data().Folder(), "lamp");
+    options.identity.dataFolder = "../lamp";
+    EXPECT_THROW(Application{options}, ArgumentError);
 }
 
 // Runs the real window when a display is there, e.g. under

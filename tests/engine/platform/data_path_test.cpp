@@ -11,24 +11,24 @@ namespace vora {
 namespace {
 
 DataPath WithEnv(std::map<std::string, std::string> vars) {
-    return DataPath([vars](const char* name) -> std::optional<std::string> {
+    return DataPath("game", [vars](const char* name) -> std::optional<std::string> {
         auto it = vars.find(name);
         if (it == vars.end()) return std::nullopt;
         return it->second;
     });
 }
 
-TEST(DataPathTest, DefaultFollowsTheUserDataFolder) {
+TEST(DataPathTest, DefaultIsTheApplicationsFolderInTheUserDataFolder) {
     struct Case {
         std::map<std::string, std::string> env;
         std::string expected;
     };
     const Case cases[] = {
-        {{{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}, "/xdg/vora"},
-        {{{"HOME", "/home/p"}}, "/home/p/.local/share/vora"},
-        {{{"XDG_DATA_HOME", ""}, {"HOME", "/home/p"}}, "/home/p/.local/share/vora"},
-        {{{"XDG_DATA_HOME", "relative"}, {"HOME", "/home/p"}}, "/home/p/.local/share/vora"},
-        {{}, "vora-data"},
+        {{{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}, "/xdg/game"},
+        {{{"HOME", "/home/p"}}, "/home/p/.local/share/game"},
+        {{{"XDG_DATA_HOME", ""}, {"HOME", "/home/p"}}, "/home/p/.local/share/game"},
+        {{{"XDG_DATA_HOME", "relative"}, {"HOME", "/home/p"}}, "/home/p/.local/share/game"},
+        {{}, "game-data"},
     };
     for (const auto& c : cases) EXPECT_EQ(WithEnv(c.env).Default(), c.expected);
 }
@@ -41,16 +41,22 @@ TEST(DataPathTest, OverrideWinsAndIsCreatedOnDemand) {
     EXPECT_EQ(path.Get(), dir / "custom/data");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "custom/data"));
     path.SetOverride({});
-    EXPECT_EQ(path.Resolve(), "/nonexistent-home/.local/share/vora");
+    EXPECT_EQ(path.Resolve(), "/nonexistent-home/.local/share/game");
 }
 
 TEST(DataPathTest, AFileInTheWayIsAClearError) {
     testing::TempDir dir;
     testing::WriteFile(dir / "file", "x");
-    DataPath path;
+    DataPath path("game");
     path.SetOverride(dir / "file");
     EXPECT_THROW(path.Get(), GeneralError);
     EXPECT_EQ(testing::ReadFile(dir / "file"), "x");
+}
+
+TEST(DataPathTest, TheFolderIsOnePlainName) {
+    for (const char* folder : {"", ".", "..", "a/b", "/abs", "a\\b"})
+        EXPECT_THROW(DataPath{folder}, ArgumentError) << folder;
+    EXPECT_EQ(DataPath("game.v2").Folder(), "game.v2");
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ TEST(RenderDeviceFactoryTest, CreatesDriversByName) {
         auto device = CreateRenderDevice(name, {.width = 30, .height = 40});
         EXPECT_EQ(device->DriverName(), name);
         EXPECT_EQ(device->OutputSize(), (Size{30, 40}));
+        EXPECT_EQ(device->Window(), nullptr) << "off screen, no window";
     }
-    EXPECT_EQ(RenderDriverNames(), (std::vector<std::string>{"window", "headless", "null"}));
+    EXPECT_EQ(RenderDrivers().Names(), (std::vector<std::string>{"window", "headless", "null"}));
 }
 
 TEST(RenderDeviceFactoryTest, UnknownDriverNamesTheKnownOnes) {
@@ -74,6 +75,8 @@ TEST(WindowRenderDeviceTest, DrawsTheSamePictureAsHeadless) {
     if ((video && std::string(video) == "dummy") || !std::getenv("DISPLAY"))
         GTEST_SKIP() << "needs a display";
     WindowRenderDevice window({.width = test::kSceneSize, .height = test::kSceneSize, .vsync = false});
+    EXPECT_EQ(window.Window(), &window);
+    EXPECT_GT(window.Window()->PixelScale(), 0.0f);
     if (window.OutputSize() != Size{test::kSceneSize, test::kSceneSize}) GTEST_SKIP() << "high-DPI display";
     HeadlessRenderDevice headless({.width = test::kSceneSize, .height = test::kSceneSize});
     test::DrawSpriteScene(window);
