@@ -135,6 +135,50 @@ TEST_F(RemoteConfigClientTest, FailedFetchesKeepTheActiveValues) {
     server.Release();
 }
 
+// An answer of too many keys, or one whose values fail the check, is refused before anything
+// is stored: the next run starts from the values before.
+TEST_F(RemoteConfigClientTest, RefusedAnswersActivateAndStoreNothing) {
+    ASSERT_TRUE(FetchAndWait(*MakeClient("/values"))->activated);
+    const std::string stored = store.GetString(RemoteConfigClient::kValuesKey);
+    const int64_t fetchedAt = store.GetInt(RemoteConfigClient::kLastFetchKey);
+    std::string tooMany = "{";
+    for (size_t i = 0; i <= RemoteConfigClient::kMaxValues; ++i)
+        tooMany += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"v\"";
+    tooMany += "}";
+    const struct {
+        const char* name;
+        std::string answer;
+        const char* error;
+    } cases[] = {
+        {"too many keys", tooMany, "The answer holds more than 1024 keys"},
+        {"value refused", R"({"ABGroup": "C", "SpinTestConfig": "{\"price\": -40}"})", "price below 0"},
+        {"nested value", R"({"ABGroup": {"x": "C"}})", "The value of 'ABGroup' is not a string"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer = c.answer;
+        now += 13h;
+        auto client = MakeClient("/values");
+        client->SetValuesCheck([](const std::string& key, const std::string& value) -> std::string {
+            return key == "SpinTestConfig" && value.find('-') != std::string::npos ? "price below 0" : "";
+        });
+        const auto result = FetchAndWait(*client);
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->succeeded);
+        EXPECT_NE(result->error.find(c.error), std::string::npos) << result->error;
+        EXPECT_EQ(client->GetValue("ABGroup").value, "B");
+        EXPECT_EQ(store.GetString(RemoteConfigClient::kValuesKey), stored);
+        EXPECT_EQ(store.GetInt(RemoteConfigClient::kLastFetchKey), fetchedAt);
+    }
+    // The same check passes a good answer.
+    answer = R"({"ABGroup": "C", "SpinTestConfig": "{\"price\": 40}"})";
+    now += 13h;
+    auto client = MakeClient("/values");
+    client->SetValuesCheck([](const std::string&, const std::string&) { return std::string(); });
+    EXPECT_TRUE(FetchAndWait(*client)->activated);
+    EXPECT_EQ(client->GetValue("ABGroup").value, "C");
+}
+
 TEST_F(RemoteConfigClientTest, MinimumFetchIntervalHoldsBackRequestsAcrossRuns) {
     auto client = MakeClient("/values");
     client->SetMinimumFetchInterval(5000ms);
@@ -196,12 +240,18 @@ TEST(RemoteConfigClientOfflineTest, RefusedEndpointFailsWithoutSending) {
 }
 
 TEST(RemoteConfigClientOfflineTest, UnreadableStoredValuesAreDroppedWithAWarning) {
-    PreferencesStore store = PreferencesStore::InMemory();
-    store.SetString(RemoteConfigClient::kValuesKey, "{not json");
-    ScopedLogCapture log;
-    RemoteConfigClient client("https://config.example.org/values", std::make_shared<NullWebClient>(), &store);
-    EXPECT_TRUE(client.ActiveValues().empty());
-    EXPECT_TRUE(log.Contains("[Config] Stored remote values are unreadable"));
+    std::string tooMany = "{";
+    for (int i = 0; i < 200000; ++i) tooMany += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"v\"";
+    tooMany += "}";
+    for (const std::string& text : {std::string("{not json"), tooMany}) {
+        PreferencesStore store = PreferencesStore::InMemory();
+        store.SetString(RemoteConfigClient::kValuesKey, text);
+        ScopedLogCapture log;
+        RemoteConfigClient client("https://config.example.org/values", std::make_shared<NullWebClient>(),
+                                  &store);
+        EXPECT_TRUE(client.ActiveValues().empty());
+        EXPECT_TRUE(log.Contains("[Config] Stored remote values are unreadable"));
+    }
 }
 
 }  // namespace
