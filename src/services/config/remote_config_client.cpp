@@ -68,6 +68,8 @@ private:
 
 /// Reads an answer into `out`; the reason it is refused, or empty.
 std::string ParseValues(std::string_view text, RemoteConfigClient::Values& out) {
+    if (text.size() > RemoteConfigClient::kMaxAnswerBytes)
+        return "The answer is larger than " + std::to_string(RemoteConfigClient::kMaxAnswerBytes) + " bytes";
     RemoteConfigClient::Values values;
     ValuesReader reader(values);
     if (!Json::sax_parse(text, &reader))

@@ -9,7 +9,7 @@
 //
 // The object is the complete set of remote values: activating it replaces the set
 // before, so a key left out falls back to its default. An answer that is not such an
-// object, holds more than kMaxValues keys, fails the values check (SetValuesCheck), an
+// object, holds more than kMaxValues keys or kMaxAnswerBytes bytes, fails the values check (SetValuesCheck), an
 // error status or a network failure activates and stores nothing.
 //
 // Activated values and the time of the last successful fetch are kept in the
@@ -59,6 +59,8 @@ public:
 
     /// Most keys an answer may hold; a larger answer is refused (the game has a few dozen).
     static constexpr size_t kMaxValues = 1024;
+    /// Largest answer kept, in bytes; reading one is a few milliseconds of a start.
+    static constexpr size_t kMaxAnswerBytes = 1 << 20;
 
     static constexpr std::chrono::milliseconds kDefaultMinimumFetchInterval{12 * 60 * 60 * 1000};
     static constexpr const char* kValuesKey = "RemoteConfig.Values";

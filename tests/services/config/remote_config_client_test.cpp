@@ -151,6 +151,8 @@ TEST_F(RemoteConfigClientTest, RefusedAnswersActivateAndStoreNothing) {
         const char* error;
     } cases[] = {
         {"too many keys", tooMany, "The answer holds more than 1024 keys"},
+        {"too large", R"({"ABGroup": ")" + std::string(RemoteConfigClient::kMaxAnswerBytes, 'x') + "\"}",
+         "The answer is larger than 1048576 bytes"},
         {"value refused", R"({"ABGroup": "C", "SpinTestConfig": "{\"price\": -40}"})", "price below 0"},
         {"nested value", R"({"ABGroup": {"x": "C"}})", "The value of 'ABGroup' is not a string"},
     };
