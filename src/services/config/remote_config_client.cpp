@@ -135,6 +135,8 @@ void RemoteConfigClient::FetchAndActivate(RemoteFetchCallback onDone) {
     WebRequest request;
     request.url = endpoint_;
     request.headers.emplace_back("Accept", "application/json");
+    // A redirect is held to the same rule as the endpoint (plain http only on loopback).
+    request.addressCheck = ValidateRemoteConfigEndpoint;
     inFlight_ = web_->Send(std::move(request), [this](const WebResponse& response) { OnAnswer(response); });
 }
 

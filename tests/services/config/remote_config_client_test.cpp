@@ -44,6 +44,10 @@ protected:
         http.Get("/numbers", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"ABGroup": "X", "SpinTestConfig": {"price": 1}})", "application/json");
         });
+        // 127.1 is the loopback address too, but not a host the endpoint rule lets plain http reach.
+        http.Get("/elsewhere", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://127.1:" + std::to_string(server.Port()) + "/values");
+        });
         http.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             server.Hold();
             res.set_content(R"({"ABGroup": "X"})", "application/json");
@@ -117,8 +121,10 @@ TEST_F(RemoteConfigClientTest, FailedFetchesKeepTheActiveValues) {
         {"/garbage", "The answer is not valid JSON"},
         {"/array", "The answer is not a JSON object"},
         {"/numbers", "The value of 'SpinTestConfig' is not a string"},
+        {"/elsewhere", "is refused: Plain http is accepted only on the loopback host"},
         {"/slow", ""},  // the transfer times out; curl's own text
     };
+    const int hitsBefore = hits;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         auto client = MakeClient(c.path);
@@ -132,6 +138,7 @@ TEST_F(RemoteConfigClientTest, FailedFetchesKeepTheActiveValues) {
         EXPECT_EQ(client->GetValue("ABGroup").value, "B");
         EXPECT_EQ(client->GetValue("ABGroup").source, RemoteValueSource::Remote);
     }
+    EXPECT_EQ(hits, hitsBefore) << "a refused redirect reaches nothing";
     server.Release();
 }
 
