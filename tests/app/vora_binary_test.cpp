@@ -72,7 +72,7 @@ TEST(VoraBinary, PrefsShowsWhatTheStoreHolds) {
     EXPECT_EQ(Vora(dir, "prefs list --data-dir " + empty.string()).exit, 1);
     EXPECT_FALSE(std::filesystem::exists(empty / kPreferencesFileName));
     // A damaged or empty store is reported and left exactly as it is, with nothing beside it.
-    for (const std::string bytes : {std::string(4096, 'x'), std::string()}) {
+    for (const std::string& bytes : {std::string(4096, 'x'), std::string()}) {
         const auto damaged = dir / "damaged";
         std::filesystem::remove_all(damaged);
         std::filesystem::create_directories(damaged);
