@@ -9,8 +9,9 @@
 //
 // The object is the complete set of remote values: activating it replaces the set
 // before, so a key left out falls back to its default. An answer that is not such an
-// object, holds more than kMaxValues keys or kMaxAnswerBytes bytes, fails the values check (SetValuesCheck), an
-// error status or a network failure activates and stores nothing.
+// object, holds more than kMaxValues keys or kMaxAnswerBytes bytes, fails the values
+// check (SetValuesCheck), an error status or a network failure activates and stores
+// nothing.
 //
 // Activated values and the time of the last successful fetch are kept in the
 // preferences store ("RemoteConfig.Values", "RemoteConfig.LastFetchTime"), so they
