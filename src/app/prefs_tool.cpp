@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/game_identity.hpp"
@@ -71,14 +72,21 @@ int RunPrefsTool(int argc, const char* const* argv) {
     DataPath path(GameIdentity().dataFolder);
     if (!dataDir.empty()) path.SetOverride(dataDir);
     const std::filesystem::path file = path.Resolve() / kPreferencesFileName;
-    // Looking must not create a store where there is none.
+    // Looking only reads: a missing or damaged store is reported, never moved or created.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         std::fprintf(stderr, "vora prefs: no preferences store at %s\n", file.string().c_str());
         return 1;
     }
     Log::SetConsoleLevel(LogLevel::Error);
-    PreferencesStore store(file);
+    std::string error;
+    std::optional<PreferencesStore> opened = PreferencesStore::OpenReadOnly(file, error);
+    if (!opened) {
+        std::fprintf(stderr, "vora prefs: cannot read the preferences store at %s: %s\n",
+                     file.string().c_str(), error.c_str());
+        return 1;
+    }
+    const PreferencesStore& store = *opened;
     if (*list) {
         for (const auto& k : store.Keys())
             std::printf("%s\t%s\t%s\n", k.key.c_str(), TypeText(k.type), ValueText(store, k).c_str());

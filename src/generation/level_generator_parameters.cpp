@@ -1,5 +1,7 @@
 #include "generation/level_generator_parameters.hpp"
 
+#include "generation/level_generator_parameters_check.hpp"
+
 namespace vora {
 
 std::string CheckLevelGeneratorParameters(const LevelGeneratorParameters& p) {
@@ -14,7 +16,7 @@ std::string CheckLevelGeneratorParameters(const LevelGeneratorParameters& p) {
         return bad("minColors must be at least 1 and at most maxColors");
     if (!(p.standardPriority > 0)) return bad("standardPriority must be greater than 0");
     if (p.maxSeedPerLevel < 1) return bad("maxSeedPerLevel must be at least 1");
-    return {};
+    return CheckLevelGeneratorParameterLimits(p);
 }
 
 }  // namespace vora

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/error.hpp"
+#include "engine/core/log.hpp"
 
 namespace vora {
 namespace {
@@ -106,7 +107,15 @@ std::vector<LevelGeneratorParameters> LoadParameterSets(const std::string& folde
     if (ec) throw GeneralError(folder + ": cannot list the parameter sets: " + ec.message());
     std::sort(files.begin(), files.end());
     std::vector<LevelGeneratorParameters> sets;
-    for (const auto& f : files) sets.push_back(LoadParameterSetFile(f));
+    // One unusable set takes only its own levels away: they fall back to the first set.
+    for (const auto& f : files) {
+        try {
+            sets.push_back(LoadParameterSetFile(f));
+        } catch (const GeneralError& e) {
+            Log::Error(std::string("[Gameplay] Parameter set refused: ") + e.what() +
+                       ". Levels of this set use the first set instead.");
+        }
+    }
     return sets;
 }
 

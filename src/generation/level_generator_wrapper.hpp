@@ -56,9 +56,10 @@ private:
 };
 
 /// Loads every parameter-set file (*.json) of a folder, ordered by file name.
-/// Throws GeneralError naming the file for unreadable or invalid sets.
+/// A file that cannot be read or holds an invalid set is left out with an error naming it
+/// (its levels fall back to the first set); throws GeneralError only for an unreadable folder.
 std::vector<LevelGeneratorParameters> LoadParameterSets(const std::string& folder);
-/// Loads one parameter-set file.
+/// Loads one parameter-set file; throws GeneralError naming the file when it is unusable.
 LevelGeneratorParameters LoadParameterSetFile(const std::string& path);
 
 }  // namespace vora

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/error.hpp"
+#include "engine/core/saturating.hpp"
 #include "puzzle/level_record_check.hpp"
 
 namespace vora {
@@ -20,7 +21,7 @@ int32_t LevelPackData::TotalStars() const {
     if (totalStars_ < 0) {
         int32_t sum = 0;
         for (const auto& l : levels)
-            if (l) sum += l->stars;
+            if (l) sum = SaturatingAdd(sum, l->stars);
         totalStars_ = sum;
     }
     return totalStars_;
@@ -51,7 +52,7 @@ const LevelConfig* LevelPacksData::GetLevel(int32_t packID, int32_t levelID) con
 
 int32_t LevelPacksData::TotalStars() const {
     int32_t sum = 0;
-    for (const auto& p : levelPacks) sum += p.TotalStars();
+    for (const auto& p : levelPacks) sum = SaturatingAdd(sum, p.TotalStars());
     return sum;
 }
 
@@ -134,7 +135,10 @@ LevelPacksData ParseLevelPacks(const Json& json, const std::string& source, cons
                             throw GeneralError(where + ": a record entry needs \"file\" or \"record\"");
                         }
                         // The pack's own stars and tutorial mark win over the record's.
-                        if (lj.contains("stars")) e->stars = lj["stars"].get<int32_t>();
+                        if (lj.contains("stars")) {
+                            e->stars = ReadJsonInteger<int32_t>(lj["stars"], "stars");
+                            e->CheckJsonRead();
+                        }
                         if (lj.contains("isTutorial")) e->isTutorial = lj["isTutorial"].get<bool>();
                         pack.levels.push_back(e);
                     } else {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/preferences_store.hpp"
 #include "support/run_process.hpp"
@@ -82,6 +83,22 @@ TEST(VoraBinary, PrefsShowsWhatTheStoreHolds) {
     const auto empty = dir / "empty";
     EXPECT_EQ(Vora(dir, "prefs list --data-dir " + empty.string()).exit, 1);
     EXPECT_FALSE(std::filesystem::exists(empty / kPreferencesFileName));
+    // A damaged or empty store is reported and left exactly as it is, with nothing beside it.
+    for (const std::string& bytes : {std::string(4096, 'x'), std::string()}) {
+        const auto damaged = dir / "damaged";
+        std::filesystem::remove_all(damaged);
+        std::filesystem::create_directories(damaged);
+        std::ofstream(damaged / kPreferencesFileName, std::ios::binary) << bytes;
+        const Result broken = Vora(dir, "prefs list --data-dir " + damaged.string());
+        EXPECT_EQ(broken.exit, 1);
+        EXPECT_NE(broken.err.find("vora prefs: cannot read the preferences store at"), std::string::npos)
+            << broken.err;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(damaged))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{kPreferencesFileName});
+        EXPECT_EQ(Slurp(damaged / kPreferencesFileName), bytes);
+    }
 }
 
 }  // namespace

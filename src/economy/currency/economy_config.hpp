@@ -21,6 +21,8 @@ public:
     /// The price of the hint after `numHintsUsed` paid hints. An empty list prices nothing (0) and
     /// logs an error.
     int GetHintPrice(int numHintsUsed) const;
+    /// Amounts, prices and times are never negative (times finite).
+    std::string CheckValues() const override;
 
     VORA_CONFIG(EconomyConfig, rewardedCurrencyAmount, rewardedCurrencyTime, firstRewardedCurrencyDelay,
                 hintPrices)

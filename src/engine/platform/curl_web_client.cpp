@@ -15,6 +15,7 @@ struct CurlWebClient::Transfer {
     std::string body;
     size_t limit = 0;
     bool overflow = false;
+    int redirects = 0;
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -109,7 +110,17 @@ void CurlWebClient::Run() {
             std::unique_ptr<Transfer> transfer = std::move(*it);
             active.erase(it);
             if (transfer->job.op->IsCancelRequested()) continue;
-            WebResponse response = Finish(*transfer, code);
+            WebResponse response;
+            std::string refused;
+            if (code == CURLE_OK && FollowRedirect(*transfer, refused)) {
+                curl_multi_add_handle(Multi(multi_), transfer->easy);
+                active.push_back(std::move(transfer));
+                continue;
+            }
+            if (refused.empty())
+                response = Finish(*transfer, code);
+            else
+                response.error = std::move(refused);
             std::lock_guard lock(mutex_);
             finished_.push_back({transfer->job.op, std::move(response)});
         }
@@ -133,10 +144,8 @@ void CurlWebClient::Start(Job job, std::vector<std::unique_ptr<Transfer>>& activ
     }
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                     StartsWithHttps(request.url) ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed in FollowRedirect, where each new address is checked first.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -182,6 +191,57 @@ void CurlWebClient::Start(Job job, std::vector<std::unique_ptr<Transfer>>& activ
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     curl_multi_add_handle(Multi(multi_), easy);
     active.push_back(std::move(transfer));
+}
+
+bool CurlWebClient::FollowRedirect(Transfer& transfer, std::string& refused) {
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) return false;
+    char* location = nullptr;
+    if (curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+        return false;
+    WebRequest& request = transfer.job.request;
+    if (transfer.redirects >= kMaxRedirects) {
+        refused = "More than " + std::to_string(kMaxRedirects) + " redirects";
+        return false;
+    }
+    WebRequest next = request;
+    next.url = location;
+    std::string why = ValidateWebRequest(next);
+    // libcurl hands the target back normalised ("127.1" becomes "127.0.0.1"): the address as
+    // the answer wrote it must pass the same rule, or it would pass where the first would not.
+    if (why.empty()) {
+        curl_header* header = nullptr;
+        if (curl_easy_header(transfer.easy, "Location", 0, CURLH_HEADER, -1, &header) == CURLHE_OK &&
+            header && header->value) {
+            WebRequest written = request;
+            written.url = header->value;
+            if (written.url.starts_with("//"))
+                written.url = request.url.substr(0, request.url.find(':') + 1) + written.url;
+            if (written.url.find("://") != std::string::npos) {
+                why = ValidateWebRequest(written);
+                if (!why.empty()) next.url = written.url;
+            }
+        }
+    }
+    if (why.empty() && StartsWithHttps(request.url) && !StartsWithHttps(next.url))
+        why = "a redirect from https must stay on https";
+    if (!why.empty()) {
+        refused = "The redirect to '" + next.url + "' is refused: " + why;
+        return false;
+    }
+    ++transfer.redirects;
+    request.url = std::move(next.url);
+    curl_easy_setopt(transfer.easy, CURLOPT_URL, request.url.c_str());
+    // As browsers do: 303, and 301/302 after a POST, continue as GET without the body.
+    if (request.method == "POST" && (status == 301 || status == 302 || status == 303)) {
+        request.method = "GET";
+        request.body.clear();
+        curl_easy_setopt(transfer.easy, CURLOPT_HTTPGET, 1L);
+    }
+    transfer.body.clear();
+    transfer.overflow = false;
+    return true;
 }
 
 WebResponse CurlWebClient::Finish(Transfer& transfer, int code) {

@@ -1,7 +1,9 @@
 #pragma once
 // The libcurl driver of WebClient: one worker thread runs every transfer through a
-// multi handle. Certificates are always verified; only http and https are spoken,
-// and redirects from https never drop to http.
+// multi handle. Certificates are always verified; only http and https are spoken.
+// Redirects (at most kMaxRedirects) are followed by the client itself, each new address
+// checked like the first one (ValidateWebRequest with the request's addressCheck) before
+// anything connects to it; redirects from https never drop to http.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -34,6 +36,8 @@ class CurlWebClient : public WebClient {
 public:
     static constexpr std::string_view kDriverName = "curl";
 
+    /// Redirects followed for one request.
+    static constexpr int kMaxRedirects = 5;
     explicit CurlWebClient(WebClientSettings settings = {});
     /// Cancels every pending request: no callback runs, operations read as cancelled.
     ~CurlWebClient() override;
@@ -60,6 +64,9 @@ private:
 
     void Run();
     void Start(Job job, std::vector<std::unique_ptr<Transfer>>& active);
+    /// Points a finished transfer at its redirect target; false when it has none to follow.
+    /// `refused` says why a redirect cannot be followed.
+    bool FollowRedirect(Transfer& transfer, std::string& refused);
     WebResponse Finish(Transfer& transfer, int code);
 
     WebClientSettings settings_;

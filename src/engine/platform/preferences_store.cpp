@@ -84,6 +84,62 @@ PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move
     OpenMemory();
 }
 
+std::optional<PreferencesStore> PreferencesStore::OpenReadOnly(const std::filesystem::path& file,
+                                                               std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "no store file";
+        return std::nullopt;
+    }
+    if (std::filesystem::file_size(file, ec) == 0) {
+        error = "the file is empty";
+        return std::nullopt;
+    }
+    // Without a log beside it the file is all there is: "immutable" then reads it without
+    // the shared-memory index (which would be created). With a log (the game running, or
+    // stopped before it folded the log in) SQLite needs that index to read the log's pages.
+    const bool hasLog = std::filesystem::exists(file.string() + "-wal", ec);
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file, ec).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    uri += hasLog ? "?mode=ro" : "?mode=ro&immutable=1";
+    PreferencesStore store;
+    int rc = sqlite3_open_v2(uri.c_str(), &store.db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(store.db_, 2000);
+        sqlite3_stmt* check = nullptr;
+        rc = sqlite3_prepare_v2(store.db_, "PRAGMA quick_check", -1, &check, nullptr);
+        if (rc == SQLITE_OK) {
+            const int step = sqlite3_step(check);
+            if (step != SQLITE_ROW) {
+                rc = step;
+            } else if (std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) !=
+                       "ok") {
+                error = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+                rc = SQLITE_CORRUPT;
+            }
+        }
+        sqlite3_finalize(check);
+    }
+    if (rc == SQLITE_OK && !store.Prepare()) {
+        error = "it holds no preferences table";
+        rc = SQLITE_ERROR;
+    }
+    if (rc != SQLITE_OK) {
+        if (error.empty()) error = store.db_ ? sqlite3_errmsg(store.db_) : sqlite3_errstr(rc);
+        return std::nullopt;
+    }
+    store.file_ = file;
+    return store;
+}
+
 PreferencesStore PreferencesStore::InMemory() {
     PreferencesStore store;
     store.OpenMemory();
@@ -128,6 +184,10 @@ bool PreferencesStore::OpenFile() {
         Log::Error("[Preferences] Cannot create the folder of '" + file_.string() + "': " + ec.message() +
                    ". Values are kept in memory for this run.");
         return false;
+    }
+    // SQLite takes an empty file for a new database; here it is what is left of a store.
+    if (std::filesystem::is_regular_file(file_, ec) && std::filesystem::file_size(file_, ec) == 0 && !ec) {
+        if (!MoveAside("the file is empty")) return false;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
         int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -4,8 +4,9 @@
 // Durability: the file runs in WAL journal mode with synchronous=FULL, so every
 // write is fsynced to the log before the call returns (one sync per write, cheaper
 // than a rollback journal's several). A file that SQLite rejects as not a database
-// or corrupt is renamed to "<name>.corrupt-<UTC timestamp>" and a fresh store is
-// started; a file that cannot be opened for other reasons (locked, no permission)
+// or corrupt, or an empty (0-byte) file, is renamed to "<name>.corrupt-<UTC timestamp>"
+// with an error logged and a fresh store is started; a file that cannot be opened for
+// other reasons (locked, no permission)
 // is left alone and the store runs in memory for this run.
 //
 // Not thread-safe: use from the main thread only.
@@ -41,6 +42,11 @@ public:
     explicit PreferencesStore(std::filesystem::path file);
     /// A store that lives in memory only (tools, tests of other modules).
     static PreferencesStore InMemory();
+    /// Opens an existing store file for reading only: nothing is moved, created or written
+    /// (tools that look). None, with `error` saying why, when the file cannot be read as a
+    /// store: missing, empty, damaged or not a store at all.
+    static std::optional<PreferencesStore> OpenReadOnly(const std::filesystem::path& file,
+                                                        std::string& error);
     ~PreferencesStore();
     PreferencesStore(PreferencesStore&& other) noexcept;
     PreferencesStore& operator=(PreferencesStore&& other) noexcept;

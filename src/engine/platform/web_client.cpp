@@ -29,6 +29,9 @@ std::string ValidateWebRequest(const WebRequest& request) {
     for (unsigned char c : request.url) {
         if (c <= 0x20 || c == 0x7f) return "The address holds spaces or control characters";
     }
+    if (request.addressCheck) {
+        if (std::string refused = request.addressCheck(request.url); !refused.empty()) return refused;
+    }
     // A line break in a header would let outside text add headers of its own.
     for (const auto& [name, value] : request.headers) {
         if (name.empty() || name.find_first_of(": \t") != std::string::npos || HasLineBreakOrNul(name) ||

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct WebRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    /// The caller's rule for addresses: why an address is refused, or empty. Applied to `url`
+    /// and to every address a redirect leads to; runs on the transfer thread, so it must not
+    /// touch shared state. None: every http or https address.
+    std::function<std::string(std::string_view url)> addressCheck;
 };
 
 /// How a web request ended.

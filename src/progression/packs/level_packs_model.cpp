@@ -4,6 +4,7 @@
 
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/saturating.hpp"
 #include "framework/core/action_extensions.hpp"
 
 namespace vora {
@@ -60,13 +61,13 @@ int LevelPacksModel::NumCollectedStars(int packID) {
     const LevelPackSaveData* pack = save.GetPack(packID);
     if (!pack) return 0;
     int sum = 0;
-    for (const LevelSaveData& level : pack->levels) sum += std::max(level.stars, 0);
+    for (const LevelSaveData& level : pack->levels) sum = SaturatingAdd(sum, std::max(level.stars, 0));
     return sum;
 }
 
 int LevelPacksModel::NumCollectedStars() {
     int sum = 0;
-    for (int p = 0; p < save.NumPacks(); ++p) sum += NumCollectedStars(p);
+    for (int p = 0; p < save.NumPacks(); ++p) sum = SaturatingAdd(sum, NumCollectedStars(p));
     return sum;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/json.hpp"
+#include "puzzle/level_config.hpp"
 
 namespace vora {
 
@@ -19,6 +20,11 @@ struct LevelSaveData {
     void SetStars(int value) { stars = value; }
     /// Completed once with any star count (0 or more).
     bool IsCompleted() const { return stars >= 0; }
+    /// Run by the JSON mapping after reading: counts a level can hold, so sums stay small.
+    void CheckJsonRead() const {
+        CheckJsonRange(stars, -1, kMaxLevelStars, "stars");
+        CheckJsonRange(rewardStarsClaimed, 0, kMaxLevelStars, "rewardStarsClaimed");
+    }
 
     VORA_JSON(LevelSaveData, stars, rewardStarsClaimed)
 };

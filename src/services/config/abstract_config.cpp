@@ -13,7 +13,7 @@ void AbstractConfig::ApplyJson(std::string_view json) {
     if (json.empty()) return;
     Json parsed;
     try {
-        parsed = Json::parse(json);
+        parsed = ParseBoundedJson(json);
     } catch (const Json::exception& e) {
         throw ArgumentError(e.what());
     }
@@ -25,6 +25,10 @@ void AbstractConfig::ApplyJson(std::string_view json) {
     } catch (const Json::exception& e) {
         ReadJson(before);
         throw ArgumentError(e.what());
+    }
+    if (std::string problem = CheckValues(); !problem.empty()) {
+        ReadJson(before);
+        throw ArgumentError(problem);
     }
     ActionExtensions::Dispatch(OnChanged, *this);
 }

@@ -47,12 +47,17 @@ public:
     /// Overwrites the fields named in `json`; throws a JSON error when a member does not fit.
     virtual void ReadJson(const Json& json) = 0;
 
+    /// Why the asset's values cannot be used (a negative price, say), or empty. Remote values
+    /// that leave an asset failing this are refused.
+    virtual std::string CheckValues() const { return {}; }
+
     /// Completes a freshly loaded asset: an empty configID becomes the class name.
     void OnLoaded();
 
     /// Overwrites the fields named in the JSON object text, then raises OnChanged. Empty text
-    /// does nothing. Text that does not parse, or does not fit the fields, leaves the asset
-    /// exactly as it was and throws ArgumentError with the parser's message.
+    /// does nothing. Text that does not parse (or holds more than JsonTextLimits allow), does
+    /// not fit the fields or fails CheckValues leaves the asset exactly as it was and throws
+    /// ArgumentError saying why.
     void ApplyJson(std::string_view json);
 
     VORA_JSON(AbstractConfig, isPlaceholder, isRemote, configID)

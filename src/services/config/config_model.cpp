@@ -15,6 +15,8 @@ void ConfigModel::Init() {
     }
     initialized_ = true;
     remoteChanged_ = remoteConfigService->OnChanged().AddListener([this] { OnRemoteChanged(); });
+    remoteConfigService->SetValueCheck(
+        [this](const std::string& key, const std::string& value) { return CheckRemoteValue(key, value); });
     remoteConfigService->Init();
 
     configs_.clear();
@@ -56,6 +58,23 @@ std::unique_ptr<AbstractConfig> ConfigModel::LoadAsset(const ConfigType& type) c
     }
     config->OnLoaded();
     return config;
+}
+
+std::string ConfigModel::CheckRemoteValue(const std::string& key, const std::string& value) const {
+    const auto& types = configRegistry->Types();
+    for (size_t i = 0; i < configs_.size() && i < types.size(); ++i) {
+        const AbstractConfig& config = *configs_[i];
+        if (!config.IsRemote() || config.ConfigID() != key) continue;
+        // Tried on a copy of the asset, so the asset in use changes only when the answer is kept.
+        std::unique_ptr<AbstractConfig> trial = types[i].create();
+        try {
+            trial->ReadJson(config.WriteJson());
+            trial->ApplyJson(value);
+        } catch (const std::exception& e) {
+            return "The value of '" + key + "' does not fit " + config.ClassName() + ": " + e.what();
+        }
+    }
+    return {};
 }
 
 AbstractConfig* ConfigModel::Find(std::type_index type) const {

@@ -57,6 +57,8 @@ public:
 private:
     void OnRemoteChanged();
     std::unique_ptr<AbstractConfig> LoadAsset(const ConfigType& type) const;
+    /// Why a fetched remote value cannot be applied to the remote asset it names, or empty.
+    std::string CheckRemoteValue(const std::string& key, const std::string& value) const;
     AbstractConfig* Find(std::type_index type) const;
 
     Resources resources_;

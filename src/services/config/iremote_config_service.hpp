@@ -22,6 +22,8 @@ public:
     virtual void TryApplyRemote(AbstractConfig* config) = 0;
     /// The value for a key with its source (the analytics model reads "ABGroup").
     virtual RemoteConfigValue GetValue(std::string_view key) const = 0;
+    /// Fetched values must pass `check` before any of them is activated or stored.
+    virtual void SetValueCheck(RemoteValueCheck check) { (void)check; }
     /// Advances the service by one frame of game time (main thread, once a frame).
     virtual void Update(float deltaSeconds) = 0;
 };

@@ -11,16 +11,69 @@
 namespace vora {
 namespace {
 
+/// Reads a flat object of string values straight into the map, one pass and no JSON tree: an
+/// ordered JSON object of many members would take quadratic time to build.
+class ValuesReader : public nlohmann::json_sax<Json> {
+public:
+    explicit ValuesReader(RemoteConfigClient::Values& out) : out_(out) {}
+
+    bool null() override { return Refuse(); }
+    bool boolean(bool) override { return Refuse(); }
+    bool number_integer(number_integer_t) override { return Refuse(); }
+    bool number_unsigned(number_unsigned_t) override { return Refuse(); }
+    bool number_float(number_float_t, const string_t&) override { return Refuse(); }
+    bool binary(binary_t&) override { return Refuse(); }
+    bool start_array(std::size_t) override { return Refuse(); }
+    bool end_array() override { return false; }
+    bool start_object(std::size_t) override {
+        if (started_) return Refuse();
+        started_ = true;
+        return true;
+    }
+    bool end_object() override { return true; }
+    bool key(string_t& key) override {
+        if (out_.size() >= RemoteConfigClient::kMaxValues) {
+            refusal_ =
+                "The answer holds more than " + std::to_string(RemoteConfigClient::kMaxValues) + " keys";
+            return false;
+        }
+        key_ = std::move(key);
+        return true;
+    }
+    bool string(string_t& value) override {
+        if (!started_) return Refuse();
+        // A repeated key keeps its last value, as a JSON object would.
+        out_.insert_or_assign(std::move(key_), std::move(value));
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        refusal_ = "The answer is not valid JSON";
+        return false;
+    }
+
+    const std::string& Refusal() const { return refusal_; }
+
+private:
+    bool Refuse() {
+        refusal_ =
+            started_ ? "The value of '" + key_ + "' is not a string" : "The answer is not a JSON object";
+        return false;
+    }
+
+    RemoteConfigClient::Values& out_;
+    bool started_ = false;
+    std::string key_;
+    std::string refusal_;
+};
+
 /// Reads an answer into `out`; the reason it is refused, or empty.
 std::string ParseValues(std::string_view text, RemoteConfigClient::Values& out) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) return "The answer is not valid JSON";
-    if (!json.is_object()) return "The answer is not a JSON object";
+    if (text.size() > RemoteConfigClient::kMaxAnswerBytes)
+        return "The answer is larger than " + std::to_string(RemoteConfigClient::kMaxAnswerBytes) + " bytes";
     RemoteConfigClient::Values values;
-    for (const auto& [key, value] : json.items()) {
-        if (!value.is_string()) return "The value of '" + key + "' is not a string";
-        values[key] = value.get<std::string>();
-    }
+    ValuesReader reader(values);
+    if (!Json::sax_parse(text, &reader))
+        return reader.Refusal().empty() ? "The answer is not valid JSON" : reader.Refusal();
     out = std::move(values);
     return {};
 }
@@ -82,6 +135,8 @@ void RemoteConfigClient::FetchAndActivate(RemoteFetchCallback onDone) {
     WebRequest request;
     request.url = endpoint_;
     request.headers.emplace_back("Accept", "application/json");
+    // A redirect is held to the same rule as the endpoint (plain http only on loopback).
+    request.addressCheck = ValidateRemoteConfigEndpoint;
     inFlight_ = web_->Send(std::move(request), [this](const WebResponse& response) { OnAnswer(response); });
 }
 
@@ -95,6 +150,10 @@ void RemoteConfigClient::OnAnswer(const WebResponse& response) {
     } else {
         Values fetched;
         result.error = ParseValues(response.body, fetched);
+        // Values are checked before anything is stored: a refused answer changes nothing.
+        if (check_)
+            for (auto it = fetched.begin(); result.error.empty() && it != fetched.end(); ++it)
+                result.error = check_(it->first, it->second);
         if (result.error.empty()) {
             result.succeeded = true;
             lastFetch_ = Now();

@@ -9,7 +9,9 @@
 //
 // The object is the complete set of remote values: activating it replaces the set
 // before, so a key left out falls back to its default. An answer that is not such an
-// object, an error status or a network failure activates nothing.
+// object, holds more than kMaxValues keys or kMaxAnswerBytes bytes, fails the values
+// check (SetValuesCheck), an error status or a network failure activates and stores
+// nothing.
 //
 // Activated values and the time of the last successful fetch are kept in the
 // preferences store ("RemoteConfig.Values", "RemoteConfig.LastFetchTime"), so they
@@ -53,6 +55,13 @@ class RemoteConfigClient {
 public:
     using WallClock = std::function<std::chrono::system_clock::time_point()>;
     using Values = std::map<std::string, std::string, std::less<>>;
+    /// Checks one fetched value before any is activated or stored; why it is refused, or empty.
+    using ValuesCheck = RemoteValueCheck;
+
+    /// Most keys an answer may hold; a larger answer is refused (the game has a few dozen).
+    static constexpr size_t kMaxValues = 1024;
+    /// Largest answer kept, in bytes; reading one is a few milliseconds of a start.
+    static constexpr size_t kMaxAnswerBytes = 1 << 20;
 
     static constexpr std::chrono::milliseconds kDefaultMinimumFetchInterval{12 * 60 * 60 * 1000};
     static constexpr const char* kValuesKey = "RemoteConfig.Values";
@@ -70,6 +79,9 @@ public:
     std::chrono::milliseconds MinimumFetchInterval() const { return minimumFetchInterval_; }
     /// In-app defaults, read when the key has no remote value.
     void SetDefaults(Values defaults) { defaults_ = std::move(defaults); }
+
+    /// Every value of a fetched answer must pass `check` before the answer is activated or stored.
+    void SetValuesCheck(ValuesCheck check) { check_ = std::move(check); }
 
     /// Fetches the newest values and activates them; `onDone` runs inside a later Poll().
     /// While a fetch is in flight, further calls wait for its result instead of asking again.
@@ -95,6 +107,7 @@ private:
     std::chrono::milliseconds minimumFetchInterval_ = kDefaultMinimumFetchInterval;
     Values defaults_;
     Values active_;
+    ValuesCheck check_;
     std::optional<std::chrono::system_clock::time_point> lastFetch_;
 
     std::shared_ptr<WebOperation> inFlight_;

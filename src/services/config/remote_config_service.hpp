@@ -28,6 +28,7 @@ public:
     void Init() override;
     void TryApplyRemote(AbstractConfig* config) override;
     RemoteConfigValue GetValue(std::string_view key) const override { return client_->GetValue(key); }
+    void SetValueCheck(RemoteValueCheck check) override { client_->SetValuesCheck(std::move(check)); }
     /// Delivers finished fetches and advances the fetch loop.
     void Update(float deltaSeconds) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 // A value read from the remote-configuration client.
+#include <functional>
 #include <string>
 
 namespace vora {
@@ -19,5 +20,8 @@ struct RemoteConfigValue {
     std::string value;
     RemoteValueSource source = RemoteValueSource::Static;
 };
+
+/// Checks one remote value (key and text) before it is stored; the reason it is refused, or empty.
+using RemoteValueCheck = std::function<std::string(const std::string& key, const std::string& value)>;
 
 }  // namespace vora

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/platform/loopback_server.hpp"
@@ -67,10 +69,32 @@ protected:
         http.Get("/to-hello", [this](const httplib::Request&, httplib::Response& res) {
             res.set_redirect(server.Url("/hello"));
         });
+        http.Get("/counted", [this](const httplib::Request&, httplib::Response& res) {
+            ++counted;
+            res.set_content("counted", "text/plain");
+        });
+        http.Get("/to-other-host", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://127.1:" + std::to_string(server.Port()) + "/counted");
+        });
+        http.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("ftp://127.0.0.1/counted");
+        });
+        // Redirects on to /loop/6, which answers.
+        http.Get(R"(/loop/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+            const int n = std::stoi(req.matches[1]);
+            if (n >= 6)
+                res.set_content("end", "text/plain");
+            else
+                res.set_redirect(server.Url("/loop/" + std::to_string(n + 1)));
+        });
+        http.Post("/post-to-get", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(server.Url("/counted"), 303);
+        });
         server.Start();
     }
 
     testing::LoopbackServer server;
+    std::atomic<int> counted{0};
 };
 
 TEST_F(CurlWebClientTest, GetDeliversOnlyWhenPolledOnThePollingThread) {
@@ -159,29 +183,30 @@ INSTANTIATE_TEST_SUITE_P(
                     500, "HTTP error 500"},
         FailureCase{"Timeout", [](const auto& s) { return GetOf(s, "/slow"); }, WebOutcome::NetworkError, 0,
                     "timed out"},
-        FailureCase{"Refused",
-                    [](const auto&) {
-                        return WebRequest{
-                            "GET", "http://127.0.0.1:" + std::to_string(testing::ClosedPort()) + "/", {}, {}};
-                    },
-                    WebOutcome::NetworkError, 0, "onnect"},
+        FailureCase{
+            "Refused",
+            [](const auto&) {
+                return WebRequest{
+                    "GET", "http://127.0.0.1:" + std::to_string(testing::ClosedPort()) + "/", {}, {}, {}};
+            },
+            WebOutcome::NetworkError, 0, "onnect"},
         FailureCase{"OversizedDeclared", [](const auto& s) { return GetOf(s, "/big"); },
                     WebOutcome::NetworkError, 0, "exceeds the size limit of 1024 bytes"},
         FailureCase{"OversizedChunked", [](const auto& s) { return GetOf(s, "/big-chunked"); },
                     WebOutcome::NetworkError, 0, "exceeds the size limit of 1024 bytes"},
         FailureCase{"OtherScheme",
                     [](const auto&) {
-                        return WebRequest{"GET", "file:///etc/passwd", {}, {}};
+                        return WebRequest{"GET", "file:///etc/passwd", {}, {}, {}};
                     },
                     WebOutcome::NetworkError, 0, "Only http and https"},
         FailureCase{"OtherMethod",
                     [](const auto& s) {
-                        return WebRequest{"DELETE", s.Url("/hello"), {}, {}};
+                        return WebRequest{"DELETE", s.Url("/hello"), {}, {}, {}};
                     },
                     WebOutcome::NetworkError, 0, "Unsupported method"},
         FailureCase{"HeaderInjection",
                     [](const auto& s) {
-                        return WebRequest{"GET", s.Url("/hello"), {{"X-Player", "p\r\nX-Admin: 1"}}, {}};
+                        return WebRequest{"GET", s.Url("/hello"), {{"X-Player", "p\r\nX-Admin: 1"}}, {}, {}};
                     },
                     WebOutcome::NetworkError, 0, "Malformed header"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -206,6 +231,49 @@ TEST_F(CurlWebClientTest, FollowsRedirects) {
     auto op = client.Get(server.Url("/to-hello"));
     ASSERT_TRUE(PollUntilDone(client, *op));
     EXPECT_EQ(op->Response().body, "hello ");
+}
+
+// Every address a redirect leads to is checked like the first one before anything connects to it.
+TEST_F(CurlWebClientTest, RedirectsAreCheckedLikeTheFirstAddress) {
+    CurlWebClient client(TestSettings());
+    auto onlyTheServer = [prefix = server.Url("/")](std::string_view url) {
+        return url.starts_with(prefix) ? std::string() : "not this server";
+    };
+    const struct {
+        std::string path;
+        const char* error;
+    } cases[] = {
+        {"/to-other-host", "The redirect to 'http://127.1:"},
+        {"/to-ftp", "The redirect to 'ftp://127.0.0.1/counted' is refused: Only http and https"},
+        {"/loop/0", "More than 5 redirects"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        WebRequest request;
+        request.url = server.Url(c.path);
+        request.addressCheck = onlyTheServer;
+        auto op = client.Send(std::move(request), {});
+        ASSERT_TRUE(PollUntilDone(client, *op));
+        EXPECT_FALSE(op->Response().Ok());
+        EXPECT_NE(op->Response().error.find(c.error), std::string::npos) << op->Response().error;
+    }
+    EXPECT_EQ(counted, 0);
+    // The first address goes through the same rule.
+    WebRequest outside;
+    outside.url = "http://127.1:" + std::to_string(server.Port()) + "/counted";
+    outside.addressCheck = onlyTheServer;
+    auto op = client.Send(std::move(outside), {});
+    ASSERT_TRUE(PollUntilDone(client, *op));
+    EXPECT_EQ(op->Response().error, "not this server");
+    EXPECT_EQ(counted, 0);
+    // Five redirects are followed; a 303 after a POST continues as GET.
+    auto five = client.Get(server.Url("/loop/1"));
+    ASSERT_TRUE(PollUntilDone(client, *five));
+    EXPECT_EQ(five->Response().body, "end");
+    auto posted = client.Post(server.Url("/post-to-get"), "body", "text/plain");
+    ASSERT_TRUE(PollUntilDone(client, *posted));
+    EXPECT_EQ(posted->Response().body, "counted");
+    EXPECT_EQ(counted, 1);
 }
 
 TEST_F(CurlWebClientTest, CancelledRequestNeverCallsBack) {

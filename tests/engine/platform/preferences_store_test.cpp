@@ -1,10 +1,13 @@
 #include "engine/platform/preferences_store.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/temp_dir.hpp"
@@ -141,6 +144,26 @@ void WriteShortHeader(const std::filesystem::path& file) {
     WriteFile(file, "SQLite format 3");
 }
 
+void WriteEmptyFile(const std::filesystem::path& file) {
+    WriteFile(file, "");
+}
+
+/// A database of another program: valid, but without the store's table.
+void WriteForeignDatabase(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE other (x INTEGER)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+/// Every file of the folder with its bytes.
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadFile(entry.path());
+    return files;
+}
+
 class DamagedStoreTest : public PreferencesStoreTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreIsUsed) {
@@ -162,10 +185,22 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreIsUsed) {
     EXPECT_EQ(PreferencesStore(File()).GetInt("After"), 3);
 }
 
+// Reading only: a damaged file is reported and stays exactly as it is, nothing beside it.
+TEST_P(DamagedStoreTest, ReadOnlyOpeningRefusesItAndTouchesNothing) {
+    GetParam().damage(File());
+    const auto before = FolderContents(dir.Path());
+    ScopedLogCapture log;
+    std::string error;
+    EXPECT_FALSE(PreferencesStore::OpenReadOnly(File(), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(FolderContents(dir.Path()), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
                          ::testing::Values(DamagedCase{"Garbage", WriteGarbage},
                                            DamagedCase{"TruncatedDatabase", WriteTruncatedDatabase},
-                                           DamagedCase{"ShortHeader", WriteShortHeader}),
+                                           DamagedCase{"ShortHeader", WriteShortHeader},
+                                           DamagedCase{"Empty", WriteEmptyFile}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesStoreTest, SecondDamagedFileDoesNotReplaceTheFirstMovedAside) {
@@ -192,6 +227,35 @@ TEST_F(PreferencesStoreTest, UnopenablePathFallsBackToMemoryAndTouchesNothing) {
     EXPECT_EQ(store.GetInt("Works"), 1);
     EXPECT_EQ(ReadFile(File() / "inside.txt"), "keep");
     EXPECT_TRUE(MovedAside().empty());
+}
+
+TEST_F(PreferencesStoreTest, ReadOnlyOpeningReadsWithoutWritingAnything) {
+    {
+        PreferencesStore store(File());
+        store.SetInt("Closed", 1);
+    }
+    const auto closed = FolderContents(dir.Path());
+    std::string error;
+    {
+        auto reader = PreferencesStore::OpenReadOnly(File(), error);
+        ASSERT_TRUE(reader) << error;
+        EXPECT_EQ(reader->GetInt("Closed"), 1);
+        EXPECT_FALSE(reader->SetInt("Tried", 2));
+        EXPECT_EQ(reader->Keys().size(), 1u);
+    }
+    EXPECT_EQ(FolderContents(dir.Path()), closed);
+    // While the game has the store open, the newest write is seen.
+    PreferencesStore game(File());
+    game.SetString("Open", "yes");
+    auto reader = PreferencesStore::OpenReadOnly(File(), error);
+    ASSERT_TRUE(reader) << error;
+    EXPECT_EQ(reader->GetString("Open"), "yes");
+    // Not a store at all, or nothing there.
+    WriteForeignDatabase(dir / "other.db");
+    EXPECT_FALSE(PreferencesStore::OpenReadOnly(dir / "other.db", error));
+    EXPECT_EQ(error, "it holds no preferences table");
+    EXPECT_FALSE(PreferencesStore::OpenReadOnly(dir / "none.db", error));
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.db"));
 }
 
 TEST_F(PreferencesStoreTest, MissingFolderIsCreated) {

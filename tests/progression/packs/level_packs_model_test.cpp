@@ -246,6 +246,15 @@ TEST_F(LevelPacksModelTest, StarAndCompletionCountsOverLevelsPacksAndAll) {
     EXPECT_EQ(model->NumCompletedLevels(0), 0);
 }
 
+TEST_F(LevelPacksModelTest, StarSumsStopAtTheLargestCount) {
+    auto model = Make();
+    for (int l = 0; l < 3; ++l) model->SetLevelCompleted(0, l, 1);
+    for (auto& level : model->save.packs[0].levels) level.stars = 0x7fffffff;
+    model->SetLevelCompleted(1, 0, 0x7fffffff);
+    EXPECT_EQ(model->NumCollectedStars(0), 0x7fffffff);
+    EXPECT_EQ(model->NumCollectedStars(), 0x7fffffff);
+}
+
 TEST_F(LevelPacksModelTest, RewardClaimsGrowOnlyByNewlyEarnedStars) {
     auto model = Make();
     EXPECT_EQ(model->SetLevelRewardClaimed(0, 1, 2), 2);
@@ -304,6 +313,11 @@ TEST_F(LevelPacksModelTest, StoredSaveWithMissingMembersOrBadTextLoadsWithDefaul
         {"empty object", "{}", -1, false, false},
         {"not JSON", "{\"packs\":[", -1, false, true},
         {"wrong type", R"({"packs":[{"levels":"none"}]})", -1, false, true},
+        {"stars beyond a level", R"({"packs":[{"levels":[{"stars":2147483647}]}]})", -1, false, true},
+        {"stars below never", R"({"packs":[{"levels":[{"stars":-2}]}]})", -1, false, true},
+        {"negative claim", R"({"packs":[{"levels":[{"stars":1,"rewardStarsClaimed":-5}]}]})", -1, false,
+         true},
+        {"stars not whole", R"({"packs":[{"levels":[{"stars":2.5}]}]})", -1, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,6 +332,7 @@ TEST_F(LevelPacksModelTest, StoredSaveWithMissingMembersOrBadTextLoadsWithDefaul
         EXPECT_EQ(model->GetLevelRewardClaimed(0, 0), 0);
         EXPECT_FALSE(model->IsRewardClaimed(0));
         if (c.failed) {
+            EXPECT_TRUE(log.Contains("packs[0]") || log.Contains("parse error")) << "the error says where";
             // The unreadable text is kept aside, not lost.
             EXPECT_EQ(store.GetString(UnreadableRecordKey(LevelPacksModel::kSaveKey)), c.text);
         }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/core/error.hpp"
 #include "services/config/test_configs.hpp"
 
@@ -63,9 +67,16 @@ TEST_F(AbstractConfigTest, JsonThatDoesNotFitLeavesTheConfigUnchanged) {
         R"({"title": "New", "price": "cheap"})",                     // wrong type after a good member
         R"({"price": 1, "slots": [{"name": "b", "weight": "x"}]})",  // wrong type inside a list
         R"({"isRemote": "yes"})",                                    // wrong type in a base field
+        R"({"title": "New", "price": -1})",                          // fails the config's own check
+        R"({"price": 1e30})",                                        // outside int
     };
-    for (const char* json : cases) {
-        SCOPED_TRACE(json);
+    std::string wide = R"({"title": "New", "slots": [)";
+    for (int i = 0; i < 1100; ++i) wide += std::string(i ? "," : "") + R"({"name": "n"})";
+    wide += "]}";  // more members than outside JSON may hold
+    std::vector<std::string> all(std::begin(cases), std::end(cases));
+    all.push_back(wide);
+    for (const std::string& json : all) {
+        SCOPED_TRACE(json.substr(0, 80));
         EXPECT_THROW(config.ApplyJson(json), ArgumentError);
         EXPECT_EQ(config.WriteJson(), before);
     }

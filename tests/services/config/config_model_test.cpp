@@ -147,6 +147,40 @@ TEST_F(ConfigModelTest, InitAppliesRemoteValuesToRemoteAssetsByConfigIdThenSigna
     EXPECT_EQ(pricesAtSignal, 5);
 }
 
+// The service checks fetched values with the model before it keeps them: a value is tried on
+// a copy of the remote asset it names, so the asset in use stays as it is.
+TEST_F(ConfigModelTest, FetchedValuesAreTriedOnACopyOfTheirAssetBeforeTheyAreKept) {
+    WriteStandardAssets();
+    ConfigModel& model = Init();
+    ASSERT_TRUE(service.check);
+    const struct {
+        const char* key;
+        const char* value;
+        const char* error;  // empty: kept
+    } cases[] = {
+        {"SpinTestConfig", R"({"price": 5})", ""},
+        {"SpinTestConfig", R"({"price": -5})",
+         "The value of 'SpinTestConfig' does not fit SpinTestConfig: price is below 0"},
+        {"SpinTestConfig", R"({"price": 2.5})",
+         "does not fit SpinTestConfig: price: 2.5 is not a whole number"},
+        {"SpinTestConfig", "{", "does not fit SpinTestConfig"},
+        {"colors_v2", R"({"speed": "fast"})", "The value of 'colors_v2' does not fit ColorsTestConfig"},
+        {"ColorsTestConfig", R"({"speed": "fast"})", ""},  // not the key of that asset
+        {"NotesTestConfig", R"({"count": "x"})", ""},      // not a remote asset
+        {"ABGroup", "B", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        const std::string error = service.check(c.key, c.value);
+        if (std::string(c.error).empty())
+            EXPECT_EQ(error, "");
+        else
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    EXPECT_EQ(model.GetConfig<SpinTestConfig>()->price, 80);
+    EXPECT_EQ(signals, 1);
+}
+
 TEST_F(ConfigModelTest, RemoteChangeReappliesOneAssetPerFrameThenSignals) {
     WriteStandardAssets();
     ConfigModel& model = Init();

@@ -44,6 +44,10 @@ protected:
         http.Get("/numbers", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"ABGroup": "X", "SpinTestConfig": {"price": 1}})", "application/json");
         });
+        // 127.1 is the loopback address too, but not a host the endpoint rule lets plain http reach.
+        http.Get("/elsewhere", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://127.1:" + std::to_string(server.Port()) + "/values");
+        });
         http.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             server.Hold();
             res.set_content(R"({"ABGroup": "X"})", "application/json");
@@ -117,8 +121,10 @@ TEST_F(RemoteConfigClientTest, FailedFetchesKeepTheActiveValues) {
         {"/garbage", "The answer is not valid JSON"},
         {"/array", "The answer is not a JSON object"},
         {"/numbers", "The value of 'SpinTestConfig' is not a string"},
+        {"/elsewhere", "is refused: Plain http is accepted only on the loopback host"},
         {"/slow", ""},  // the transfer times out; curl's own text
     };
+    const int hitsBefore = hits;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         auto client = MakeClient(c.path);
@@ -132,7 +138,54 @@ TEST_F(RemoteConfigClientTest, FailedFetchesKeepTheActiveValues) {
         EXPECT_EQ(client->GetValue("ABGroup").value, "B");
         EXPECT_EQ(client->GetValue("ABGroup").source, RemoteValueSource::Remote);
     }
+    EXPECT_EQ(hits, hitsBefore) << "a refused redirect reaches nothing";
     server.Release();
+}
+
+// An answer of too many keys, or one whose values fail the check, is refused before anything
+// is stored: the next run starts from the values before.
+TEST_F(RemoteConfigClientTest, RefusedAnswersActivateAndStoreNothing) {
+    ASSERT_TRUE(FetchAndWait(*MakeClient("/values"))->activated);
+    const std::string stored = store.GetString(RemoteConfigClient::kValuesKey);
+    const int64_t fetchedAt = store.GetInt(RemoteConfigClient::kLastFetchKey);
+    std::string tooMany = "{";
+    for (size_t i = 0; i <= RemoteConfigClient::kMaxValues; ++i)
+        tooMany += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"v\"";
+    tooMany += "}";
+    const struct {
+        const char* name;
+        std::string answer;
+        const char* error;
+    } cases[] = {
+        {"too many keys", tooMany, "The answer holds more than 1024 keys"},
+        {"too large", R"({"ABGroup": ")" + std::string(RemoteConfigClient::kMaxAnswerBytes, 'x') + "\"}",
+         "The answer is larger than 1048576 bytes"},
+        {"value refused", R"({"ABGroup": "C", "SpinTestConfig": "{\"price\": -40}"})", "price below 0"},
+        {"nested value", R"({"ABGroup": {"x": "C"}})", "The value of 'ABGroup' is not a string"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer = c.answer;
+        now += 13h;
+        auto client = MakeClient("/values");
+        client->SetValuesCheck([](const std::string& key, const std::string& value) -> std::string {
+            return key == "SpinTestConfig" && value.find('-') != std::string::npos ? "price below 0" : "";
+        });
+        const auto result = FetchAndWait(*client);
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->succeeded);
+        EXPECT_NE(result->error.find(c.error), std::string::npos) << result->error;
+        EXPECT_EQ(client->GetValue("ABGroup").value, "B");
+        EXPECT_EQ(store.GetString(RemoteConfigClient::kValuesKey), stored);
+        EXPECT_EQ(store.GetInt(RemoteConfigClient::kLastFetchKey), fetchedAt);
+    }
+    // The same check passes a good answer.
+    answer = R"({"ABGroup": "C", "SpinTestConfig": "{\"price\": 40}"})";
+    now += 13h;
+    auto client = MakeClient("/values");
+    client->SetValuesCheck([](const std::string&, const std::string&) { return std::string(); });
+    EXPECT_TRUE(FetchAndWait(*client)->activated);
+    EXPECT_EQ(client->GetValue("ABGroup").value, "C");
 }
 
 TEST_F(RemoteConfigClientTest, MinimumFetchIntervalHoldsBackRequestsAcrossRuns) {
@@ -196,12 +249,18 @@ TEST(RemoteConfigClientOfflineTest, RefusedEndpointFailsWithoutSending) {
 }
 
 TEST(RemoteConfigClientOfflineTest, UnreadableStoredValuesAreDroppedWithAWarning) {
-    PreferencesStore store = PreferencesStore::InMemory();
-    store.SetString(RemoteConfigClient::kValuesKey, "{not json");
-    ScopedLogCapture log;
-    RemoteConfigClient client("https://config.example.org/values", std::make_shared<NullWebClient>(), &store);
-    EXPECT_TRUE(client.ActiveValues().empty());
-    EXPECT_TRUE(log.Contains("[Config] Stored remote values are unreadable"));
+    std::string tooMany = "{";
+    for (int i = 0; i < 200000; ++i) tooMany += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"v\"";
+    tooMany += "}";
+    for (const std::string& text : {std::string("{not json"), tooMany}) {
+        PreferencesStore store = PreferencesStore::InMemory();
+        store.SetString(RemoteConfigClient::kValuesKey, text);
+        ScopedLogCapture log;
+        RemoteConfigClient client("https://config.example.org/values", std::make_shared<NullWebClient>(),
+                                  &store);
+        EXPECT_TRUE(client.ActiveValues().empty());
+        EXPECT_TRUE(log.Contains("[Config] Stored remote values are unreadable"));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "services/config/abstract_config.hpp"
@@ -22,6 +23,7 @@ public:
     int price = 50;
     std::vector<PrizeSlot> slots;
     std::string title = "Spin";
+    std::string CheckValues() const override { return price < 0 ? "price is below 0" : ""; }
     VORA_CONFIG(SpinTestConfig, price, slots, title)
 };
 
@@ -66,8 +68,10 @@ public:
                                   : RemoteConfigValue{it->second, RemoteValueSource::Remote};
     }
     void Update(float) override {}
+    void SetValueCheck(RemoteValueCheck c) override { check = std::move(c); }
 
     Signal<> onChanged;
+    RemoteValueCheck check;
 };
 
 }  // namespace vora::testing
