@@ -134,18 +134,22 @@ void LevelGenerator::GeneratePaths() {
 }
 
 Point2D LevelGenerator::FindIsolatedPosition() {
-    const std::vector<Point2D> empty = levelModel_->GetEmptyPositions();
-    if (empty.empty()) return Point2D::minusOne;
-    std::vector<Point2D> isolated;
-    for (const Point2D& p : empty) {
-        const auto adjacent = levelModel_->GetAdjacentPositions(p);
-        if (adjacent.size() != 4) continue;
-        bool allEmpty = true;
-        for (const Point2D& q : adjacent)
-            if (levelModel_->GetTile(q)) allEmpty = false;
-        if (allEmpty) isolated.push_back(p);
-    }
-    const auto& pool = isolated.empty() ? empty : isolated;
+    // Empty cells in x-then-y order, and among them the cells whose four neighbours
+    // are all inside the grid and empty; the lists are reused from candidate to candidate.
+    emptyCells_.clear();
+    isolatedCells_.clear();
+    const Point2D size = levelModel_->size();
+    for (int32_t x = 0; x < size.x; ++x)
+        for (int32_t y = 0; y < size.y; ++y) {
+            if (levelModel_->GetTile(x, y)) continue;
+            emptyCells_.push_back({x, y});
+            const bool inner = x > 0 && y > 0 && x < size.x - 1 && y < size.y - 1;
+            if (inner && !levelModel_->GetTile(x, y - 1) && !levelModel_->GetTile(x + 1, y) &&
+                !levelModel_->GetTile(x, y + 1) && !levelModel_->GetTile(x - 1, y))
+                isolatedCells_.push_back({x, y});
+        }
+    if (emptyCells_.empty()) return Point2D::minusOne;
+    const auto& pool = isolatedCells_.empty() ? emptyCells_ : isolatedCells_;
     return pool[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(pool.size())))];
 }
 
@@ -230,8 +234,7 @@ void LevelGenerator::RandomizeTypePrepareConnectionsAndMoveForward(TileModel* in
     int kindIndex = kStandard;
     for (int k = 0; k < kKinds; ++k)
         if (KindType(k) == kind) kindIndex = k;
-    // Copy: creating tiles below changes nothing in the list, but the list is shared state.
-    const std::vector<Point2D> targets = potentialTargets_[kindIndex];
+    const std::vector<Point2D>& targets = potentialTargets_[kindIndex];
     const Point2D t = targets[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(targets.size())))];
     const Point2D c = t - invoker->position;
     const int32_t v = invoker->connectionLayers().back().value;

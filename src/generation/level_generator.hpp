@@ -67,6 +67,8 @@ private:
     int32_t tileID_ = 0;
     ModularRandomizer<TileType> tileTypeRandomizer_;
     std::array<std::vector<Point2D>, kKinds> potentialTargets_;
+    std::vector<Point2D> emptyCells_;
+    std::vector<Point2D> isolatedCells_;
     std::vector<std::unique_ptr<LevelValidator>> levelValidators_;
     std::string lastRejectedBy_;
 };

@@ -22,7 +22,7 @@ bool NotBannedSeedValidator::Validate(LevelModel&, int32_t parameter) {
 }
 
 bool EmptyTilesValidator::Validate(LevelModel& level, int32_t) {
-    return static_cast<int32_t>(level.GetEmptyPositions().size()) < maxEmptyTiles;
+    return static_cast<int32_t>(level.EmptyCellCount()) < maxEmptyTiles;
 }
 
 bool StarNumberValidator::Validate(LevelModel& level, int32_t) {

@@ -45,6 +45,8 @@ public:
     bool ValidatePosition(Point2D position) const;
     /// Empty cells, x ascending then y ascending.
     std::vector<Point2D> GetEmptyPositions() const;
+    /// Number of empty cells (every tile fills one cell).
+    size_t EmptyCellCount() const { return cells_.size() - owned_.size(); }
     /// In-grid neighbours in the order N, E, S, W.
     std::vector<Point2D> GetAdjacentPositions(Point2D position) const;
     /// position + connection when in the grid, otherwise minusOne.
