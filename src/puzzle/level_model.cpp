@@ -23,11 +23,6 @@ void LevelModel::Initialize() {
     tileIDOrder_.clear();
 }
 
-TileModel* LevelModel::GetTile(int32_t i, int32_t j) const {
-    if (!ValidatePosition({i, j})) return nullptr;
-    return cells_[static_cast<size_t>(i) * static_cast<size_t>(size_.y) + static_cast<size_t>(j)];
-}
-
 TileModel* LevelModel::AddTile(std::unique_ptr<TileModel> tile) {
     const Point2D p = tile->position;
     if (!ValidatePosition(p)) throw GeneralError("Position outside the grid: " + p.ToString());
@@ -94,10 +89,6 @@ int32_t LevelModel::FindHighestTileID() const {
     for (TileModel* t : cells_)
         if (t && t->id > highest) highest = t->id;
     return highest;
-}
-
-bool LevelModel::ValidatePosition(Point2D p) const {
-    return p.x >= 0 && p.x < size_.x && p.y >= 0 && p.y < size_.y;
 }
 
 std::vector<Point2D> LevelModel::GetEmptyPositions() const {
