@@ -65,7 +65,6 @@ std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
         }
     }
     if (!lastRejectedBy_.empty()) {
-        levelModel_.reset();
         ReseedFromClock();
         return nullptr;
     }
@@ -90,7 +89,10 @@ void LevelGenerator::ReseedFromClock() {
 }
 
 void LevelGenerator::InitializeStructures() {
-    levelModel_ = LevelFactory::CreateLevelModel(size_);
+    if (levelModel_)
+        tilePool_.Reclaim(*levelModel_, size_);
+    else
+        levelModel_ = LevelFactory::CreateLevelModel(size_);
     branchProbability_ = parameters.branchProbability;
     branchCount_ = 0;
     tileID_ = 0;
@@ -110,7 +112,7 @@ void LevelGenerator::InitializeStructures() {
 }
 
 TileModel* LevelGenerator::CreateTile(TileType type, Point2D position) {
-    auto tile = TileFactory::CreateTileModel(type, tileID_++, position, 0, nullptr, levelModel_.get());
+    auto tile = tilePool_.Take(type, tileID_++, position, levelModel_.get());
     if (!tile) throw GeneralError("Cannot create a tile of kind " + std::to_string(static_cast<int>(type)));
     TileModel* raw = levelModel_->AddTile(std::move(tile));
     levelModel_->tileIDOrder().push_back(raw->id);

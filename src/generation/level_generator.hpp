@@ -12,6 +12,7 @@
 #include "generation/level_generator_parameters.hpp"
 #include "generation/level_validators.hpp"
 #include "generation/modular_randomizer.hpp"
+#include "generation/tile_pool.hpp"
 #include "puzzle/level_model.hpp"
 
 namespace vora {
@@ -58,7 +59,9 @@ private:
     TileModel* CreateTile(TileType type, Point2D position);
     void ReseedFromClock();
 
+    /// The candidate; a rejected one stays to be emptied for the next seed.
     std::unique_ptr<LevelModel> levelModel_;
+    TilePool tilePool_;
     Point2D size_;
     int32_t sourceCount_ = 0;
     float branchProbability_ = 0;

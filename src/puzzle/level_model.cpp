@@ -23,6 +23,13 @@ void LevelModel::Initialize() {
     tileIDOrder_.clear();
 }
 
+void LevelModel::Clear(Point2D size, std::vector<std::unique_ptr<TileModel>>& tiles) {
+    for (auto& tile : owned_) tiles.push_back(std::move(tile));
+    owned_.clear();
+    size_ = size;
+    Initialize();
+}
+
 TileModel* LevelModel::AddTile(std::unique_ptr<TileModel> tile) {
     const Point2D p = tile->position;
     if (!ValidatePosition(p)) throw GeneralError("Position outside the grid: " + p.ToString());

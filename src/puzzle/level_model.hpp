@@ -29,6 +29,8 @@ public:
 
     /// New empty cells, role lists and hint order.
     void Initialize();
+    /// Empties the grid for a new size, moving the tiles it owned to the end of `tiles`.
+    void Clear(Point2D size, std::vector<std::unique_ptr<TileModel>>& tiles);
     /// Places the tile in its cell and indexes it by type; throws "Already occupied!".
     TileModel* AddTile(std::unique_ptr<TileModel> tile);
     /// The tile of an in-grid cell, or none.
