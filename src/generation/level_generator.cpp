@@ -39,7 +39,9 @@ void LevelGenerator::InitializeValidators() {
     levelValidators_.push_back(std::make_unique<EmptyConnectionsValidator>());
 }
 
-std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
+std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed, Rejection rejection) {
+    rejection_ = rejection;
+    abandoned_ = false;
     Random::InitState(seed);
     const int32_t width = Random::Range(parameters.minXSize, parameters.maxXSize + 1);
     const int32_t height = Random::Range(width, parameters.maxYSize + 1);
@@ -49,22 +51,19 @@ std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
 
     InitializeStructures();
     GeneratePaths();
+    if (abandoned_) {
+        lastRejectedBy_ = MulticolorDestinationsValidator::kName;
+        ReseedFromClock();
+        return nullptr;
+    }
     AddStars();
 
     levelModel_->ForEachTile([](TileModel& t) {
         if (t.tileType == TileType::Source) return;
         for (auto& layer : t.connectionLayers()) layer.value = 0;
     });
-    levelModel_->ForEachTile([](TileModel& t) { t.Initialize(); });
-
-    lastRejectedBy_.clear();
-    for (auto& validator : levelValidators_) {
-        if (!validator->Validate(*levelModel_, seed)) {
-            lastRejectedBy_ = validator->Name();
-            break;
-        }
-    }
-    if (!lastRejectedBy_.empty()) {
+    if (!Validate(seed, rejection)) {
+        // The rejected model stays: the next candidate reuses its storage.
         ReseedFromClock();
         return nullptr;
     }
@@ -75,6 +74,30 @@ std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
     });
     ReseedFromClock();
     return std::move(levelModel_);
+}
+
+bool LevelGenerator::Validate(int32_t seed, Rejection rejection) {
+    lastRejectedBy_.clear();
+    auto initializeTiles = [this] { levelModel_->ForEachTile([](TileModel& t) { t.Initialize(); }); };
+    auto passes = [&](LevelValidator& validator) {
+        if (validator.Validate(*levelModel_, seed)) return true;
+        lastRejectedBy_ = validator.Name();
+        return false;
+    };
+    if (rejection == Rejection::FirstInChain) {
+        initializeTiles();
+        for (auto& validator : levelValidators_)
+            if (!passes(*validator)) return false;
+        return true;
+    }
+    // Most candidates fail a check of the stored solution; those need no working
+    // layers and no energy walk.
+    for (auto& validator : levelValidators_)
+        if (!validator->PlaysTheLevel() && !passes(*validator)) return false;
+    initializeTiles();
+    for (auto& validator : levelValidators_)
+        if (validator->PlaysTheLevel() && !passes(*validator)) return false;
+    return true;
 }
 
 void LevelGenerator::ReseedFromClock() {
@@ -132,6 +155,7 @@ void LevelGenerator::GeneratePaths() {
         const int32_t color = 1 + static_cast<int32_t>(index);
         source->connectionLayers().emplace_back(color, color);
         RecursivlyGeneratePath(source, 1);
+        if (abandoned_) return;
     }
 }
 
@@ -168,7 +192,7 @@ void LevelGenerator::RecursivlyGeneratePath(TileModel* invoker, int32_t pathCoun
                 }
             }
             RandomizeTypePrepareConnectionsAndMoveForward(invoker, pathCount);
-            if (count == 2 && FindPotentialTargets(invoker))
+            if (count == 2 && !abandoned_ && FindPotentialTargets(invoker))
                 RandomizeTypePrepareConnectionsAndMoveForward(invoker, pathCount);
             return;
         }
@@ -265,6 +289,9 @@ void LevelGenerator::RandomizeTypePrepareConnectionsAndMoveForward(TileModel* in
 
 void LevelGenerator::FinishPath(TileModel* finisher) {
     finisher->tileType = TileType::Destination;
+    // A destination never gains layers later (paths only enter empty cells and plain tiles).
+    if (rejection_ == Rejection::Any && MulticolorDestinationsValidator::IsMulticolor(*finisher))
+        abandoned_ = true;
     for (auto& layer : finisher->connectionLayers()) layer.targetValue = layer.value;
     levelModel_->destinationTiles().push_back(finisher);
 }

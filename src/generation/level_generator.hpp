@@ -29,10 +29,20 @@ class LevelGenerator {
 public:
     LevelGenerator() = default;
 
+    /// What lastRejectedBy() names for a rejected candidate.
+    enum class Rejection {
+        /// The first validator of the chain that rejects it: every check runs, in chain order.
+        FirstInChain,
+        /// A validator that rejects it: a candidate is dropped at the first failure found,
+        /// with the checks of the stored solution before the play test. For seed searches,
+        /// which need only whether a seed is accepted; accepted levels are the same.
+        Any,
+    };
+
     void Initialize(const LevelGeneratorParameters& parameters);
     void InitializeValidators();
     /// The validated, scrambled level for this seed, or none when a validator rejects it.
-    std::unique_ptr<LevelModel> Generate(int32_t seed);
+    std::unique_ptr<LevelModel> Generate(int32_t seed, Rejection rejection = Rejection::FirstInChain);
 
     LevelGeneratorParameters parameters;
     /// Name of the validator that rejected the last candidate; empty when it passed.
@@ -45,6 +55,8 @@ private:
     static TileType KindType(int k);
 
     void InitializeStructures();
+    /// Runs the validator chain; false (and lastRejectedBy_ set) when a check rejects.
+    bool Validate(int32_t seed, Rejection rejection);
     void GeneratePaths();
     Point2D FindIsolatedPosition();
     void RecursivlyGeneratePath(TileModel* invoker, int32_t pathCount);
@@ -74,6 +86,10 @@ private:
     std::vector<Point2D> isolatedCells_;
     std::vector<std::unique_ptr<LevelValidator>> levelValidators_;
     std::string lastRejectedBy_;
+    Rejection rejection_ = Rejection::FirstInChain;
+    /// Set in Rejection::Any mode when a path ends on a multicolour tile: the
+    /// candidate is certain to fail MulticolorDestinationsValidator, so growing stops.
+    bool abandoned_ = false;
 };
 
 }  // namespace vora

@@ -31,7 +31,7 @@ bool StarNumberValidator::Validate(LevelModel& level, int32_t) {
 
 bool MulticolorDestinationsValidator::Validate(LevelModel& level, int32_t) {
     for (const TileModel* d : level.destinationTiles())
-        if (d->connectionLayers().size() >= 2) return false;
+        if (IsMulticolor(*d)) return false;
     return true;
 }
 
