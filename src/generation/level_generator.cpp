@@ -132,9 +132,11 @@ void LevelGenerator::InitializeStructures() {
         tileTypeRandomizer_.Add(TileType::Wifi, parameters.maxWifi, parameters.wifiPriority, 1.0f);
     tileTypeRandomizer_.Initialize();
     for (auto& list : potentialTargets_) list.clear();
+    emptyPairs_ = size_.x * (size_.y - 1) + size_.y * (size_.x - 1);
 }
 
 TileModel* LevelGenerator::CreateTile(TileType type, Point2D position) {
+    emptyPairs_ -= EmptyNeighbourCount(position);
     auto tile = tilePool_.Take(type, tileID_++, position, levelModel_.get());
     if (!tile) throw GeneralError("Cannot create a tile of kind " + std::to_string(static_cast<int>(type)));
     TileModel* raw = levelModel_->AddTile(std::move(tile));
@@ -234,28 +236,38 @@ bool LevelGenerator::IsPossibleWifiPosition(Point2D p, Point2D e) const {
     return false;
 }
 
-bool LevelGenerator::HasPossibleWifiPosition(Point2D e) const {
-    const Point2D size = levelModel_->size();
-    for (int32_t x = 0; x < size.x; ++x)
-        for (int32_t y = 0; y < size.y; ++y)
-            if (IsPossibleWifiPosition({x, y}, e)) return true;
-    return false;
+int32_t LevelGenerator::EmptyNeighbourCount(Point2D p) const {
+    int32_t count = 0;
+    for (const Point2D& d : {Point2D::N, Point2D::E, Point2D::S, Point2D::W}) {
+        const Point2D q = p + d;
+        if (levelModel_->ValidatePosition(q) && !levelModel_->GetTile(q)) ++count;
+    }
+    return count;
 }
 
-std::vector<Point2D> LevelGenerator::FindPossibleWifiPositions(Point2D e) const {
-    std::vector<Point2D> out;
+bool LevelGenerator::HasPossibleWifiPosition(Point2D e) const {
+    // A possible position is an empty cell other than e beside another empty cell
+    // other than e: some pair of side-by-side empty cells must avoid e.
+    const int32_t pairsWithE = levelModel_->GetTile(e) ? 0 : EmptyNeighbourCount(e);
+    return emptyPairs_ > pairsWithE;
+}
+
+const std::vector<Point2D>& LevelGenerator::FindPossibleWifiPositions(Point2D e) {
+    wifiCells_.clear();
     const Point2D size = levelModel_->size();
     for (int32_t x = 0; x < size.x; ++x)
         for (int32_t y = 0; y < size.y; ++y)
-            if (IsPossibleWifiPosition({x, y}, e)) out.push_back({x, y});
-    return out;
+            if (IsPossibleWifiPosition({x, y}, e)) wifiCells_.push_back({x, y});
+    return wifiCells_;
 }
 
 void LevelGenerator::RandomizeTypePrepareConnectionsAndMoveForward(TileModel* invoker, int32_t pathCount) {
+    // Nothing else mutes an entry, so unmuting what was muted here restores the randomizer.
     for (int k = 0; k < kKinds; ++k)
         if (potentialTargets_[k].empty()) tileTypeRandomizer_.Mute(KindType(k));
     const TileType kind = tileTypeRandomizer_.GetRandom();
-    for (int k = 0; k < kKinds; ++k) tileTypeRandomizer_.Unmute(KindType(k));
+    for (int k = 0; k < kKinds; ++k)
+        if (potentialTargets_[k].empty()) tileTypeRandomizer_.Unmute(KindType(k));
 
     int kindIndex = kStandard;
     for (int k = 0; k < kKinds; ++k)
@@ -276,7 +288,7 @@ void LevelGenerator::RandomizeTypePrepareConnectionsAndMoveForward(TileModel* in
 
     TileModel* next = tile;
     if (kind == TileType::Wifi) {
-        const std::vector<Point2D> partners = FindPossibleWifiPositions(t);
+        const std::vector<Point2D>& partners = FindPossibleWifiPositions(t);
         const Point2D cell =
             partners[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(partners.size())))];
         TileModel* partner = CreateTile(TileType::Wifi, cell);

@@ -62,8 +62,9 @@ private:
     void RecursivlyGeneratePath(TileModel* invoker, int32_t pathCount);
     bool FindPotentialTargets(TileModel* invoker);
     /// Empty cells other than e with an empty in-grid neighbour other than e.
-    std::vector<Point2D> FindPossibleWifiPositions(Point2D e) const;
+    const std::vector<Point2D>& FindPossibleWifiPositions(Point2D e);
     bool HasPossibleWifiPosition(Point2D e) const;
+    int32_t EmptyNeighbourCount(Point2D p) const;
     bool IsPossibleWifiPosition(Point2D p, Point2D e) const;
     void RandomizeTypePrepareConnectionsAndMoveForward(TileModel* invoker, int32_t pathCount);
     void FinishPath(TileModel* finisher);
@@ -84,6 +85,9 @@ private:
     std::array<std::vector<Point2D>, kKinds> potentialTargets_;
     std::vector<Point2D> emptyCells_;
     std::vector<Point2D> isolatedCells_;
+    std::vector<Point2D> wifiCells_;
+    /// Pairs of side-by-side empty cells, kept up to date as tiles are placed.
+    int32_t emptyPairs_ = 0;
     std::vector<std::unique_ptr<LevelValidator>> levelValidators_;
     std::string lastRejectedBy_;
     Rejection rejection_ = Rejection::FirstInChain;

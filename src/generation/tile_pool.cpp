@@ -1,5 +1,7 @@
 #include "generation/tile_pool.hpp"
 
+#include <typeinfo>
+
 #include "puzzle/level_factory.hpp"
 
 namespace vora {
@@ -31,9 +33,10 @@ void TilePool::Reclaim(LevelModel& level, Point2D size) {
     // The generator turns plain tiles into other plain kinds in place, so a
     // tile's class follows its C++ type, not its current kind.
     for (auto& tile : reclaimed_) {
-        const Class c = dynamic_cast<SourceTileModel*>(tile.get()) ? kSource
-                        : dynamic_cast<WifiTileModel*>(tile.get()) ? kWifi
-                                                                   : kPlain;
+        const std::type_info& type = typeid(*tile);
+        const Class c = type == typeid(SourceTileModel) ? kSource
+                        : type == typeid(WifiTileModel) ? kWifi
+                                                        : kPlain;
         spare_[c].push_back(std::move(tile));
     }
     reclaimed_.clear();
