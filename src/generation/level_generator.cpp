@@ -6,6 +6,12 @@
 #include "puzzle/level_factory.hpp"
 
 namespace vora {
+namespace {
+
+// N, E, S, W as constants the compiler sees (Point2D::N and the others live in another file).
+constexpr Point2D kSides[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+
+}  // namespace
 
 bool LevelGeneratorUtils::HasTileConnection(const TileModel& tile, Point2D connection) {
     return tile.HasConnectionUnrotated(connection);
@@ -207,7 +213,7 @@ bool LevelGenerator::FindPotentialTargets(TileModel* invoker) {
     // The wireless list matters only while the randomizer can still draw a
     // wireless tile; skipping it otherwise changes no decision and no draw.
     const bool wifiDrawable = tileTypeRandomizer_.CanBeRandomized(TileType::Wifi);
-    for (const Point2D& d : {Point2D::N, Point2D::E, Point2D::S, Point2D::W}) {
+    for (const Point2D& d : kSides) {
         const Point2D p = invoker->position + d;
         if (!levelModel_->ValidatePosition(p)) continue;
         const Point2D c = d;
@@ -229,7 +235,7 @@ bool LevelGenerator::FindPotentialTargets(TileModel* invoker) {
 
 bool LevelGenerator::IsPossibleWifiPosition(Point2D p, Point2D e) const {
     if (p == e || levelModel_->GetTile(p)) return false;
-    for (const Point2D& d : {Point2D::N, Point2D::E, Point2D::S, Point2D::W}) {
+    for (const Point2D& d : kSides) {
         const Point2D q = p + d;
         if (q != e && levelModel_->ValidatePosition(q) && !levelModel_->GetTile(q)) return true;
     }
@@ -238,7 +244,7 @@ bool LevelGenerator::IsPossibleWifiPosition(Point2D p, Point2D e) const {
 
 int32_t LevelGenerator::EmptyNeighbourCount(Point2D p) const {
     int32_t count = 0;
-    for (const Point2D& d : {Point2D::N, Point2D::E, Point2D::S, Point2D::W}) {
+    for (const Point2D& d : kSides) {
         const Point2D q = p + d;
         if (levelModel_->ValidatePosition(q) && !levelModel_->GetTile(q)) ++count;
     }
