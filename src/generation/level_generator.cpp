@@ -125,7 +125,7 @@ void LevelGenerator::InitializeStructures() {
     branchProbability_ = parameters.branchProbability;
     branchCount_ = 0;
     tileID_ = 0;
-    tileTypeRandomizer_ = ModularRandomizer<TileType>();
+    tileTypeRandomizer_.Clear();
     tileTypeRandomizer_.Add(TileType::Standard, 2, parameters.standardPriority,
                             parameters.standardProbabilityDrop, true);
     if (parameters.multicolorPriority > 0)
