@@ -254,6 +254,8 @@ int32_t LevelGenerator::EmptyNeighbourCount(Point2D p) const {
 bool LevelGenerator::HasPossibleWifiPosition(Point2D e) const {
     // A possible position is an empty cell other than e beside another empty cell
     // other than e: some pair of side-by-side empty cells must avoid e.
+    // A cell is in at most four pairs, so most grids answer without counting.
+    if (emptyPairs_ > 4) return true;
     const int32_t pairsWithE = levelModel_->GetTile(e) ? 0 : EmptyNeighbourCount(e);
     return emptyPairs_ > pairsWithE;
 }
