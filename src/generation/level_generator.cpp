@@ -3,6 +3,12 @@
 #include "puzzle/level_factory.hpp"
 
 namespace vora {
+namespace {
+
+// N, E, S, W as constants the compiler sees (Point2D::N and the others live in another file).
+constexpr Point2D kSides[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+
+}  // namespace
 
 bool LevelGeneratorUtils::HasTileConnection(const TileModel& tile, Point2D connection) {
     return tile.HasConnectionUnrotated(connection);
@@ -36,7 +42,9 @@ void LevelGenerator::InitializeValidators() {
     levelValidators_.push_back(std::make_unique<EmptyConnectionsValidator>());
 }
 
-std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
+std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed, Rejection rejection) {
+    rejection_ = rejection;
+    abandoned_ = false;
     Random::InitState(seed);
     const int32_t width = Random::Range(parameters.minXSize, parameters.maxXSize + 1);
     const int32_t height = Random::Range(width, parameters.maxYSize + 1);
@@ -46,23 +54,19 @@ std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
 
     InitializeStructures();
     GeneratePaths();
+    if (abandoned_) {
+        lastRejectedBy_ = MulticolorDestinationsValidator::kName;
+        ReseedFromClock();
+        return nullptr;
+    }
     AddStars();
 
     levelModel_->ForEachTile([](TileModel& t) {
         if (t.tileType == TileType::Source) return;
         for (auto& layer : t.connectionLayers()) layer.value = 0;
     });
-    levelModel_->ForEachTile([](TileModel& t) { t.Initialize(); });
-
-    lastRejectedBy_.clear();
-    for (auto& validator : levelValidators_) {
-        if (!validator->Validate(*levelModel_, seed)) {
-            lastRejectedBy_ = validator->Name();
-            break;
-        }
-    }
-    if (!lastRejectedBy_.empty()) {
-        levelModel_.reset();
+    if (!Validate(seed, rejection)) {
+        // The rejected model stays: the next candidate reuses its storage.
         ReseedFromClock();
         return nullptr;
     }
@@ -75,6 +79,30 @@ std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
     return std::move(levelModel_);
 }
 
+bool LevelGenerator::Validate(int32_t seed, Rejection rejection) {
+    lastRejectedBy_.clear();
+    auto initializeTiles = [this] { levelModel_->ForEachTile([](TileModel& t) { t.Initialize(); }); };
+    auto passes = [&](LevelValidator& validator) {
+        if (validator.Validate(*levelModel_, seed)) return true;
+        lastRejectedBy_ = validator.Name();
+        return false;
+    };
+    if (rejection == Rejection::FirstInChain) {
+        initializeTiles();
+        for (auto& validator : levelValidators_)
+            if (!passes(*validator)) return false;
+        return true;
+    }
+    // Most candidates fail a check of the stored solution; those need no working
+    // layers and no energy walk.
+    for (auto& validator : levelValidators_)
+        if (!validator->PlaysTheLevel() && !passes(*validator)) return false;
+    initializeTiles();
+    for (auto& validator : levelValidators_)
+        if (validator->PlaysTheLevel() && !passes(*validator)) return false;
+    return true;
+}
+
 void LevelGenerator::ReseedFromClock() {
     if (!localTimeMillis) return;
     // The local time in milliseconds, reduced to 32 bits.
@@ -83,11 +111,14 @@ void LevelGenerator::ReseedFromClock() {
 }
 
 void LevelGenerator::InitializeStructures() {
-    levelModel_ = LevelFactory::CreateLevelModel(size_);
+    if (levelModel_)
+        tilePool_.Reclaim(*levelModel_, size_);
+    else
+        levelModel_ = LevelFactory::CreateLevelModel(size_);
     branchProbability_ = parameters.branchProbability;
     branchCount_ = 0;
     tileID_ = 0;
-    tileTypeRandomizer_ = ModularRandomizer<TileType>();
+    tileTypeRandomizer_.Clear();
     tileTypeRandomizer_.Add(TileType::Standard, 2, parameters.standardPriority,
                             parameters.standardProbabilityDrop, true);
     if (parameters.multicolorPriority > 0)
@@ -100,10 +131,12 @@ void LevelGenerator::InitializeStructures() {
         tileTypeRandomizer_.Add(TileType::Wifi, parameters.maxWifi, parameters.wifiPriority, 1.0f);
     tileTypeRandomizer_.Initialize();
     for (auto& list : potentialTargets_) list.clear();
+    emptyPairs_ = size_.x * (size_.y - 1) + size_.y * (size_.x - 1);
 }
 
 TileModel* LevelGenerator::CreateTile(TileType type, Point2D position) {
-    auto tile = TileFactory::CreateTileModel(type, tileID_++, position, 0, nullptr, levelModel_.get());
+    emptyPairs_ -= EmptyNeighbourCount(position);
+    auto tile = tilePool_.Take(type, tileID_++, position, levelModel_.get());
     if (!tile) throw GeneralError("Cannot create a tile of kind " + std::to_string(static_cast<int>(type)));
     TileModel* raw = levelModel_->AddTile(std::move(tile));
     levelModel_->tileIDOrder().push_back(raw->id);
@@ -123,22 +156,27 @@ void LevelGenerator::GeneratePaths() {
         const int32_t color = 1 + static_cast<int32_t>(index);
         source->connectionLayers().emplace_back(color, color);
         RecursivlyGeneratePath(source, 1);
+        if (abandoned_) return;
     }
 }
 
 Point2D LevelGenerator::FindIsolatedPosition() {
-    const std::vector<Point2D> empty = levelModel_->GetEmptyPositions();
-    if (empty.empty()) return Point2D::minusOne;
-    std::vector<Point2D> isolated;
-    for (const Point2D& p : empty) {
-        const auto adjacent = levelModel_->GetAdjacentPositions(p);
-        if (adjacent.size() != 4) continue;
-        bool allEmpty = true;
-        for (const Point2D& q : adjacent)
-            if (levelModel_->GetTile(q)) allEmpty = false;
-        if (allEmpty) isolated.push_back(p);
-    }
-    const auto& pool = isolated.empty() ? empty : isolated;
+    // Empty cells in x-then-y order, and among them the cells whose four neighbours
+    // are all inside the grid and empty; the lists are reused from candidate to candidate.
+    emptyCells_.clear();
+    isolatedCells_.clear();
+    const Point2D size = levelModel_->size();
+    for (int32_t x = 0; x < size.x; ++x)
+        for (int32_t y = 0; y < size.y; ++y) {
+            if (levelModel_->GetTile(x, y)) continue;
+            emptyCells_.push_back({x, y});
+            const bool inner = x > 0 && y > 0 && x < size.x - 1 && y < size.y - 1;
+            if (inner && !levelModel_->GetTile(x, y - 1) && !levelModel_->GetTile(x + 1, y) &&
+                !levelModel_->GetTile(x, y + 1) && !levelModel_->GetTile(x - 1, y))
+                isolatedCells_.push_back({x, y});
+        }
+    if (emptyCells_.empty()) return Point2D::minusOne;
+    const auto& pool = isolatedCells_.empty() ? emptyCells_ : isolatedCells_;
     return pool[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(pool.size())))];
 }
 
@@ -155,7 +193,7 @@ void LevelGenerator::RecursivlyGeneratePath(TileModel* invoker, int32_t pathCoun
                 }
             }
             RandomizeTypePrepareConnectionsAndMoveForward(invoker, pathCount);
-            if (count == 2 && FindPotentialTargets(invoker))
+            if (count == 2 && !abandoned_ && FindPotentialTargets(invoker))
                 RandomizeTypePrepareConnectionsAndMoveForward(invoker, pathCount);
             return;
         }
@@ -168,7 +206,7 @@ bool LevelGenerator::FindPotentialTargets(TileModel* invoker) {
     // The wireless list matters only while the randomizer can still draw a
     // wireless tile; skipping it otherwise changes no decision and no draw.
     const bool wifiDrawable = tileTypeRandomizer_.CanBeRandomized(TileType::Wifi);
-    for (const Point2D& d : {Point2D::N, Point2D::E, Point2D::S, Point2D::W}) {
+    for (const Point2D& d : kSides) {
         const Point2D p = invoker->position + d;
         if (!levelModel_->ValidatePosition(p)) continue;
         const Point2D c = d;
@@ -190,41 +228,52 @@ bool LevelGenerator::FindPotentialTargets(TileModel* invoker) {
 
 bool LevelGenerator::IsPossibleWifiPosition(Point2D p, Point2D e) const {
     if (p == e || levelModel_->GetTile(p)) return false;
-    for (const Point2D& d : {Point2D::N, Point2D::E, Point2D::S, Point2D::W}) {
+    for (const Point2D& d : kSides) {
         const Point2D q = p + d;
         if (q != e && levelModel_->ValidatePosition(q) && !levelModel_->GetTile(q)) return true;
     }
     return false;
 }
 
-bool LevelGenerator::HasPossibleWifiPosition(Point2D e) const {
-    const Point2D size = levelModel_->size();
-    for (int32_t x = 0; x < size.x; ++x)
-        for (int32_t y = 0; y < size.y; ++y)
-            if (IsPossibleWifiPosition({x, y}, e)) return true;
-    return false;
+int32_t LevelGenerator::EmptyNeighbourCount(Point2D p) const {
+    int32_t count = 0;
+    for (const Point2D& d : kSides) {
+        const Point2D q = p + d;
+        if (levelModel_->ValidatePosition(q) && !levelModel_->GetTile(q)) ++count;
+    }
+    return count;
 }
 
-std::vector<Point2D> LevelGenerator::FindPossibleWifiPositions(Point2D e) const {
-    std::vector<Point2D> out;
+bool LevelGenerator::HasPossibleWifiPosition(Point2D e) const {
+    // A possible position is an empty cell other than e beside another empty cell
+    // other than e: some pair of side-by-side empty cells must avoid e.
+    // A cell is in at most four pairs, so most grids answer without counting.
+    if (emptyPairs_ > 4) return true;
+    const int32_t pairsWithE = levelModel_->GetTile(e) ? 0 : EmptyNeighbourCount(e);
+    return emptyPairs_ > pairsWithE;
+}
+
+const std::vector<Point2D>& LevelGenerator::FindPossibleWifiPositions(Point2D e) {
+    wifiCells_.clear();
     const Point2D size = levelModel_->size();
     for (int32_t x = 0; x < size.x; ++x)
         for (int32_t y = 0; y < size.y; ++y)
-            if (IsPossibleWifiPosition({x, y}, e)) out.push_back({x, y});
-    return out;
+            if (IsPossibleWifiPosition({x, y}, e)) wifiCells_.push_back({x, y});
+    return wifiCells_;
 }
 
 void LevelGenerator::RandomizeTypePrepareConnectionsAndMoveForward(TileModel* invoker, int32_t pathCount) {
+    // Nothing else mutes an entry, so unmuting what was muted here restores the randomizer.
     for (int k = 0; k < kKinds; ++k)
         if (potentialTargets_[k].empty()) tileTypeRandomizer_.Mute(KindType(k));
     const TileType kind = tileTypeRandomizer_.GetRandom();
-    for (int k = 0; k < kKinds; ++k) tileTypeRandomizer_.Unmute(KindType(k));
+    for (int k = 0; k < kKinds; ++k)
+        if (potentialTargets_[k].empty()) tileTypeRandomizer_.Unmute(KindType(k));
 
     int kindIndex = kStandard;
     for (int k = 0; k < kKinds; ++k)
         if (KindType(k) == kind) kindIndex = k;
-    // Copy: creating tiles below changes nothing in the list, but the list is shared state.
-    const std::vector<Point2D> targets = potentialTargets_[kindIndex];
+    const std::vector<Point2D>& targets = potentialTargets_[kindIndex];
     const Point2D t = targets[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(targets.size())))];
     const Point2D c = t - invoker->position;
     const int32_t v = invoker->connectionLayers().back().value;
@@ -240,7 +289,7 @@ void LevelGenerator::RandomizeTypePrepareConnectionsAndMoveForward(TileModel* in
 
     TileModel* next = tile;
     if (kind == TileType::Wifi) {
-        const std::vector<Point2D> partners = FindPossibleWifiPositions(t);
+        const std::vector<Point2D>& partners = FindPossibleWifiPositions(t);
         const Point2D cell =
             partners[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(partners.size())))];
         TileModel* partner = CreateTile(TileType::Wifi, cell);
@@ -253,6 +302,9 @@ void LevelGenerator::RandomizeTypePrepareConnectionsAndMoveForward(TileModel* in
 
 void LevelGenerator::FinishPath(TileModel* finisher) {
     finisher->tileType = TileType::Destination;
+    // A destination never gains layers later (paths only enter empty cells and plain tiles).
+    if (rejection_ == Rejection::Any && MulticolorDestinationsValidator::IsMulticolor(*finisher))
+        abandoned_ = true;
     for (auto& layer : finisher->connectionLayers()) layer.targetValue = layer.value;
     levelModel_->destinationTiles().push_back(finisher);
 }

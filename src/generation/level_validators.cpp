@@ -22,7 +22,7 @@ bool NotBannedSeedValidator::Validate(LevelModel&, int32_t parameter) {
 }
 
 bool EmptyTilesValidator::Validate(LevelModel& level, int32_t) {
-    return static_cast<int32_t>(level.GetEmptyPositions().size()) < maxEmptyTiles;
+    return static_cast<int32_t>(level.EmptyCellCount()) < maxEmptyTiles;
 }
 
 bool StarNumberValidator::Validate(LevelModel& level, int32_t) {
@@ -31,7 +31,7 @@ bool StarNumberValidator::Validate(LevelModel& level, int32_t) {
 
 bool MulticolorDestinationsValidator::Validate(LevelModel& level, int32_t) {
     for (const TileModel* d : level.destinationTiles())
-        if (d->connectionLayers().size() >= 2) return false;
+        if (IsMulticolor(*d)) return false;
     return true;
 }
 

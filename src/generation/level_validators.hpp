@@ -16,6 +16,9 @@ public:
     virtual bool Validate(LevelModel& levelModel, int32_t parameter = -1) = 0;
     /// Class name, for reports of which check rejected a seed.
     virtual const char* Name() const = 0;
+    /// Whether the check plays the level (needs the tiles' working layers); the
+    /// others read only the stored solution.
+    virtual bool PlaysTheLevel() const { return false; }
 
 protected:
     explicit LevelValidator(std::vector<int32_t> parameters = {}) : parameters(std::move(parameters)) {}
@@ -34,6 +37,7 @@ class LevelWinnableValidator : public LevelValidator {
 public:
     bool Validate(LevelModel& levelModel, int32_t parameter = -1) override;
     const char* Name() const override { return "LevelWinnableValidator"; }
+    bool PlaysTheLevel() const override { return true; }
     /// The model of the last validation.
     std::unique_ptr<GameplayModel> gameplayModel;
 };
@@ -67,8 +71,13 @@ public:
 /// No destination with two or more layers.
 class MulticolorDestinationsValidator : public LevelValidator {
 public:
+    static constexpr const char* kName = "MulticolorDestinationsValidator";
+    /// The destination this check rejects.
+    static bool IsMulticolor(const TileModel& destination) {
+        return destination.connectionLayers().size() >= 2;
+    }
     bool Validate(LevelModel& levelModel, int32_t parameter = -1) override;
-    const char* Name() const override { return "MulticolorDestinationsValidator"; }
+    const char* Name() const override { return kName; }
 };
 
 /// No stored layer without sides.

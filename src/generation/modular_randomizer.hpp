@@ -66,6 +66,14 @@ public:
         randomableObjects_.emplace_back(item, maximumCount, countless, priority, probabilityDrop, muted);
     }
 
+    /// Back to a new, empty randomizer, keeping the list's storage.
+    void Clear() {
+        randomableObjects_.clear();
+        prioritySum_ = 0.0f;
+        isInitialized_ = false;
+        peekedStored_ = -1;
+    }
+
     void Remove(const T& item, bool removeAllInstances = true) {
         for (size_t i = 0; i < randomableObjects_.size();) {
             if (randomableObjects_[i].item() == item) {

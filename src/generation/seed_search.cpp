@@ -22,7 +22,8 @@ SeedSearch::Status SeedSearch::Step() {
         return status_;
     }
     seed_ = SeedFor(levelNumber_, attempt_, m);
-    level_ = generator_.Generate(seed_);
+    // The search needs only whether the seed is accepted, not the first check that rejects it.
+    level_ = generator_.Generate(seed_, LevelGenerator::Rejection::Any);
     if (!level_) {
         ++attempt_;
         return status_;

@@ -23,9 +23,11 @@ void LevelModel::Initialize() {
     tileIDOrder_.clear();
 }
 
-TileModel* LevelModel::GetTile(int32_t i, int32_t j) const {
-    if (!ValidatePosition({i, j})) return nullptr;
-    return cells_[static_cast<size_t>(i) * static_cast<size_t>(size_.y) + static_cast<size_t>(j)];
+void LevelModel::Clear(Point2D size, std::vector<std::unique_ptr<TileModel>>& tiles) {
+    for (auto& tile : owned_) tiles.push_back(std::move(tile));
+    owned_.clear();
+    size_ = size;
+    Initialize();
 }
 
 TileModel* LevelModel::AddTile(std::unique_ptr<TileModel> tile) {
@@ -94,10 +96,6 @@ int32_t LevelModel::FindHighestTileID() const {
     for (TileModel* t : cells_)
         if (t && t->id > highest) highest = t->id;
     return highest;
-}
-
-bool LevelModel::ValidatePosition(Point2D p) const {
-    return p.x >= 0 && p.x < size_.x && p.y >= 0 && p.y < size_.y;
 }
 
 std::vector<Point2D> LevelModel::GetEmptyPositions() const {

@@ -29,11 +29,16 @@ public:
 
     /// New empty cells, role lists and hint order.
     void Initialize();
+    /// Empties the grid for a new size, moving the tiles it owned to the end of `tiles`.
+    void Clear(Point2D size, std::vector<std::unique_ptr<TileModel>>& tiles);
     /// Places the tile in its cell and indexes it by type; throws "Already occupied!".
     TileModel* AddTile(std::unique_ptr<TileModel> tile);
     /// The tile of an in-grid cell, or none.
     TileModel* GetTile(Point2D position) const { return GetTile(position.x, position.y); }
-    TileModel* GetTile(int32_t i, int32_t j) const;
+    TileModel* GetTile(int32_t i, int32_t j) const {
+        if (!ValidatePosition({i, j})) return nullptr;
+        return cells_[static_cast<size_t>(i) * static_cast<size_t>(size_.y) + static_cast<size_t>(j)];
+    }
     /// The first tile with this id in column order, or none.
     TileModel* GetTile(int32_t id) const { return GetTileById(id); }
     TileModel* GetTileById(int32_t id) const;
@@ -42,9 +47,11 @@ public:
     std::unique_ptr<TileModel> PopTile(int32_t i, int32_t j);
     /// The largest tile id, -1 for an empty grid.
     int32_t FindHighestTileID() const;
-    bool ValidatePosition(Point2D position) const;
+    bool ValidatePosition(Point2D p) const { return p.x >= 0 && p.x < size_.x && p.y >= 0 && p.y < size_.y; }
     /// Empty cells, x ascending then y ascending.
     std::vector<Point2D> GetEmptyPositions() const;
+    /// Number of empty cells (every tile fills one cell).
+    size_t EmptyCellCount() const { return cells_.size() - owned_.size(); }
     /// In-grid neighbours in the order N, E, S, W.
     std::vector<Point2D> GetAdjacentPositions(Point2D position) const;
     /// position + connection when in the grid, otherwise minusOne.

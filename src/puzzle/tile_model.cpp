@@ -82,6 +82,16 @@ void TileModel::Initialize() {
     ApplyRotation();
 }
 
+void TileModel::Recycle(int32_t tileId, Point2D pos, TileType type, LevelModel* level) {
+    position = pos;
+    id = tileId;
+    tileType = type;
+    rotation = 0;
+    connectionLayers_.clear();
+    rotatedConnectionLayers_.clear();
+    levelModel_ = level;
+}
+
 void TileModel::ApplyRotation() {
     if (rotatedConnectionLayers_.size() < connectionLayers_.size())
         rotatedConnectionLayers_.resize(connectionLayers_.size());

@@ -46,6 +46,8 @@ public:
 
     /// Builds the working copy from the stored layers and applies the rotation.
     void Initialize();
+    /// Makes a used tile as new (rotation 0, no layers) in another place, keeping its storage.
+    void Recycle(int32_t id, Point2D position, TileType tileType, LevelModel* levelModel);
     /// A quarter turn clockwise.
     void Rotate();
     /// Some working layer has the side and admits the value.

@@ -42,6 +42,36 @@ std::string Text(const LevelModel& level) {
     return ToJsonText(LevelFactory::SerializeLevelModel(level)) + ToJson(level.tileIDOrder()).dump();
 }
 
+// A seed search drops candidates early (Rejection::Any) and builds them from the
+// tiles of rejected ones: it must accept exactly the seeds the full chain accepts,
+// with the same levels. The two modes alternate on one generator, so each candidate
+// reuses the storage of the one before.
+TEST(LevelGenerator, SearchModeAcceptsTheSameSeedsAndLevels) {
+    auto sets = LoadParameterSets(std::string(VORA_ASSETS_DIR) + "/params");
+    sets.push_back(Small());
+    for (const auto& p : sets) {
+        LevelGenerator g;
+        g.Initialize(p);
+        g.reseedFromClock = false;
+        int accepted = 0;
+        for (int32_t seed = 0; seed < 200; ++seed) {
+            auto full = g.Generate(seed);
+            const std::string firstRejection = g.lastRejectedBy();
+            auto fast = g.Generate(seed, LevelGenerator::Rejection::Any);
+            ASSERT_EQ(full == nullptr, fast == nullptr) << "set " << int(p.id) << " seed " << seed;
+            if (!full) {
+                EXPECT_FALSE(firstRejection.empty());
+                EXPECT_FALSE(g.lastRejectedBy().empty());
+                continue;
+            }
+            ++accepted;
+            EXPECT_TRUE(g.lastRejectedBy().empty());
+            EXPECT_EQ(Text(*full), Text(*fast)) << "set " << int(p.id) << " seed " << seed;
+        }
+        EXPECT_GT(accepted, 5) << "set " << int(p.id);
+    }
+}
+
 TEST(LevelGenerator, SameSeedSameLevelAndRejectionsRepeat) {
     LevelGenerator g;
     g.Initialize(Small());

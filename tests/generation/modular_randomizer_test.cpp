@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/log.hpp"
 
 namespace vora {
@@ -20,6 +22,37 @@ float Prob(const ModularRandomizer<char>& r, char item) {
     for (const auto& o : r.randomableObjects())
         if (o.item() == item) return o.Probability();
     return -1.0f;
+}
+
+// The generator clears its randomizer for every candidate instead of making a new
+// one: a cleared randomizer, filled again, draws what a new one draws.
+TEST(ModularRandomizer, ClearedRandomizerDrawsLikeANewOne) {
+    auto fill = [](ModularRandomizer<char>& r) {
+        r.Add('A', 2, 1.0f, 0.1f, true);
+        r.Add('B', 1, 0.5f, 0.2f);
+        r.Add('C', 3, 0.2f, 0.1f);
+        r.Initialize();
+    };
+    auto draws = [](ModularRandomizer<char>& r) {
+        Random::InitState(42);
+        std::string out;
+        for (int i = 0; i < 12; ++i) out += r.GetRandom();
+        return out;
+    };
+    ModularRandomizer<char> fresh;
+    fill(fresh);
+    ModularRandomizer<char> reused;
+    fill(reused);
+    reused.Mute('A');
+    reused.PeekRandom();
+    draws(reused);
+    reused.Clear();
+    EXPECT_TRUE(reused.IsEmpty());
+    EXPECT_FALSE(reused.isInitialized());
+    EXPECT_EQ(reused.peekedStored(), -1);
+    fill(reused);
+    EXPECT_EQ(draws(reused), draws(fresh));
+    EXPECT_FLOAT_EQ(reused.prioritySum(), fresh.prioritySum());
 }
 
 TEST(ModularRandomizer, DrawBookkeepingHandsProbabilityToOthers) {
