@@ -32,7 +32,6 @@ BENCHMARK(BM_GeneratePerCandidate)->DenseRange(0, 6);
 void BM_SearchCandidate(benchmark::State& state) {
     LevelGenerator g;
     g.Initialize(bench::ShippedSet(static_cast<int>(state.range(0))));
-    g.reseedFromClock = false;
     int32_t seed = 0;
     int64_t accepted = 0;
     for (auto _ : state) {
@@ -66,7 +65,6 @@ void Search300Levels(LevelGenerator& g) {
 LevelGenerator Set4Generator() {
     LevelGenerator g;
     g.Initialize(bench::ShippedSet(4));
-    g.reseedFromClock = false;
     return g;
 }
 

@@ -52,7 +52,6 @@ TEST(LevelGenerator, SearchModeAcceptsTheSameSeedsAndLevels) {
     for (const auto& p : sets) {
         LevelGenerator g;
         g.Initialize(p);
-        g.reseedFromClock = false;
         int accepted = 0;
         for (int32_t seed = 0; seed < 200; ++seed) {
             auto full = g.Generate(seed);
