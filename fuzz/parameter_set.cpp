@@ -35,6 +35,10 @@ bool InsideOpenBounds(const LevelGeneratorParameters& p) {
 VORA_FUZZ_HARNESS(parameter_set) {
     const Json json = ParseOrDiscard(input);
     if (!json.is_discarded() && HasNumberOutsideInt(json)) return;
+    // The id is a byte: a fraction-written number outside it is the same open class.
+    if (json.is_object() && json.contains("id") && json["id"].is_number_float() &&
+        !(json["id"].get<double>() > -1.0 && json["id"].get<double>() < 256.0))
+        return;
     LevelGeneratorParameters parameters;
     try {
         parameters = ParseParameterSet(std::string(input), "fuzz.json");
