@@ -1,5 +1,6 @@
 // Script lines (engine/app/script_line): a script text split into lines and compiled by a
 // registry whose commands read their arguments the way the game's commands do.
+#include <limits>
 #include <string>
 
 #include "engine/app/script_runner.hpp"
@@ -37,7 +38,7 @@ const ScriptCommandRegistry& Registry() {
         });
         r.Register("tap-tile", [](const ScriptLine& line) {
             line.ExpectArgs(1);
-            line.IntArg(0, 0);
+            line.IntArg(0, 0, std::numeric_limits<int>::max());
             return Done();
         });
         r.Register("quit", [](const ScriptLine& line) {
@@ -71,7 +72,7 @@ VORA_FUZZ_HARNESS(script_line) {
         DescribeScriptError(line, "checked");
         for (std::size_t i = 0; i <= line.args.size(); ++i) {
             try {
-                line.IntArg(i, 0);
+                if (line.IntArg(i, -5, 5) > 5) Fail("a whole number above its bound passed");
             } catch (const ScriptError&) {
             }
             try {
