@@ -1,6 +1,7 @@
 // Saved JSON records (framework/persistence, progression saves): the text under a record's
 // key loaded into each record layout the game keeps; what loads writes text that loads to
 // the same record, and the earlier release's records convert without a crash.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "framework/persistence/migration_records.hpp"
 #include "framework/persistence/old_economy_save.hpp"
 #include "fuzz_harness.hpp"
+#include "progression/packs/level_packs_model.hpp"
 #include "progression/packs/level_packs_save.hpp"
+#include "progression/packs/pack_unlock_policy.hpp"
 
 namespace vora::fuzz {
 namespace {
@@ -38,6 +41,62 @@ std::optional<T> LoadRecord(std::string_view input, const char* key) {
     return record.save;
 }
 
+/// Four packs of 3, 2, 2 and 0 levels (the last still empty).
+LevelPacksConfig& SmallPacks() {
+    static LevelPacksConfig config;
+    if (config.NumPacks() == 0) {
+        LevelPacksData packs;
+        for (int size : {3, 2, 2, 0}) {
+            LevelPackData pack;
+            for (int i = 0; i < size; ++i) {
+                auto entry = std::make_shared<BakedLevelConfig>();
+                entry->stars = 3;
+                pack.levels.push_back(std::move(entry));
+            }
+            packs.levelPacks.push_back(std::move(pack));
+        }
+        config.SetPacks(std::move(packs));
+    }
+    return config;
+}
+
+/// Every question the game asks the level-packs model, over a small set of packs.
+void AskLevelPacksModel(std::string_view input, const LevelPacksSave& cloud) {
+    LevelPacksConfig& config = SmallPacks();
+    static ProgressionUnlocksEveryPack policy;
+    static LevelPackUnlockedSignal unlocked;
+    PreferencesStore& store = Store();
+    store.SetString(LevelPacksModel::kSaveKey, input);
+    LevelPacksModel model(store);
+    model.levelPacksConfig = &config;
+    model.unlockPolicy = &policy;
+    model.levelPackUnlocked = &unlocked;
+    for (int p = -1; p <= config.NumPacks(); ++p) {
+        model.IsPackUnlocked(p);
+        model.IsRewardClaimed(p);
+        model.NumCompletedLevels(p);
+        model.NumCollectedStars(p);
+        model.CurrentLevel(p);
+        for (int l = -1; l <= config.NumLevels(p); ++l) {
+            model.IsLevelUnlocked(p, l);
+            model.IsLevelCompleted(p, l);
+            model.NumCollectedStars(p, l);
+            model.GetLevelRewardClaimed(p, l);
+            model.NextLevel(p, l);
+            model.IsLevelLastInPack(p, l);
+        }
+    }
+    model.CurrentPack();
+    model.NumCompletedLevels();
+    model.NumCollectedStars();
+    if (std::optional<LevelPacksModel::Level> current = model.CurrentLevel()) {
+        if (!config.GetLevel(*current)) Fail("the current level names no configured level");
+        model.SetLevelCompleted(current->first(), current->second(), 3);
+    }
+    model.Merge(cloud);
+    model.Flush();
+}
+
 }  // namespace
 
 VORA_FUZZ_HARNESS(saved_record) {
@@ -53,6 +112,7 @@ VORA_FUZZ_HARNESS(saved_record) {
             for (int l = 0; l < pack->NumLevels() && l < 256; ++l) pack->GetLevel(l)->IsCompleted();
         }
         packs->GetPack(-1);
+        AskLevelPacksModel(input, *packs);
     }
     LoadRecord<EconomySave>(input, "Economy.Cloud");
     LoadRecord<OldEconomySave>(input, "Economy.Save");
