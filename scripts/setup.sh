@@ -7,6 +7,7 @@ PACKAGES=(
   libfribidi-dev libharfbuzz-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libimgui-dev libcpp-httplib-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-dejavu-core xvfb openssl
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

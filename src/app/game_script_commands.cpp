@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,7 +58,7 @@ long ResidentKilobytes() {
 template <typename T, typename IdOf>
 ScriptStep TapButtonWithId(const ScriptLine& line, std::string_view missing, IdOf idOf) {
     line.ExpectArgs(1);
-    const int id = static_cast<int>(line.IntArg(0, 0));
+    const int id = static_cast<int>(line.IntArg(0, 0, std::numeric_limits<int>::max()));
     return TapWhenFound(line, missing, [id, idOf](ScriptContext& context) {
         const SceneManager& scenes = context.GetEngine().Scenes();
         for (T* button : scenes.FindObjectsOfType<T>())
@@ -72,7 +73,7 @@ ScriptStep TapButtonWithId(const ScriptLine& line, std::string_view missing, IdO
 void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<int()> loadsRunning) {
     registry.Register("tap-tile", [](const ScriptLine& line) {
         line.ExpectArgs(1);
-        const int id = static_cast<int>(line.IntArg(0, 0));
+        const int id = static_cast<int>(line.IntArg(0, 0, std::numeric_limits<int>::max()));
         return TapWhenFound(line, "no tile with this id is on screen",
                             [id](ScriptContext& context) { return TileOnScreen(context.GetEngine(), id); });
     });

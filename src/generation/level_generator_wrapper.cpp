@@ -86,14 +86,18 @@ LevelGeneratorParameters LoadParameterSetFile(const std::string& path) {
     if (!in) throw GeneralError(path + ": cannot read the parameter set");
     std::stringstream text;
     text << in.rdbuf();
+    return ParseParameterSet(text.str(), path);
+}
+
+LevelGeneratorParameters ParseParameterSet(const std::string& text, const std::string& source) {
     LevelGeneratorParameters p;
     try {
-        FromJsonOverwrite(Json::parse(text.str()), p);
+        FromJsonOverwrite(Json::parse(text), p);
     } catch (const nlohmann::json::exception& e) {
-        throw GeneralError(path + ": not a parameter set: " + e.what());
+        throw GeneralError(source + ": not a parameter set: " + e.what());
     }
     const std::string problem = CheckLevelGeneratorParameters(p);
-    if (!problem.empty()) throw GeneralError(path + ": " + problem);
+    if (!problem.empty()) throw GeneralError(source + ": " + problem);
     return p;
 }
 

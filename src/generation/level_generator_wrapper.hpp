@@ -61,5 +61,7 @@ private:
 std::vector<LevelGeneratorParameters> LoadParameterSets(const std::string& folder);
 /// Loads one parameter-set file; throws GeneralError naming the file when it is unusable.
 LevelGeneratorParameters LoadParameterSetFile(const std::string& path);
+/// Parses and checks one parameter set from JSON text; `source` names it in errors.
+LevelGeneratorParameters ParseParameterSet(const std::string& text, const std::string& source);
 
 }  // namespace vora

@@ -24,6 +24,7 @@ void CheckLevelRecord(const SerializedLevelModel& record, const std::string& sou
         throw LevelRecordError(source + ": grid size " + size.ToString() + " is outside 1 to " +
                                std::to_string(kMaxGridSide));
     std::set<std::pair<int32_t, int32_t>> cells;
+    bool hasSource = false;
     for (size_t i = 0; i < record.serializedTiles.size(); ++i) {
         const SerializedTileModel& t = record.serializedTiles[i];
         const std::string where = source + ": " + TileName(i, t) + ": ";
@@ -49,7 +50,10 @@ void CheckLevelRecord(const SerializedLevelModel& record, const std::string& sou
             }
         }
         if (used.size() > 4) throw LevelRecordError(where + "more than four sides");
+        if (t.tileType == TileType::Source && !t.connectionLayers.empty()) hasSource = true;
     }
+    // Play starts from the sources: a level without one cannot be set up.
+    if (!hasSource) throw LevelRecordError(source + ": no source tile with a connection layer");
 }
 
 SerializedLevelModel ReadLevelRecord(const Json& json, const std::string& source) {

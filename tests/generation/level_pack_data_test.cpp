@@ -28,9 +28,9 @@ TEST(LevelPackData, RefusesStarCountsOutsideWhatALevelCanHold) {
          "packs.json: pack 0, level 1: stars: -1 is outside 0 to 4096"},
         {R"({"kind":"baked","stars":3,"seed":1e30,"parametersID":0})",
          "packs.json: pack 0, level 1: seed: 1e+30 is outside -2147483648 to 2147483647"},
-        {R"({"kind":"record","stars":1e30,"record":{"size":{"x":1,"y":1}}})",
+        {R"({"kind":"record","stars":1e30,"record":{"size":{"x":1,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":0,"tileType":2,"rotation":0,"connectionLayers":[{"value":1,"targetValue":1,"connections":[{"x":0,"y":1}]}]}]}})",
          "packs.json: pack 0, level 1: stars: 1e+30 is outside -2147483648 to 2147483647"},
-        {R"({"kind":"record","stars":5000,"record":{"size":{"x":1,"y":1}}})",
+        {R"({"kind":"record","stars":5000,"record":{"size":{"x":1,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":0,"tileType":2,"rotation":0,"connectionLayers":[{"value":1,"targetValue":1,"connections":[{"x":0,"y":1}]}]}]}})",
          "packs.json: pack 0, level 1: stars: 5000 is outside 0 to 4096"},
     };
     for (const auto& c : cases) {

@@ -127,6 +127,12 @@ TEST(LevelRecordCheck, RejectsBrokenRecordsNamingFileAndTile) {
         {"side twice",
          R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":5,"connectionLayers":[{"connections":[{"x":1,"y":0}]},{"connections":[{"x":1,"y":0}]}]}]})",
          "used twice"},
+        {"no source",
+         R"({"size":{"x":1,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":0,"tileType":1,"connectionLayers":[{"connections":[{"x":1,"y":0}]}]}]})",
+         "no source tile"},
+        {"source without a layer",
+         R"({"size":{"x":2,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":0,"tileType":2},{"position":{"x":1,"y":0},"id":1,"tileType":3,"connectionLayers":[{"connections":[{"x":-1,"y":0}]}]}]})",
+         "no source tile"},
     };
     for (const auto& c : cases) {
         try {

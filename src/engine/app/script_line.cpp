@@ -48,13 +48,14 @@ void ScriptLine::ExpectArgs(std::size_t count) const {
                       (count == 1 ? " argument" : " arguments") + ", got " + std::to_string(args.size()));
 }
 
-int64_t ScriptLine::IntArg(std::size_t index, int64_t min) const {
+int64_t ScriptLine::IntArg(std::size_t index, int64_t min, int64_t max) const {
     const std::string& arg = index < args.size() ? args[index] : std::string();
     int64_t value = 0;
     const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), value);
     if (arg.empty() || ec != std::errc() || end != arg.data() + arg.size())
         throw ScriptError("'" + arg + "' is not a whole number");
     if (value < min) throw ScriptError("'" + arg + "' is below " + std::to_string(min));
+    if (value > max) throw ScriptError("'" + arg + "' is above " + std::to_string(max));
     return value;
 }
 

@@ -5,6 +5,7 @@
 //   tap 120 480        -> command "tap", args {"120", "480"}
 //   # a comment        -> skipped, as are blank lines
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,8 @@ struct ScriptLine {
 
     /// Throws ScriptError unless there are exactly `count` arguments.
     void ExpectArgs(std::size_t count) const;
-    /// Argument `index` as a whole number of at least `min`.
-    int64_t IntArg(std::size_t index, int64_t min) const;
+    /// Argument `index` as a whole number of at least `min` and at most `max`.
+    int64_t IntArg(std::size_t index, int64_t min, int64_t max = std::numeric_limits<int64_t>::max()) const;
     /// Argument `index` as a finite number of at least `min`.
     double NumberArg(std::size_t index, double min) const;
 };

@@ -40,6 +40,7 @@ TEST(ScriptLineTest, ArgumentReaders) {
         {"fraction as int", [&] { line.IntArg(2, 0); }},
         {"word as int", [&] { line.IntArg(4, 0); }},
         {"int overflow", [&] { line.IntArg(8, 0); }},
+        {"int above max", [&] { line.IntArg(0, 0, 6); }},
         {"missing int", [&] { line.IntArg(9, 0); }},
         {"number below min", [&] { line.NumberArg(1, 0.0); }},
         {"word as number", [&] { line.NumberArg(4, 0.0); }},

@@ -1,0 +1,38 @@
+// Config assets (services/config): the JSON of "config/<ClassName>.json" read into each of
+// the game's config classes the way the config model loads an asset, then applied as text
+// the way a remote value is; a refused text leaves the asset exactly as it was.
+#include <string>
+
+#include "engine/core/error.hpp"
+#include "fuzz_harness.hpp"
+#include "game_configs.hpp"
+
+namespace vora::fuzz {
+
+VORA_FUZZ_HARNESS(config_asset) {
+    const Json json = ParseOrDiscard(input);
+    if (!json.is_discarded() && (HasNumberOutsideInt(json) || StarSumLeavesInt(json))) return;
+    static const Resources resources;
+    for (int index = 0; index < kGameConfigCount; ++index) {
+        if (!json.is_discarded()) {
+            auto config = MakeGameConfig(index);
+            try {
+                config->ReadJson(json);
+                config->OnLoaded();
+                UseConfig(*config, resources);
+            } catch (const Json::exception&) {
+            }
+        }
+        auto target = MakeGameConfig(index);
+        const Json before = target->WriteJson();
+        try {
+            target->ApplyJson(input);
+        } catch (const ArgumentError&) {
+            if (target->WriteJson() != before) Fail("a refused text changed the asset");
+            continue;
+        }
+        UseConfig(*target, resources);
+    }
+}
+
+}  // namespace vora::fuzz

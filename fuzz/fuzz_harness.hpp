@@ -1,0 +1,39 @@
+#pragma once
+// The libFuzzer harnesses of the loaders of outside data. Every harness is one function
+// registered under a name; vora-fuzz runs the harness named by the link it was started
+// as (fuzz_NAME), so one instrumented binary serves them all.
+#include <string>
+#include <string_view>
+
+#include "engine/core/json.hpp"
+
+namespace vora::fuzz {
+
+/// Feeds one input to a loader; returns normally for any input the loader refused cleanly.
+using Harness = void (*)(std::string_view input);
+
+/// Registers a harness at start-up (see VORA_FUZZ_HARNESS).
+struct HarnessRegistration {
+    HarnessRegistration(const char* name, Harness run);
+};
+
+/// A property every loaded result must keep was broken: prints it and aborts, so the input
+/// becomes a finding.
+[[noreturn]] void Fail(std::string_view what);
+
+/// The input parsed as JSON; discarded (is_discarded()) when it does not parse.
+Json ParseOrDiscard(std::string_view input);
+
+// Input classes a fix on another branch covers; the harnesses skip them until it lands.
+
+/// A number that an int member cannot hold (1e30, -3e9): converting it is undefined.
+bool HasNumberOutsideInt(const Json& json);
+/// Star counts whose sum leaves the int range.
+bool StarSumLeavesInt(const Json& json);
+
+}  // namespace vora::fuzz
+
+#define VORA_FUZZ_HARNESS(NAME)                                                                    \
+    static void FuzzHarness_##NAME(std::string_view input);                                        \
+    static const ::vora::fuzz::HarnessRegistration kFuzzHarness_##NAME{#NAME, FuzzHarness_##NAME}; \
+    static void FuzzHarness_##NAME(std::string_view input)

@@ -1,0 +1,47 @@
+#pragma once
+// The game's config asset classes, made fresh for each input.
+#include <memory>
+#include <vector>
+
+#include "economy/currency/economy_config.hpp"
+#include "progression/packs/level_packs_config.hpp"
+#include "ui/utils/ui_color_config.hpp"
+
+namespace vora::fuzz {
+
+inline constexpr int kGameConfigCount = 3;
+
+/// A fresh asset of config class `index` (0 to kGameConfigCount - 1).
+inline std::unique_ptr<AbstractConfig> MakeGameConfig(int index) {
+    switch (index) {
+        case 0:
+            return std::make_unique<UIColorConfig>();
+        case 1:
+            return std::make_unique<EconomyConfig>();
+        default:
+            return std::make_unique<LevelPacksConfig>();
+    }
+}
+
+/// Reads every value the game reads from a loaded asset.
+inline void UseConfig(const AbstractConfig& config, const Resources& resources) {
+    if (auto* colors = dynamic_cast<const UIColorConfig*>(&config)) {
+        for (ColorType type :
+             {ColorType::Normal, ColorType::Accent, ColorType::CTA, ColorType::CTA2, ColorType::Currency})
+            colors->Get(type);
+        colors->Cta1Color();
+    } else if (auto* economy = dynamic_cast<const EconomyConfig*>(&config)) {
+        for (int used = -1; used <= static_cast<int>(economy->hintPrices.size()); ++used)
+            economy->GetHintPrice(used);
+    } else if (auto* packs = dynamic_cast<const LevelPacksConfig*>(&config)) {
+        // The shipped pack file loads in every run; only a changed name is worth the read.
+        if (packs->levelPacksFile != LevelPacksConfig().levelPacksFile) {
+            LevelPacksConfig copy;
+            copy.levelPacksFile = packs->levelPacksFile;
+            copy.Load(resources);
+            for (int p = -1; p <= copy.NumPacks(); ++p) copy.NumLevels(p);
+        }
+    }
+}
+
+}  // namespace vora::fuzz
