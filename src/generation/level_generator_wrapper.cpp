@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/error.hpp"
+#include "engine/core/text_file.hpp"
 
 namespace vora {
 namespace {
@@ -81,13 +82,10 @@ void LevelGeneratorWrapper::Step() {
 }
 
 LevelGeneratorParameters LoadParameterSetFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GeneralError(path + ": cannot read the parameter set");
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text = ReadTextFile(path);
     LevelGeneratorParameters p;
     try {
-        FromJsonOverwrite(Json::parse(text.str()), p);
+        FromJsonOverwrite(Json::parse(text), p);
     } catch (const nlohmann::json::exception& e) {
         throw GeneralError(path + ": not a parameter set: " + e.what());
     }

@@ -111,6 +111,10 @@ void Application::Quit(int exitCode) {
     Loop().RequestQuit();
 }
 
+void Application::SetExitCode(int exitCode) {
+    if (!exitCode_) exitCode_ = exitCode;
+}
+
 int Application::Run() {
     if (options_.exitCode) return *options_.exitCode;
     if (ran_) {
@@ -130,6 +134,8 @@ int Application::Run() {
         Log::Error(std::string("[App] Stopped by an error: ") + e.what());
         code = 1;
     }
+    // The log the run was asked to keep is incomplete (the log said so when it happened).
+    if (code == 0 && logFileOpened_ && Log::FileFailed()) code = 1;
     exitCode_ = code;
     Shutdown();
     return code;
@@ -234,15 +240,18 @@ void Application::InstallHooks() {
         FramePhase::Input,
         [this] {
             pump_->PumpAll();
-            if (!script_ || script_->Finished()) return;
-            try {
-                script_->Tick(*scriptHost_);
-            } catch (const ScriptError& e) {
-                Log::Error("[App] Script '" + options_.script + "' " + e.what());
-                Quit(2);
-                return;
+            if (!script_) return;
+            if (!script_->Finished()) {
+                try {
+                    script_->Tick(*scriptHost_);
+                } catch (const ScriptError& e) {
+                    Log::Error("[App] Script '" + options_.script + "' " + e.what());
+                    Quit(2);
+                    return;
+                }
             }
-            // Headless, nothing else could end a finished script's run; a window stays open for the player.
+            // Headless, nothing else could end a finished script's run (one without a command line
+            // included); a window stays open for the player.
             if (script_->Finished() && options_.headless && options_.frames == 0) Quit(0);
         },
         kInputOrder));

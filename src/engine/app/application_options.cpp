@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/log.hpp"
+
 namespace vora {
 namespace {
 
@@ -97,7 +99,7 @@ ApplicationOptions ApplicationOptions::Parse(int argc, const char* const* argv, 
     if (options.exitCode == 0) {
         std::fputs(options.message.c_str(), stdout);
     } else if (options.exitCode) {
-        std::fprintf(stderr, "vora: %s\n", options.message.c_str());
+        std::fprintf(stderr, "vora: %s\n", EscapeControlBytes(options.message).c_str());
     }
     return options;
 }

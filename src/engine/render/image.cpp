@@ -150,15 +150,25 @@ Image Image::LoadSvgFromMemory(std::string_view svg, int width, int height, std:
 void Image::SavePng(const std::filesystem::path& file) const {
     const std::string name = file.string();
     if (Empty()) throw GeneralError("[Render] Cannot save an empty picture to '" + name + "'");
+    // The folder must exist: a mistyped path makes no folders.
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec))
+        throw GeneralError("[Render] Cannot save PNG '" + name + "': the folder '" +
+                           file.parent_path().string() + "' does not exist");
     // SDL only reads the pixels here; the surface does not own them.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(pixels_.data()), width_, height_, 32, Pitch(), SDL_PIXELFORMAT_RGBA32);
     if (!surface) throw GeneralError("[Render] Cannot save PNG '" + name + "': " + SdlError());
-    const int rc = IMG_SavePNG(surface, name.c_str());
+    SDL_RWops* out = SDL_RWFromFile(name.c_str(), "wb");
+    if (!out) {
+        SDL_FreeSurface(surface);
+        throw GeneralError("[Render] Cannot save PNG '" + name + "': " + SdlError());
+    }
+    const int rc = IMG_SavePNG_RW(surface, out, 0);
     SDL_FreeSurface(surface);
-    if (rc != 0) throw GeneralError("[Render] Cannot save PNG '" + name + "': " + SdlError());
+    // Closing writes what is still buffered: a full disk shows only here.
+    const int closed = SDL_RWclose(out);
+    if (rc != 0 || closed != 0) throw GeneralError("[Render] Cannot save PNG '" + name + "': " + SdlError());
 }
 
 }  // namespace vora
