@@ -47,7 +47,10 @@ UiText& AddText(SceneObject& canvas, const std::string& name, const std::string&
 // The reason as the screen shows it: printable and short enough to fit under the advice.
 std::string Shortened(const std::string& reason) {
     std::string text = EscapeControlBytes(reason);
-    if (text.size() > kMaxReasonLength) text = text.substr(0, kMaxReasonLength) + "...";
+    if (text.size() <= kMaxReasonLength) return text;
+    std::size_t end = kMaxReasonLength;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole letters
+    return text.substr(0, end) + "...";
     return text;
 }
 

@@ -154,6 +154,9 @@ std::optional<int> Application::Start() {
             return 2;
         }
         logFileOpened_ = true;
+        // The first line shows whether the file takes lines at all (a full disk opens fine).
+        Log::Info("[App] The log is also written to '" + options_.logFile + "'");
+        if (Log::FileFailed()) return 2;
     }
     if (!options_.dataDir.empty()) {
         dataPath_.SetOverride(options_.dataDir);
