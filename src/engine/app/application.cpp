@@ -303,6 +303,14 @@ void Application::Capture() {
     // The screen is what is shot, whatever target a drawing hook left bound.
     ScopedRenderTarget screen(*renderer_, nullptr);
     for (const std::filesystem::path& file : shots) {
+        // A mistyped path makes no folders: the folder of a screenshot must exist.
+        std::error_code ec;
+        if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) {
+            Log::Error("[App] Screenshot failed: the folder '" + file.parent_path().string() + "' of '" +
+                       file.string() + "' does not exist");
+            Quit(1);
+            continue;
+        }
         try {
             renderer_->SaveScreenshot(file);
             Log::Info("[App] Screenshot of frame " + std::to_string(Loop().Time().frameCount) +

@@ -150,11 +150,8 @@ Image Image::LoadSvgFromMemory(std::string_view svg, int width, int height, std:
 void Image::SavePng(const std::filesystem::path& file) const {
     const std::string name = file.string();
     if (Empty()) throw GeneralError("[Render] Cannot save an empty picture to '" + name + "'");
-    // The folder must exist: a mistyped path makes no folders.
     std::error_code ec;
-    if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec))
-        throw GeneralError("[Render] Cannot save PNG '" + name + "': the folder '" +
-                           file.parent_path().string() + "' does not exist");
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     // SDL only reads the pixels here; the surface does not own them.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(pixels_.data()), width_, height_, 32, Pitch(), SDL_PIXELFORMAT_RGBA32);

@@ -330,7 +330,7 @@ TEST_F(ApplicationTest, StartFailuresExitWithACodeAndAReason) {
              o.screenshot = (dir / "no-such-folder" / "s.png").string();
              o.atFrame = 2;
          },
-         1, "the folder '" + (dir / "no-such-folder").string() + "' does not exist"},
+         1, "Screenshot failed: the folder '" + (dir / "no-such-folder").string() + "' of"},
         {"screenshot on a full disk",
          [&](ApplicationOptions& o) {
              o.screenshot = "/dev/full";
