@@ -1,5 +1,7 @@
 #include "app/game_boot.hpp"
 
+#include "app/asset_check.hpp"
+#include "app/asset_error_scene.hpp"
 #include "app/game_script_commands.hpp"
 #include "app/main_scene.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
@@ -14,7 +16,14 @@ namespace vora {
 
 TextureRef GamePlatform::SpriteTexture(const std::string& name, int pixels) {
     if (!textures) return nullptr;
-    return textures->Svg(resources.Root() / "sprites" / (name + ".svg"), pixels, pixels);
+    try {
+        return textures->Svg(resources.Root() / "sprites" / (name + ".svg"), pixels, pixels);
+    } catch (const std::exception& e) {
+        // Drawn without it: one line a sprite, however often it is asked for.
+        if (missingSprites.insert(name).second)
+            Log::Error("[Assets] Sprite '" + name + "' is left out: " + e.what());
+        return nullptr;
+    }
 }
 
 void StartPresentation(Application& app, GamePlatform& platform) {
@@ -47,17 +56,14 @@ void InstallGame(Application& app, GamePlatform& platform) {
     app.OnStart([&platform](Application& a) {
         Engine& engine = a.GetEngine();
         StartPresentation(a, platform);
-        try {
-            platform.levelGenerator = std::make_unique<LevelGeneratorWrapper>(
-                LoadParameterSets((platform.resources.Root() / "params").string()));
-            // After each generation the game's later draws continue from the local clock.
-            platform.levelGenerator->levelGenerator().localTimeMillis = [] {
-                return ILocalClock::MillisSince1970(SystemLocalClock().NowFileTime());
-            };
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[Gameplay] The level generator's parameter sets could not be read: ") +
-                       e.what());
-        }
+        AssetCheck check = CheckGameAssets(platform.resources);
+        if (check.Playable() && (!platform.colors || !platform.tileSprites))
+            check.fatal = "The tile colours and sprites (visual/) could not be read";
+        platform.levelGenerator = std::make_unique<LevelGeneratorWrapper>(std::move(check.parameterSets));
+        // After each generation the game's later draws continue from the local clock.
+        platform.levelGenerator->levelGenerator().localTimeMillis = [] {
+            return ILocalClock::MillisSince1970(SystemLocalClock().NowFileTime());
+        };
         RegisterGameScriptCommands(a.ScriptCommands(), [&platform] {
             Injector* injector = platform.navigation.injector();
             auto* model = injector ? injector->TryGet<framework::GameplayModel>() : nullptr;
@@ -92,7 +98,10 @@ void InstallGame(Application& app, GamePlatform& platform) {
         });
         RegisterGallery(a, platform);
         // --scene, when given, replaces this after the start hooks.
-        engine.Scenes().LoadSceneAsync("Boot");
+        if (check.Playable())
+            engine.Scenes().LoadSceneAsync("Boot");
+        else
+            ShowAssetError(a, check.fatal);
     });
 }
 

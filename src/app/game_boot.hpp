@@ -1,9 +1,9 @@
 #pragma once
 // Installs the game into an application: the boot and main scenes and what the
 // platform lends the context. Shared by the game binary and its start-up benchmark.
-#include <string>
-
 #include <memory>
+#include <set>
+#include <string>
 
 #include "app/game_navigation.hpp"
 #include "app/game_sounds.hpp"
@@ -53,7 +53,11 @@ struct GamePlatform {
     std::unique_ptr<GameSounds> sounds;
     std::unique_ptr<PuzzleSounds::Scope> puzzleSounds;
 
-    /// A sprite file of assets/sprites rasterised at `pixels` square (cached).
+    /// Sprites that could not be loaded (each logged once).
+    std::set<std::string> missingSprites;
+
+    /// A sprite file of assets/sprites rasterised at `pixels` square (cached); none, with one error
+    /// line a name, when it cannot be loaded.
     TextureRef SpriteTexture(const std::string& name, int pixels);
 };
 

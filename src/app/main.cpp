@@ -13,17 +13,21 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "prefs") == 0) return vora::RunPrefsTool(argc - 1, argv + 1);
 
     std::string remoteConfigEndpoint;
+    std::string assetsDir;
     vora::ApplicationOptions options = vora::ApplicationOptions::Parse(
         argc, argv,
         [&](CLI::App& parser) {
             parser.add_option("--remote-config", remoteConfigEndpoint,
                               "remote-configuration endpoint (https; none by default)");
+            parser.add_option("--assets-dir", assetsDir, "assets folder (the build's own by default)")
+                ->type_name("DIR");
         },
         vora::GameIdentity());
     if (options.exitCode) return *options.exitCode;
 
     vora::Application app(options);
     vora::GamePlatform platform;
+    if (!assetsDir.empty()) platform.resources = vora::Resources(assetsDir);
     platform.remoteConfig.endpoint = remoteConfigEndpoint;
     vora::InstallGame(app, platform);
     return app.Run();

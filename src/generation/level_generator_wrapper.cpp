@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
 
 namespace vora {
 namespace {
@@ -82,11 +81,7 @@ void LevelGeneratorWrapper::Step() {
 }
 
 LevelGeneratorParameters LoadParameterSetFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GeneralError(path + ": cannot read the parameter set");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseParameterSet(text.str(), path);
+    return ParseParameterSet(ReadTextFile(path), path);
 }
 
 LevelGeneratorParameters ParseParameterSet(const std::string& text, const std::string& source) {

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/error.hpp"
 #include "engine/core/saturating.hpp"
+#include "engine/core/text_file.hpp"
 #include "puzzle/level_record_check.hpp"
 
 namespace vora {
@@ -58,14 +58,6 @@ int32_t LevelPacksData::TotalStars() const {
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GeneralError(path + ": cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Plain relative paths below the pack folder only.
 void CheckRelative(const std::string& file, const std::string& where) {
     const fs::path p(file);
@@ -88,25 +80,74 @@ void WriteAtomically(const std::string& path, const std::string& text) {
     if (ec) throw GeneralError(path + ": cannot replace the file: " + ec.message());
 }
 
+// One level entry; GeneralError naming `where` when it cannot be used.
+std::shared_ptr<LevelConfig> ParseEntry(const Json& lj, const std::string& where,
+                                        const std::string& baseFolder) {
+    if (!lj.is_object() || !lj.contains("kind") || !lj["kind"].is_string())
+        throw GeneralError(where + ": expected an entry with a \"kind\"");
+    const std::string kind = lj["kind"].get<std::string>();
+    try {
+        if (kind == "baked") {
+            auto e = std::make_shared<BakedLevelConfig>();
+            FromJsonOverwrite(lj, *e);
+            return e;
+        }
+        if (kind == "record") {
+            auto e = std::make_shared<RecordLevelConfig>();
+            if (lj.contains("file")) {
+                e->file = lj["file"].get<std::string>();
+                CheckRelative(e->file, where);
+                const std::string path = (fs::path(baseFolder) / e->file).string();
+                static_cast<SerializedLevelModel&>(*e) = LoadLevelRecordFile(path);
+            } else if (lj.contains("record")) {
+                static_cast<SerializedLevelModel&>(*e) = ReadLevelRecord(lj["record"], where);
+            } else {
+                throw GeneralError(where + ": a record entry needs \"file\" or \"record\"");
+            }
+            // The pack's own stars and tutorial mark win over the record's.
+            if (lj.contains("stars")) {
+                e->stars = ReadJsonInteger<int32_t>(lj["stars"], "stars");
+                e->CheckJsonRead();
+            }
+            if (lj.contains("isTutorial")) e->isTutorial = lj["isTutorial"].get<bool>();
+            return e;
+        }
+    } catch (const nlohmann::json::exception& ex) {
+        throw GeneralError(where + ": " + ex.what());
+    }
+    throw GeneralError(where + ": unknown entry kind \"" + kind + "\"");
+}
+
 }  // namespace
 
-LevelPacksData ParseLevelPacks(const Json& json, const std::string& source, const std::string& baseFolder) {
+LevelPacksData ParseLevelPacks(const Json& json, const std::string& source, const std::string& baseFolder,
+                               std::vector<std::string>* skipped) {
     LevelPacksData out;
     if (!json.is_object() || !json.contains("levelPacks") || !json["levelPacks"].is_array())
         throw GeneralError(source + ": expected an object with a \"levelPacks\" array");
+    // Without `skipped` the first problem throws; with it, what is unusable is left out and told.
+    auto problem = [skipped](const std::string& message) {
+        if (!skipped) throw GeneralError(message);
+        skipped->push_back(message);
+    };
     int packIndex = 0;
     for (const auto& pj : json["levelPacks"]) {
-        const std::string packWhere = source + ": pack " + std::to_string(packIndex);
-        if (!pj.is_object()) throw GeneralError(packWhere + ": expected an object");
+        const std::string packWhere = source + ": pack " + std::to_string(packIndex++);
         LevelPackData pack;
+        if (!pj.is_object()) {
+            problem(packWhere + ": expected an object");
+            out.levelPacks.push_back(std::move(pack));
+            continue;
+        }
         try {
             if (pj.contains("title")) pack.title = pj["title"].get<std::string>();
             if (pj.contains("color")) FromJsonOverwrite(pj["color"], pack.color);
         } catch (const nlohmann::json::exception& e) {
-            throw GeneralError(packWhere + ": " + e.what());
+            problem(packWhere + ": " + e.what());
         }
-        if (pj.contains("levels")) {
-            if (!pj["levels"].is_array()) throw GeneralError(packWhere + ": \"levels\" must be an array");
+        if (pj.contains("levels") && !pj["levels"].is_array()) {
+            problem(packWhere + ": \"levels\" must be an array");
+        } else if (pj.contains("levels")) {
             int levelIndex = 0;
             for (const auto& lj : pj["levels"]) {
                 const std::string where = packWhere + ", level " + std::to_string(levelIndex++);
@@ -114,55 +155,27 @@ LevelPacksData ParseLevelPacks(const Json& json, const std::string& source, cons
                     pack.levels.push_back(nullptr);
                     continue;
                 }
-                if (!lj.is_object() || !lj.contains("kind") || !lj["kind"].is_string())
-                    throw GeneralError(where + ": expected an entry with a \"kind\"");
-                const std::string kind = lj["kind"].get<std::string>();
                 try {
-                    if (kind == "baked") {
-                        auto e = std::make_shared<BakedLevelConfig>();
-                        FromJsonOverwrite(lj, *e);
-                        pack.levels.push_back(e);
-                    } else if (kind == "record") {
-                        auto e = std::make_shared<RecordLevelConfig>();
-                        if (lj.contains("file")) {
-                            e->file = lj["file"].get<std::string>();
-                            CheckRelative(e->file, where);
-                            const std::string path = (fs::path(baseFolder) / e->file).string();
-                            static_cast<SerializedLevelModel&>(*e) = LoadLevelRecordFile(path);
-                        } else if (lj.contains("record")) {
-                            static_cast<SerializedLevelModel&>(*e) = ReadLevelRecord(lj["record"], where);
-                        } else {
-                            throw GeneralError(where + ": a record entry needs \"file\" or \"record\"");
-                        }
-                        // The pack's own stars and tutorial mark win over the record's.
-                        if (lj.contains("stars")) {
-                            e->stars = ReadJsonInteger<int32_t>(lj["stars"], "stars");
-                            e->CheckJsonRead();
-                        }
-                        if (lj.contains("isTutorial")) e->isTutorial = lj["isTutorial"].get<bool>();
-                        pack.levels.push_back(e);
-                    } else {
-                        throw GeneralError(where + ": unknown entry kind \"" + kind + "\"");
-                    }
-                } catch (const nlohmann::json::exception& ex) {
-                    throw GeneralError(where + ": " + ex.what());
+                    pack.levels.push_back(ParseEntry(lj, where, baseFolder));
+                } catch (const GeneralError& e) {
+                    problem(e.what());
+                    pack.levels.push_back(nullptr);  // the slot stays, so later levels keep their numbers
                 }
             }
         }
         out.levelPacks.push_back(std::move(pack));
-        ++packIndex;
     }
     return out;
 }
 
-LevelPacksData LoadLevelPacksFile(const std::string& path) {
+LevelPacksData LoadLevelPacksFile(const std::string& path, std::vector<std::string>* skipped) {
     Json json;
     try {
-        json = Json::parse(ReadText(path));
+        json = Json::parse(ReadTextFile(path));
     } catch (const nlohmann::json::exception& e) {
         throw GeneralError(path + ": malformed JSON: " + e.what());
     }
-    return ParseLevelPacks(json, path, fs::path(path).parent_path().string());
+    return ParseLevelPacks(json, path, fs::path(path).parent_path().string(), skipped);
 }
 
 Json LevelPacksToJson(const LevelPacksData& packs) {

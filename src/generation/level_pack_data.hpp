@@ -61,9 +61,12 @@ struct LevelPacksData {
 };
 
 /// Reads a pack file; record entries with a "file" are read (and checked) relative to it.
-/// Throws GeneralError naming the file and the entry for anything unusable.
-LevelPacksData LoadLevelPacksFile(const std::string& path);
-LevelPacksData ParseLevelPacks(const Json& json, const std::string& source, const std::string& baseFolder);
+/// Throws GeneralError naming the file and the entry for anything unusable. With `skipped`, only a
+/// file that is unreadable or not a pack file throws: an unusable entry becomes an empty slot (a
+/// pack that is not an object, a pack without levels) and its one-line reason is added to `skipped`.
+LevelPacksData LoadLevelPacksFile(const std::string& path, std::vector<std::string>* skipped = nullptr);
+LevelPacksData ParseLevelPacks(const Json& json, const std::string& source, const std::string& baseFolder,
+                               std::vector<std::string>* skipped = nullptr);
 /// The pack file's JSON; record entries with a "file" are written as references.
 Json LevelPacksToJson(const LevelPacksData& packs);
 /// Writes the pack file atomically (temporary file, then rename) and every file-backed record.

@@ -1,8 +1,9 @@
 #include "puzzle/level_record_check.hpp"
 
-#include <fstream>
+#include <algorithm>
 #include <set>
-#include <sstream>
+
+#include "engine/core/text_file.hpp"
 
 namespace vora {
 namespace {
@@ -52,8 +53,28 @@ void CheckLevelRecord(const SerializedLevelModel& record, const std::string& sou
         if (used.size() > 4) throw LevelRecordError(where + "more than four sides");
         if (t.tileType == TileType::Source && !t.connectionLayers.empty()) hasSource = true;
     }
+    CheckLevelRecordContent(record, source);
     // Play starts from the sources: a level without one cannot be set up.
     if (!hasSource) throw LevelRecordError(source + ": no source tile with a connection layer");
+}
+
+void CheckLevelRecordContent(const SerializedLevelModel& record, const std::string& source) {
+    if (record.serializedTiles.empty()) throw LevelRecordError(source + ": the level has no tiles");
+    std::set<int32_t> ids;
+    for (size_t i = 0; i < record.serializedTiles.size(); ++i) {
+        const SerializedTileModel& t = record.serializedTiles[i];
+        const std::string where = source + ": " + TileName(i, t) + ": ";
+        if (!ids.insert(t.id).second) throw LevelRecordError(where + "another tile has the same id");
+        if (t.connectionLayers.size() > kMaxTileLayers)
+            throw LevelRecordError(where + std::to_string(t.connectionLayers.size()) +
+                                   " connection layers, more than " + std::to_string(kMaxTileLayers));
+        for (const auto& layer : t.connectionLayers) {
+            int32_t colour = std::min(layer.value, layer.targetValue);
+            for (const int32_t v : layer.conflictedValues) colour = std::min(colour, v);
+            if (colour < 0)
+                throw LevelRecordError(where + "colour " + std::to_string(colour) + " is negative");
+        }
+    }
 }
 
 SerializedLevelModel ReadLevelRecord(const Json& json, const std::string& source) {
@@ -78,12 +99,13 @@ SerializedLevelModel ParseLevelRecord(const std::string& text, const std::string
 }
 
 SerializedLevelModel LoadLevelRecordFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LevelRecordError(path + ": cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw LevelRecordError(path + ": cannot read the file");
-    return ParseLevelRecord(text.str(), path);
+    std::string text;
+    try {
+        text = ReadTextFile(path);
+    } catch (const GeneralError& e) {
+        throw LevelRecordError(e.what());
+    }
+    return ParseLevelRecord(text, path);
 }
 
 }  // namespace vora

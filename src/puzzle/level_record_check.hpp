@@ -1,5 +1,6 @@
 #pragma once
 // Checks level records read from files before any level is built from them.
+#include <cstddef>
 #include <string>
 
 #include "engine/core/error.hpp"
@@ -16,8 +17,15 @@ public:
 /// Largest grid side a record may have.
 inline constexpr int32_t kMaxGridSide = 64;
 
-/// Throws LevelRecordError when the record breaks a rule a level relies on.
+/// Most connection layers a tile may have (one a side).
+inline constexpr size_t kMaxTileLayers = 4;
+
+/// Throws LevelRecordError when the record breaks a rule a level relies on (the grid and the
+/// tiles' cells and sides, then CheckLevelRecordContent).
 void CheckLevelRecord(const SerializedLevelModel& record, const std::string& source);
+/// Throws LevelRecordError when the record has no tiles, two tiles with one id, a negative colour
+/// or a tile with more than kMaxTileLayers layers.
+void CheckLevelRecordContent(const SerializedLevelModel& record, const std::string& source);
 /// Parses and checks a record from JSON text; `source` names it in errors.
 SerializedLevelModel ParseLevelRecord(const std::string& text, const std::string& source);
 /// As ParseLevelRecord from a JSON value.

@@ -62,6 +62,25 @@ TEST(VoraBinary, SavesLiveInTheGamesFolderOfTheUserDataFolder) {
     EXPECT_NE(r.err.find((dir / "vora" / kPreferencesFileName).string()), std::string::npos) << r.err;
 }
 
+TEST(VoraBinary, WithoutItsAssetsTheGameFailsWithTheReason) {
+    const auto dir = Scratch();
+    const Result r = Vora(dir, "--headless --frames 20 --data-dir " + (dir / "data").string() +
+                                   " --assets-dir " + (dir / "no-assets").string());
+    EXPECT_EQ(r.exit, 1) << r.err;
+    EXPECT_NE(r.err.find("[Assets] Nothing can be played: The assets folder '" +
+                         (dir / "no-assets").string() + "' does not exist"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST(VoraBinary, ControlBytesOfBadOptionsAreNotEchoed) {
+    const auto dir = Scratch();
+    const Result r = Vora(dir, "--headless --frames \"$(printf '\\033[2J')\"");
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\\x1B[2J"), std::string::npos) << r.err;
+}
+
 TEST(VoraBinary, PrefsShowsWhatTheStoreHolds) {
     const auto dir = Scratch();
     {

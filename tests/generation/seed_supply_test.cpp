@@ -190,5 +190,58 @@ TEST(LevelPackFile, RoundTripAndBadEntries) {
     }
 }
 
+TEST(LevelPackFile, WhenAskedLeavesOutOnlyWhatIsUnusable) {
+    const auto dir = std::filesystem::path(VORA_BINARY_DIR) / "pack_file_skip_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "levels");
+    // The same tile id twice: the record check refuses it.
+    std::ofstream(dir / "levels" / "twins.json")
+        << R"({"size":{"x":2,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":5,"tileType":1},{"position":{"x":1,"y":0},"id":5,"tileType":1}]})";
+    std::ofstream(dir / "packs.json") << R"({"levelPacks":[
+        {"title":"pack.one","levels":[
+            {"kind":"baked","seed":1,"parametersID":0},
+            {"kind":"record","file":"levels/twins.json"},
+            {"kind":"mystery"},
+            {"kind":"baked","seed":4,"parametersID":0}]},
+        7,
+        {"title":"pack.three","levels":{"not":"a list"}}]})";
+    const std::string file = (dir / "packs.json").string();
+    EXPECT_THROW(LoadLevelPacksFile(file), GeneralError) << "without a list the first problem throws";
+
+    std::vector<std::string> skipped;
+    const auto packs = LoadLevelPacksFile(file, &skipped);
+    ASSERT_EQ(packs.NumPacks(), 3) << "packs keep their numbers";
+    ASSERT_EQ(packs.levelPacks[0].NumLevels(), 4) << "levels keep their numbers";
+    EXPECT_NE(packs.GetLevel(0, 0), nullptr);
+    EXPECT_EQ(packs.GetLevel(0, 1), nullptr);
+    EXPECT_EQ(packs.GetLevel(0, 2), nullptr);
+    EXPECT_EQ(dynamic_cast<const BakedLevelConfig*>(packs.GetLevel(0, 3))->seed, 4);
+    EXPECT_EQ(packs.levelPacks[1].NumLevels(), 0);
+    EXPECT_EQ(packs.levelPacks[2].title, "pack.three");
+    EXPECT_EQ(packs.levelPacks[2].NumLevels(), 0);
+    ASSERT_EQ(skipped.size(), 4u);
+    EXPECT_NE(skipped[0].find("twins.json: tile #1 (id 5 at (1, 0)): another tile has the same id"),
+              std::string::npos)
+        << skipped[0];
+    EXPECT_NE(skipped[1].find("pack 0, level 2: unknown entry kind"), std::string::npos) << skipped[1];
+    EXPECT_NE(skipped[2].find("pack 1: expected an object"), std::string::npos) << skipped[2];
+    EXPECT_NE(skipped[3].find("pack 2: \"levels\" must be an array"), std::string::npos) << skipped[3];
+
+    // A file that is no pack file at all still throws.
+    std::ofstream(dir / "garbage.json") << "garbage";
+    EXPECT_THROW(LoadLevelPacksFile((dir / "garbage.json").string(), &skipped), GeneralError);
+}
+
+TEST(DataFiles, ADeviceWithoutEndIsCutOffAtTheCap) {
+    if (!std::filesystem::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
+    try {
+        (void)LoadLevelPacksFile("/dev/zero");
+        ADD_FAILURE() << "an endless file was read";
+    } catch (const GeneralError& e) {
+        EXPECT_NE(std::string(e.what()).find("/dev/zero: larger than"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(LoadParameterSetFile("/dev/zero"), GeneralError);
+}
+
 }  // namespace
 }  // namespace vora

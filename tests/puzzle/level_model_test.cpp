@@ -133,6 +133,22 @@ TEST(LevelRecordCheck, RejectsBrokenRecordsNamingFileAndTile) {
         {"source without a layer",
          R"({"size":{"x":2,"y":1},"serializedTiles":[{"position":{"x":0,"y":0},"id":0,"tileType":2},{"position":{"x":1,"y":0},"id":1,"tileType":3,"connectionLayers":[{"connections":[{"x":-1,"y":0}]}]}]})",
          "no source tile"},
+        {"no tiles", R"({"size":{"x":2,"y":2},"serializedTiles":[]})", "the level has no tiles"},
+        {"same id twice",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":3,"tileType":1},{"position":{"x":1,"y":0},"id":3,"tileType":1}]})",
+         "id 3 at (1, 0)): another tile has the same id"},
+        {"negative colour",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":2,"connectionLayers":[{"value":-4,"connections":[{"x":1,"y":0}]}]}]})",
+         "colour -4 is negative"},
+        {"negative target colour",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":3,"connectionLayers":[{"targetValue":-1}]}]})",
+         "colour -1 is negative"},
+        {"negative conflicted colour",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":1,"connectionLayers":[{"conflictedValues":[1,-2]}]}]})",
+         "colour -2 is negative"},
+        {"too many layers",
+         R"({"size":{"x":2,"y":2},"serializedTiles":[{"position":{"x":0,"y":0},"id":1,"tileType":1,"connectionLayers":[{},{},{},{},{}]}]})",
+         "5 connection layers, more than 4"},
     };
     for (const auto& c : cases) {
         try {

@@ -124,6 +124,12 @@ TEST(LevelTool, BadInputExitsTwoWithOneLine) {
         "frobnicate",
         "search --params 0 --level 1 --count 0",
         "generate --params-file " + garbage + " --seed 1",
+        // Endless input is cut off at the cap instead of filling the memory.
+        "play /dev/zero",
+        "generate --params-file /dev/zero --seed 1",
+        "pack-level --packs /dev/zero --pack 0 --level 0",
+        // A control byte in a file name is printed escaped.
+        "play \"$(printf 'no\\033[2Jsuch.json')\"",
     };
     for (const auto& c : cases) {
         const ToolRun r = Tool(c);
@@ -131,6 +137,10 @@ TEST(LevelTool, BadInputExitsTwoWithOneLine) {
         EXPECT_TRUE(r.out.empty()) << c;
         EXPECT_FALSE(r.err.empty()) << c;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c << ": " << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << c << ": " << r.err;
+        if (c.find("/dev/zero") != std::string::npos) {
+            EXPECT_NE(r.err.find("/dev/zero: larger than"), std::string::npos) << c << ": " << r.err;
+        }
     }
 }
 

@@ -123,6 +123,10 @@ void Application::Quit(int exitCode) {
     Loop().RequestQuit();
 }
 
+void Application::SetExitCode(int exitCode) {
+    if (!exitCode_) exitCode_ = exitCode;
+}
+
 int Application::Run() {
     if (options_.exitCode) return *options_.exitCode;
     if (ran_) {
@@ -142,6 +146,8 @@ int Application::Run() {
         Log::Error(std::string("[App] Stopped by an error: ") + e.what());
         code = 1;
     }
+    // The log the run was asked to keep is incomplete (the log said so when it happened).
+    if (code == 0 && logFileOpened_ && Log::FileFailed()) code = 1;
     exitCode_ = code;
     Shutdown();
     return code;
@@ -160,6 +166,9 @@ std::optional<int> Application::Start() {
             return 2;
         }
         logFileOpened_ = true;
+        // The first line shows whether the file takes lines at all (a full disk opens fine).
+        Log::Info("[App] The log is also written to '" + options_.logFile + "'");
+        if (Log::FileFailed()) return 2;
     }
     if (!options_.dataDir.empty()) {
         dataPath_.SetOverride(options_.dataDir);
@@ -247,15 +256,18 @@ void Application::InstallHooks() {
         FramePhase::Input,
         [this] {
             pump_->PumpAll();
-            if (!script_ || script_->Finished()) return;
-            try {
-                script_->Tick(*scriptHost_);
-            } catch (const ScriptError& e) {
-                Log::Error("[App] Script '" + options_.script + "' " + e.what());
-                Quit(2);
-                return;
+            if (!script_) return;
+            if (!script_->Finished()) {
+                try {
+                    script_->Tick(*scriptHost_);
+                } catch (const ScriptError& e) {
+                    Log::Error("[App] Script '" + options_.script + "' " + e.what());
+                    Quit(2);
+                    return;
+                }
             }
-            // Headless, nothing else could end a finished script's run; a window stays open for the player.
+            // Headless, nothing else could end a finished script's run (one without a command line
+            // included); a window stays open for the player.
             if (script_->Finished() && options_.headless && options_.frames == 0) Quit(0);
         },
         kInputOrder));
@@ -304,6 +316,14 @@ void Application::Capture() {
     // The screen is what is shot, whatever target a drawing hook left bound.
     ScopedRenderTarget screen(*renderer_, nullptr);
     for (const std::filesystem::path& file : shots) {
+        // A mistyped path makes no folders: the folder of a screenshot must exist.
+        std::error_code ec;
+        if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) {
+            Log::Error("[App] Screenshot failed: the folder '" + file.parent_path().string() + "' of '" +
+                       file.string() + "' does not exist");
+            Quit(1);
+            continue;
+        }
         try {
             renderer_->SaveScreenshot(file);
             Log::Info("[App] Screenshot of frame " + std::to_string(Loop().Time().frameCount) +

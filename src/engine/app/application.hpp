@@ -74,6 +74,8 @@ public:
     /// Ends the run at the end of this frame (or before the first one) with `exitCode`; the first
     /// request decides the code.
     void Quit(int exitCode = 0);
+    /// Lets the run go on and end with `exitCode`, unless a request before decided the code.
+    void SetExitCode(int exitCode);
 
     const ApplicationOptions& Options() const { return options_; }
     bool IsHeadless() const { return options_.headless; }

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/log.hpp"
+
 namespace vora {
 namespace {
 
@@ -100,7 +102,7 @@ ApplicationOptions ApplicationOptions::Parse(int argc, const char* const* argv, 
     if (options.exitCode == 0) {
         std::fputs(options.message.c_str(), stdout);
     } else if (options.exitCode) {
-        std::fprintf(stderr, "%s: %s\n", identity.program.c_str(), options.message.c_str());
+        std::fprintf(stderr, "%s: %s\n", identity.program.c_str(), EscapeControlBytes(options.message).c_str());
     }
     return options;
 }

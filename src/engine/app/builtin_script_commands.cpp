@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 
 #include "engine/app/script_tap.hpp"
 #include "engine/runtime/engine.hpp"
@@ -53,6 +54,9 @@ ScriptStep Tap(const ScriptLine& line) {
 
 ScriptStep TapObject(const ScriptLine& line) {
     if (line.rest.empty()) throw ScriptError("'tap-object' takes an object name or path");
+    if (line.rest.size() > kMaxObjectPathLength)
+        throw ScriptError("'tap-object' takes a path of at most " + std::to_string(kMaxObjectPathLength) +
+                          " characters, got " + std::to_string(line.rest.size()));
     const std::string path = line.rest;
     return TapWhenFound(line, "no object '" + path + "' is on screen", [path](ScriptContext& context) {
         const SceneManager& scenes = context.GetEngine().Scenes();

@@ -9,9 +9,14 @@
 //   key back          the back key
 //   screenshot FILE   saves this frame's picture as PNG
 //   quit              ends the run with exit code 0
+#include <cstddef>
+
 #include "engine/app/script_command_registry.hpp"
 
 namespace vora {
+
+/// Longest name path `tap-object` accepts.
+inline constexpr std::size_t kMaxObjectPathLength = 1024;
 
 /// Registers the built-in commands into `registry`.
 void RegisterBuiltinScriptCommands(ScriptCommandRegistry& registry);

@@ -90,7 +90,11 @@ std::vector<ScriptLine> ParseScript(std::string_view text) {
 }
 
 std::string DescribeScriptError(const ScriptLine& line, std::string_view reason) {
-    return "line " + std::to_string(line.number) + " \"" + line.text + "\": " + std::string(reason);
+    // A runaway line is named by its start.
+    constexpr std::size_t kShownLength = 160;
+    const std::string text =
+        line.text.size() <= kShownLength ? line.text : line.text.substr(0, kShownLength) + "...";
+    return "line " + std::to_string(line.number) + " \"" + text + "\": " + std::string(reason);
 }
 
 }  // namespace vora

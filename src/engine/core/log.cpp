@@ -17,6 +17,8 @@ struct LogState {
     LogLevel consoleLevel = LogLevel::Warning;
     bool consoleEnabled = true;
     std::unique_ptr<std::ofstream> file;
+    std::string filePath;
+    bool fileFailed = false;
 };
 
 LogState& State() {
@@ -40,19 +42,42 @@ const char* Log::LevelName(LogLevel level) {
     return "?";
 }
 
+std::string EscapeControlBytes(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::vector<Sink> sinks;
     {
         std::lock_guard lock(s.mutex);
         if (level < s.threshold) return;
-        if (s.consoleEnabled && level >= s.consoleLevel) {
-            std::fprintf(stderr, "%s: %.*s\n", LevelName(level), static_cast<int>(message.size()),
-                         message.data());
-        }
+        // A message is one line: whatever it quotes, no byte of it moves the terminal's cursor.
+        const std::string line = std::string(LevelName(level)) + ": " + EscapeControlBytes(message) + "\n";
+        if (s.consoleEnabled && level >= s.consoleLevel) std::fputs(line.c_str(), stderr);
         if (s.file) {
-            *s.file << LevelName(level) << ": " << message << '\n';
+            *s.file << line;
             s.file->flush();
+            if (!*s.file) {
+                s.file.reset();
+                s.fileFailed = true;
+                const std::string failed = "error: [Log] Cannot write the log file '" +
+                                           EscapeControlBytes(s.filePath) + "'; it is closed\n";
+                std::fputs(failed.c_str(), stderr);
+            }
         }
         sinks.reserve(s.sinks.size());
         for (auto& [handle, sink] : s.sinks) sinks.push_back(sink);
@@ -94,11 +119,18 @@ void Log::SetConsoleEnabled(bool enabled) {
 bool Log::SetFile(const std::string& path) {
     std::lock_guard lock(State().mutex);
     State().file.reset();
+    State().filePath = path;
+    State().fileFailed = false;
     if (path.empty()) return true;
     auto file = std::make_unique<std::ofstream>(path, std::ios::app);
     if (!*file) return false;
     State().file = std::move(file);
     return true;
+}
+
+bool Log::FileFailed() {
+    std::lock_guard lock(State().mutex);
+    return State().fileFailed;
 }
 
 ScopedLogCapture::ScopedLogCapture()

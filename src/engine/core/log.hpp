@@ -35,10 +35,16 @@ public:
     /// The default console sink writes warnings and errors to stderr; tools silence it.
     static void SetConsoleLevel(LogLevel level);
     static void SetConsoleEnabled(bool enabled);
-    /// Also writes every line to this file (appending); empty closes it.
+    /// Also writes every line to this file (appending); empty closes it. A line that cannot be
+    /// written closes the file with one error on the console; FileFailed() then stays true.
     static bool SetFile(const std::string& path);
+    /// True when a line could not be written to the log file since it was last set.
+    static bool FileFailed();
     static const char* LevelName(LogLevel level);
 };
+
+/// `text` with control bytes (below 0x20 and 0x7F) written as \xNN, for terminals and log files.
+std::string EscapeControlBytes(std::string_view text);
 
 /// Collects log lines for the lifetime of the object (tests).
 class ScopedLogCapture {

@@ -156,9 +156,16 @@ void Image::SavePng(const std::filesystem::path& file) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(pixels_.data()), width_, height_, 32, Pitch(), SDL_PIXELFORMAT_RGBA32);
     if (!surface) throw GeneralError("[Render] Cannot save PNG '" + name + "': " + SdlError());
-    const int rc = IMG_SavePNG(surface, name.c_str());
+    SDL_RWops* out = SDL_RWFromFile(name.c_str(), "wb");
+    if (!out) {
+        SDL_FreeSurface(surface);
+        throw GeneralError("[Render] Cannot save PNG '" + name + "': " + SdlError());
+    }
+    const int rc = IMG_SavePNG_RW(surface, out, 0);
     SDL_FreeSurface(surface);
-    if (rc != 0) throw GeneralError("[Render] Cannot save PNG '" + name + "': " + SdlError());
+    // Closing writes what is still buffered: a full disk shows only here.
+    const int closed = SDL_RWclose(out);
+    if (rc != 0 || closed != 0) throw GeneralError("[Render] Cannot save PNG '" + name + "': " + SdlError());
 }
 
 }  // namespace vora

@@ -30,14 +30,18 @@ private:
 };
 
 // True when the names of `object` and its ancestors end with the '/'-separated `path`.
+// Each object's name is compared with the end of the path, so a test costs the length of the
+// names, never of the path.
 bool PathMatches(const SceneObject& object, std::string_view path) {
     const SceneObject* current = &object;
     while (!path.empty()) {
         if (!current) return false;
-        const auto slash = path.rfind('/');
-        const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-        if (current->Name() != name) return false;
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+        const std::string& name = current->Name();
+        if (!path.ends_with(name)) return false;
+        path.remove_suffix(name.size());
+        if (path.empty()) return true;
+        if (path.back() != '/') return false;
+        path.remove_suffix(1);
         current = current->Parent();
     }
     return true;

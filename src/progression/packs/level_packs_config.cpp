@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.hpp"
 
@@ -16,7 +17,10 @@ bool LevelPacksConfig::Load(const Resources& resources) {
         return false;
     }
     try {
-        SetPacks(LoadLevelPacksFile(file->string()));
+        // An unusable entry costs its own slot only, which plays a generated level.
+        std::vector<std::string> skipped;
+        SetPacks(LoadLevelPacksFile(file->string(), &skipped));
+        for (const std::string& problem : skipped) Log::Error("[LevelPacks] Skipped: " + problem);
     } catch (const std::exception& e) {
         Log::Error(std::string("[LevelPacks] Pack file could not be loaded: ") + e.what());
         SetPacks({});

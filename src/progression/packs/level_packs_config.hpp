@@ -19,7 +19,8 @@ public:
     std::string levelPacksFile = "levelpacks/levelpacks.json";
 
     /// Reads the pack file through `resources`. A file that is refused, missing or unusable leaves
-    /// no packs and logs an error; false then.
+    /// no packs and logs an error; false then. An unusable entry becomes an empty slot, with one
+    /// error line.
     bool Load(const Resources& resources);
     /// Replaces the packs (tools and tests).
     void SetPacks(LevelPacksData packs);

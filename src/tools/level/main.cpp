@@ -350,7 +350,7 @@ int main(int argc, char** argv) {
         std::string msg = e.what();
         for (char& c : msg)
             if (c == '\n') c = ' ';
-        std::fprintf(stderr, "vora-level: %s\n", msg.c_str());
+        std::fprintf(stderr, "vora-level: %s\n", vora::EscapeControlBytes(msg).c_str());
         return kExitBadInput;
     }
 
@@ -365,7 +365,7 @@ int main(int argc, char** argv) {
         std::string msg = e.what();
         for (char& c : msg)
             if (c == '\n') c = ' ';
-        std::fprintf(stderr, "vora-level: %s\n", msg.c_str());
+        std::fprintf(stderr, "vora-level: %s\n", vora::EscapeControlBytes(msg).c_str());
         return kExitBadInput;
     }
     return kExitBadInput;

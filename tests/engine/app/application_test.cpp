@@ -201,6 +201,27 @@ TEST_F(ApplicationTest, BadScriptLineStopsBeforeTheFirstFrame) {
     EXPECT_TRUE(log.Contains("line 3 \"jump 3 4\": unknown command 'jump'")) << "log names the line";
 }
 
+TEST_F(ApplicationTest, AScriptWithoutCommandLinesEndsLikeAnyOther) {
+    for (const char* text : {"", "# only a comment\n\n   \n# and another"}) {
+        ApplicationOptions options = Headless();
+        options.script = Script(text);
+        Application app(options);
+        EXPECT_EQ(app.Run(), 0) << '"' << text << '"';
+        EXPECT_EQ(Frames(app), 1) << '"' << text << '"';
+    }
+}
+
+TEST_F(ApplicationTest, AnOverlongObjectPathIsRefusedBeforeTheFirstFrame) {
+    ApplicationOptions options = Headless();
+    options.script = Script("tap-object " + std::string(100 * 1024, 'x') + "\n");
+    Application app(options);
+    EXPECT_EQ(app.Run(), 2);
+    EXPECT_EQ(Frames(app), 0);
+    EXPECT_TRUE(log.Contains("'tap-object' takes a path of at most 1024 characters, got 102400"));
+    for (const LogEntry& entry : log.Entries())
+        EXPECT_LT(entry.message.size(), 1000u) << "the line is shortened";
+}
+
 TEST_F(ApplicationTest, CustomCommandsWaitForTheSceneAndFailWithTheirLine) {
     ApplicationOptions options = Headless();
     options.scene = "Lamp";
@@ -251,6 +272,7 @@ TEST_F(ApplicationTest, FramesOptionEndsTheRun) {
 TEST_F(ApplicationTest, OneShotScreenshotTakesItsFrame) {
     ApplicationOptions options = Headless();
     options.frames = 5;
+    std::filesystem::create_directories(dir / "shots");
     options.screenshot = (dir / "shots" / "frame3.png").string();
     options.atFrame = 3;
     Application app(options);
@@ -305,6 +327,19 @@ TEST_F(ApplicationTest, StartFailuresExitWithACodeAndAReason) {
              o.atFrame = 2;
          },
          1, "Screenshot failed"},
+        {"screenshot into a folder that does not exist",
+         [&](ApplicationOptions& o) {
+             o.screenshot = (dir / "no-such-folder" / "s.png").string();
+             o.atFrame = 2;
+         },
+         1, "Screenshot failed: the folder '" + (dir / "no-such-folder").string() + "' of"},
+        {"screenshot on a full disk",
+         [&](ApplicationOptions& o) {
+             o.screenshot = "/dev/full";
+             o.atFrame = 2;
+         },
+         1, "Cannot save PNG '/dev/full'"},
+        {"log file on a full disk", [&](ApplicationOptions& o) { o.logFile = "/dev/full"; }, 2, ""},
         {"bad options",
          [](ApplicationOptions& o) {
              o = ApplicationOptions::TryParse({"--frames", "x"});
@@ -314,6 +349,7 @@ TEST_F(ApplicationTest, StartFailuresExitWithACodeAndAReason) {
     for (const Case& c : cases) {
         log.Clear();
         ApplicationOptions options = Headless();
+        options.frames = 3;
         c.set(options);
         Application app(options);
         EXPECT_EQ(app.Run(), c.code) << c.what;
@@ -322,6 +358,7 @@ TEST_F(ApplicationTest, StartFailuresExitWithACodeAndAReason) {
         }
         EXPECT_EQ(SDL_WasInit(0), 0u) << c.what;
     }
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder")) << "a screenshot makes no folders";
 }
 
 TEST_F(ApplicationTest, DefaultDriversAreTheWindowSdlCurlAndTheSystemOpener) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace vora {
 namespace {
 
@@ -29,6 +34,38 @@ TEST(Log, ASinkMayLogWithoutDeadlock) {
     Log::Info("outer");
     Log::RemoveSink(handle);
     EXPECT_TRUE(capture.Contains("inner"));
+}
+
+TEST(Log, ControlBytesReachTheConsoleAndTheFileEscaped) {
+    EXPECT_EQ(EscapeControlBytes("plain text, äöü"), "plain text, äöü");
+    EXPECT_EQ(EscapeControlBytes(std::string("a\x1b[2Jb\r\n\t\x7f", 10)), "a\\x1B[2Jb\\x0D\\x0A\\x09\\x7F");
+    EXPECT_EQ(EscapeControlBytes(std::string("nul\0!", 5)), "nul\\x00!");
+
+    const auto file = std::filesystem::temp_directory_path() / "vora_log_escape_test.log";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(Log::SetFile(file.string()));
+    ScopedLogCapture capture;
+    Log::Info("[Script] \x1b]0;title\x07 line\nnext");
+    Log::SetFile("");
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "info: [Script] \\x1B]0;title\\x07 line\\x0Anext\n");
+    // Sinks get the message as it was written.
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].message, "[Script] \x1b]0;title\x07 line\nnext");
+    std::filesystem::remove(file);
+}
+
+TEST(Log, AFileThatCannotBeWrittenIsClosedAndTold) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(Log::SetFile("/dev/full"));
+    EXPECT_FALSE(Log::FileFailed());
+    Log::Info("[Test] lost");
+    EXPECT_TRUE(Log::FileFailed());
+    Log::Info("[Test] the console still works");
+    ASSERT_TRUE(Log::SetFile(""));
+    EXPECT_FALSE(Log::FileFailed()) << "setting the file again starts afresh";
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "app/asset_error_scene.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/runtime/behaviour.hpp"
+#include "engine/runtime/engine.hpp"
+#include "engine/scene/canvas.hpp"
+#include "engine/scene/rect_transform.hpp"
+#include "engine/scene/ui_image.hpp"
+#include "engine/scene/ui_text.hpp"
+
+namespace vora {
+namespace {
+
+constexpr Color kBackground{32, 26, 40, 255};
+constexpr Color kTitleColour{255, 214, 102, 255};
+constexpr Color kTextColour{235, 235, 240, 255};
+constexpr float kMargin = 90.0f;
+constexpr std::size_t kMaxReasonLength = 240;
+
+/// Ends a headless run that nothing else ends, once the screen has been drawn.
+class EndHeadlessRun : public Behaviour {
+public:
+    explicit EndHeadlessRun(Application& app) : app_(app) {}
+
+protected:
+    void Update() override {
+        if (++frames_ > 1) app_.Quit(1);
+    }
+
+private:
+    Application& app_;
+    int frames_ = 0;
+};
+
+UiText& AddText(SceneObject& canvas, const std::string& name, const std::string& text, Vec2 anchorMin,
+                Vec2 anchorMax, float fontSize, Color colour) {
+    SceneObject& object = AddRect(canvas, name, anchorMin, anchorMax, {kMargin, 0}, {-kMargin, 0}).Object();
+    UiText& label = object.AddComponent<UiText>(text);
+    label.fontSize = fontSize;
+    label.color = colour;
+    label.alignment = TextAlign::Center;
+    label.verticalAlignment = VerticalAlign::Middle;
+    label.wrap = true;
+    return label;
+}
+
+// The reason as the screen shows it: printable and short enough to fit under the advice.
+std::string Shortened(const std::string& reason) {
+    std::string text = EscapeControlBytes(reason);
+    if (text.size() <= kMaxReasonLength) return text;
+    std::size_t end = kMaxReasonLength;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole letters
+    return text.substr(0, end) + "...";
+    return text;
+}
+
+}  // namespace
+
+void ShowAssetError(Application& app, const std::string& reason) {
+    Log::Error("[Assets] Nothing can be played: " + reason);
+    Engine& engine = app.GetEngine();
+    engine.Scenes().RegisterScene(kAssetErrorScene, [&app, reason](SceneManager& scenes) {
+        SceneObject& canvas = scenes.CreateObject("AssetErrorCanvas");
+        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<Canvas>();
+        AddStretched(canvas, "Background").Object().AddComponent<UiImage>().color = kBackground;
+        AddText(canvas, "Title", kAssetErrorTitle, {0, 0.62f}, {1, 0.72f}, 84.0f, kTitleColour);
+        AddText(canvas, "Advice", kAssetErrorAdvice, {0, 0.48f}, {1, 0.6f}, 52.0f, kTextColour);
+        AddText(canvas, "Reason", Shortened(reason), {0, 0.2f}, {1, 0.46f}, 36.0f, kTextColour);
+        const ApplicationOptions& options = app.Options();
+        if (app.IsHeadless() && options.frames == 0 && options.script.empty())
+            canvas.AddComponent<EndHeadlessRun>(app);
+    });
+    engine.Scenes().LoadSceneAsync(kAssetErrorScene);
+    // Headless runs are tests and tools: a game that cannot start must not report success.
+    if (app.IsHeadless()) app.SetExitCode(1);
+}
+
+}  // namespace vora
