@@ -1,5 +1,6 @@
 #include "app/game_boot.hpp"
 
+#include "app/editor_boot.hpp"
 #include "app/game_script_commands.hpp"
 #include "app/main_scene.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
@@ -86,6 +87,7 @@ void InstallGame(Application& app, GamePlatform& platform) {
             BuildMainScene(scenes, platform, platform.navigation, binder);
         });
         RegisterGallery(a, platform);
+        RegisterEditor(a, platform, platform.levelCode);
         // --scene, when given, replaces this after the start hooks.
         engine.Scenes().LoadSceneAsync("Boot");
     });
