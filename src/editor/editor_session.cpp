@@ -80,6 +80,7 @@ public:
             return renderer;
         };
         background_ = &part("Background", 0, {0, 0}, {kTileSize, kTileSize});
+        under_ = &part("ConnectionsUnder", 1, {0, 0}, {kTileSize, kTileSize});
         connections_ = &part("Connections", 1, {0, 0}, {kTileSize, kTileSize});
         special_ = &part("Special", 2, {0, 0}, {kTileSize * 0.8f, kTileSize * 0.8f});
         const Vec2 at[4] = {{0, kSideOffset}, {kSideOffset, 0}, {0, -kSideOffset}, {-kSideOffset, 0}};
@@ -106,6 +107,10 @@ public:
         connections_->Object().GetComponent<Transform>()->SetLocalRotation(lines ? lines->angle : 0.0f);
         connections_->color =
             CarriesColour(look.type) ? graphics.GetTileColor(look.type, look.target) : kPlainLines;
+        const auto second = graphics.GetSecondConnectionsSprite(look.type, look.bridge);
+        under_->sprite = second ? Load(second->name) : Sprite{};
+        under_->Object().GetComponent<Transform>()->SetLocalRotation(second ? second->angle : 0.0f);
+        under_->color = kPlainLines;
         const std::string symbol = graphics.GetSpecialSprite(look.type);
         special_->sprite = symbol.empty() ? Sprite{} : Load(symbol);
         special_->color = graphics.GetTileColor(look.type, look.target);
@@ -123,6 +128,7 @@ private:
     SpriteSource sprites_;
     SpriteRenderer* background_ = nullptr;
     SpriteRenderer* connections_ = nullptr;
+    SpriteRenderer* under_ = nullptr;
     SpriteRenderer* special_ = nullptr;
     std::array<SpriteRenderer*, 4> sides_{};
     TileLook last_;

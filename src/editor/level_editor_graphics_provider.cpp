@@ -1,6 +1,15 @@
 #include "editor/level_editor_graphics_provider.hpp"
 
 namespace vora {
+namespace {
+
+// The corner sprites show N+E and S+W; an even orientation is written as the corners N+W and S+E,
+// an odd one as N+E and S+W, so the pair is turned a quarter turn back for even orientations.
+float CrossroadsAngle(int specialBridgeRotation) {
+    return -90.0f * static_cast<float>(specialBridgeRotation) + 90.0f;
+}
+
+}  // namespace
 
 LevelEditorGraphicsProvider::LevelEditorGraphicsProvider(
     std::shared_ptr<const TileSpriteConfigContainer> sprites,
@@ -31,6 +40,15 @@ Color LevelEditorGraphicsProvider::GetTileColor(EditorTileType type, int value) 
     return colours[static_cast<size_t>(value - 1)];
 }
 
+std::optional<EditorSprite> LevelEditorGraphicsProvider::GetSecondConnectionsSprite(
+    EditorTileType type, int specialBridgeRotation) const {
+    if (type == EditorTileType::Bridge)
+        return EditorSprite{bridgeUnderSprite, -90.0f * static_cast<float>(specialBridgeRotation) - 90.0f};
+    if (type == EditorTileType::Crossroads)
+        return EditorSprite{crossroadsOppositeSprite, CrossroadsAngle(specialBridgeRotation)};
+    return std::nullopt;
+}
+
 std::string LevelEditorGraphicsProvider::Code(const std::array<bool, 4>& open) {
     std::string code;
     for (bool on : open) code.push_back(on ? '1' : '0');
@@ -47,7 +65,7 @@ std::optional<EditorSprite> LevelEditorGraphicsProvider::GetConnectionsSpriteWit
     if (type == EditorTileType::Bridge)
         return EditorSprite{bridgeSprite, -90.0f * static_cast<float>(specialBridgeRotation) - 90.0f};
     if (type == EditorTileType::Crossroads)
-        return EditorSprite{crossroadsSprite, -90.0f * static_cast<float>(specialBridgeRotation)};
+        return EditorSprite{crossroadsSprite, CrossroadsAngle(specialBridgeRotation)};
     if (!tileSpriteConfigContainer) return std::nullopt;
     const SpritesWithCode* list = tileSpriteConfigContainer->Connections(GetTileType(type));
     if (!list) return std::nullopt;

@@ -27,8 +27,11 @@ public:
 
     std::shared_ptr<const TileSpriteConfigContainer> tileSpriteConfigContainer;
     std::shared_ptr<const ColorConfigContainer> colorConfigContainer;
+    /// A bridge is drawn as two straights, a crossroads as two opposite corners.
     std::string bridgeSprite = "multi_bridge_over_off";
+    std::string bridgeUnderSprite = "multi_bridge_under_off";
     std::string crossroadsSprite = "multi_corner_ne_off";
+    std::string crossroadsOppositeSprite = "multi_corner_sw_off";
 
     /// The kind symbol (Source, Destination, Wifi, ForcedColor, Star); empty for the others.
     std::string GetSpecialSprite(EditorTileType type) const;
@@ -38,6 +41,10 @@ public:
     std::optional<EditorSprite> GetConnectionsSpriteWithRotation(EditorTileType type,
                                                                  const std::array<bool, 4>& open,
                                                                  int specialBridgeRotation = 0) const;
+
+    /// The second half of a bridge or crossroads (drawn under the first); none for other kinds.
+    std::optional<EditorSprite> GetSecondConnectionsSprite(EditorTileType type,
+                                                           int specialBridgeRotation) const;
 
     /// "1010" of open sides N, E, S, W.
     static std::string Code(const std::array<bool, 4>& open);
