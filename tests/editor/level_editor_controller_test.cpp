@@ -214,8 +214,17 @@ TEST(EditorGraphics, SideSpritesAreFoundByQuarterTurns) {
     EXPECT_FALSE(
         graphics.GetConnectionsSpriteWithRotation(EditorTileType::Standard, {false, false, false, false}));
     EXPECT_FLOAT_EQ(graphics.GetConnectionsSpriteWithRotation(EditorTileType::Bridge, {}, 1)->angle, -180.0f);
+    // The two halves are drawn where the record puts them: N+E and S+W for odd orientations,
+    // N+W and S+E for even ones.
     EXPECT_FLOAT_EQ(graphics.GetConnectionsSpriteWithRotation(EditorTileType::Crossroads, {}, 1)->angle,
-                    -90.0f);
+                    0.0f);
+    EXPECT_FLOAT_EQ(graphics.GetConnectionsSpriteWithRotation(EditorTileType::Crossroads, {}, 0)->angle,
+                    90.0f);
+    EXPECT_EQ(graphics.GetSecondConnectionsSprite(EditorTileType::Bridge, 1)->name, "multi_bridge_under_off");
+    EXPECT_FLOAT_EQ(graphics.GetSecondConnectionsSprite(EditorTileType::Bridge, 1)->angle, -180.0f);
+    EXPECT_EQ(graphics.GetSecondConnectionsSprite(EditorTileType::Crossroads, 0)->name,
+              "multi_corner_sw_off");
+    EXPECT_FALSE(graphics.GetSecondConnectionsSprite(EditorTileType::Star, 0));
     EXPECT_EQ(graphics.GetSpecialSprite(EditorTileType::Source), "source_background");
     EXPECT_EQ(graphics.GetSpecialSprite(EditorTileType::Bridge), "");
     EXPECT_EQ(graphics.GetTileColor(EditorTileType::Destination, 2), colours->colorConfigs[0].OnColor(2));
