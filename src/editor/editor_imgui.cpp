@@ -88,15 +88,13 @@ void EditorImGui::Draw() {
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    // The SDL renderer backend draws in window points; the display size follows the output.
-    ImGui::GetIO().DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
-    ImGui::GetIO().DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    // Window points, as the backends give them (mouse positions are in the same units).
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const float width = display.x, height = display.y;
     if (session_.Playing())
-        DrawPlayBar(static_cast<float>(width));
+        DrawPlayBar(width);
     else if (session_.Editing())
-        DrawEditorPanel(static_cast<float>(width), static_cast<float>(height));
+        DrawEditorPanel(width, height);
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }

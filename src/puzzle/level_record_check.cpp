@@ -2,8 +2,8 @@
 
 #include <array>
 #include <fstream>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 namespace vora {
 namespace {

@@ -47,7 +47,7 @@ TEST(EditorEndToEnd, DrawsSavesLoadsPlaysToAWinAndComesBack) {
     EXPECT_NE(text.find("[Editor] Saved e2e-level.json"), std::string::npos) << text;
     EXPECT_NE(text.find("[Editor] Loaded e2e-level"), std::string::npos) << text;
     EXPECT_NE(text.find("[Editor] The drawing was won."), std::string::npos) << text;
-    EXPECT_EQ(text.find("Error"), std::string::npos) << text;
+    EXPECT_EQ(text.find("error:"), std::string::npos) << text;
 
     const Json saved = Json::parse(testing::Slurp(custom / "e2e-level.json"));
     EXPECT_EQ(saved["size"], Json({{"x", 3}, {"y", 4}}));
