@@ -43,6 +43,14 @@ vora_module(gameplay_flow src/gameplay/flow
                  vora_generation vora_engine_scene)
 vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views)
 vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
+# The level editor; its panel uses Dear ImGui with the SDL_Renderer backend the package ships as a source.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+set(VORA_IMGUI_SDLRENDERER /usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp)
+add_library(vora_imgui_sdlrenderer STATIC ${VORA_IMGUI_SDLRENDERER})
+target_include_directories(vora_imgui_sdlrenderer PUBLIC /usr/include/imgui/backends)
+target_link_libraries(vora_imgui_sdlrenderer PUBLIC PkgConfig::IMGUI SDL2::SDL2)
+set_source_files_properties(${VORA_IMGUI_SDLRENDERER} PROPERTIES COMPILE_OPTIONS "-w")
+vora_module(editor src/editor DEPS vora_ui_kit vora_gameplay_controller vora_progression_packs vora_generation vora_engine_app vora_imgui_sdlrenderer)
 file(GLOB_RECURSE vora_game_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/app/*.cpp")
 list(REMOVE_ITEM vora_game_sources "${CMAKE_SOURCE_DIR}/src/app/main.cpp")
 add_library(vora_game STATIC ${vora_game_sources})
@@ -51,7 +59,8 @@ target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_progression_packs vora_progression_screens
-                      vora_gameplay_flow vora_gameplay_controller vora_economy_currency vora_economy_result)
+                      vora_gameplay_flow vora_gameplay_controller vora_economy_currency vora_economy_result
+                      vora_editor)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
 
@@ -100,6 +109,11 @@ function(vora_platform_tests)
   vora_tests(gameplay_flow tests/gameplay/flow DEPS vora_gameplay_flow)
   vora_tests(gameplay_controller tests/gameplay/controller DEPS vora_gameplay_controller)
   vora_tests(economy_result tests/economy/result DEPS vora_economy_result)
+  vora_tests(editor tests/editor DEPS vora_game)
+  if(TARGET test_editor)
+    target_compile_definitions(test_editor PRIVATE VORA_GAME_BINARY="$<TARGET_FILE:vora>")
+    add_dependencies(test_editor vora)
+  endif()
 endfunction()
 
 function(vora_platform_bench)

@@ -2,6 +2,7 @@
 
 #include "app/asset_check.hpp"
 #include "app/asset_error_scene.hpp"
+#include "app/editor_boot.hpp"
 #include "app/game_script_commands.hpp"
 #include "app/main_scene.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
@@ -97,6 +98,7 @@ void InstallGame(Application& app, GamePlatform& platform) {
             BuildMainScene(scenes, platform, platform.navigation, binder);
         });
         RegisterGallery(a, platform);
+        RegisterEditor(a, platform, platform.levelCode);
         // --scene, when given, replaces this after the start hooks.
         if (check.Playable())
             engine.Scenes().LoadSceneAsync("Boot");

@@ -30,6 +30,10 @@ struct GamePlatform {
     TweenEngine tweens;
     Resources resources;
     RemoteConfigSettings remoteConfig;
+    /// A level code to play at start (--level); empty: none.
+    std::string levelCode;
+    /// Where the editor saves levels (--custom-levels); empty: assets/levels/custom.
+    std::string customLevelDir;
     Subscription tweenHook;
     // Drawing, made once the renderer exists (in the first start hook).
     std::unique_ptr<FontChain> fonts;

@@ -1,7 +1,9 @@
 #include "puzzle/level_record_check.hpp"
 
 #include <algorithm>
+#include <array>
 #include <set>
+#include <vector>
 
 #include "engine/core/text_file.hpp"
 
@@ -24,33 +26,37 @@ void CheckLevelRecord(const SerializedLevelModel& record, const std::string& sou
     if (size.x < 1 || size.y < 1 || size.x > kMaxGridSide || size.y > kMaxGridSide)
         throw LevelRecordError(source + ": grid size " + size.ToString() + " is outside 1 to " +
                                std::to_string(kMaxGridSide));
-    std::set<std::pair<int32_t, int32_t>> cells;
+    std::vector<bool> cells(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), false);
     bool hasSource = false;
     for (size_t i = 0; i < record.serializedTiles.size(); ++i) {
         const SerializedTileModel& t = record.serializedTiles[i];
-        const std::string where = source + ": " + TileName(i, t) + ": ";
+        // Named only when something is wrong: checks run on every code and file read.
+        const auto where = [&] { return source + ": " + TileName(i, t) + ": "; };
         const int32_t type = static_cast<int32_t>(t.tileType);
         if (type < 1 || type > 7)
-            throw LevelRecordError(where + "tile type " + std::to_string(type) + " is outside 1 to 7");
+            throw LevelRecordError(where() + "tile type " + std::to_string(type) + " is outside 1 to 7");
         if (t.rotation < 0 || t.rotation > 3)
-            throw LevelRecordError(where + "rotation " + std::to_string(t.rotation) + " is outside 0 to 3");
+            throw LevelRecordError(where() + "rotation " + std::to_string(t.rotation) + " is outside 0 to 3");
         if (t.position.x < 0 || t.position.y < 0 || t.position.x >= size.x || t.position.y >= size.y)
-            throw LevelRecordError(where + "position is outside the " + std::to_string(size.x) + "x" +
+            throw LevelRecordError(where() + "position is outside the " + std::to_string(size.x) + "x" +
                                    std::to_string(size.y) + " grid");
-        if (!cells.insert({t.position.x, t.position.y}).second)
-            throw LevelRecordError(where + "cell already holds another tile");
-        std::vector<Point2D> used;
+        const size_t cell = static_cast<size_t>(t.position.x) * static_cast<size_t>(size.y) +
+                            static_cast<size_t>(t.position.y);
+        if (cells[cell]) throw LevelRecordError(where() + "cell already holds another tile");
+        cells[cell] = true;
+        std::array<Point2D, 4> used{};
+        size_t count = 0;
         for (const auto& layer : t.connectionLayers) {
             for (const auto& side : layer.connections) {
                 if (!IsSide(side))
-                    throw LevelRecordError(where + "side " + side.ToString() + " is not one of N, E, S, W");
-                for (const auto& u : used)
-                    if (u == side)
-                        throw LevelRecordError(where + "side " + side.ToString() + " is used twice");
-                used.push_back(side);
+                    throw LevelRecordError(where() + "side " + side.ToString() + " is not one of N, E, S, W");
+                for (size_t u = 0; u < count; ++u)
+                    if (used[u] == side)
+                        throw LevelRecordError(where() + "side " + side.ToString() + " is used twice");
+                // Four distinct sides are all there are, so a fifth is always a repeat.
+                used[count++] = side;
             }
         }
-        if (used.size() > 4) throw LevelRecordError(where + "more than four sides");
         if (t.tileType == TileType::Source && !t.connectionLayers.empty()) hasSource = true;
     }
     CheckLevelRecordContent(record, source);
@@ -63,16 +69,21 @@ void CheckLevelRecordContent(const SerializedLevelModel& record, const std::stri
     std::set<int32_t> ids;
     for (size_t i = 0; i < record.serializedTiles.size(); ++i) {
         const SerializedTileModel& t = record.serializedTiles[i];
-        const std::string where = source + ": " + TileName(i, t) + ": ";
-        if (!ids.insert(t.id).second) throw LevelRecordError(where + "another tile has the same id");
+        const auto where = [&] { return source + ": " + TileName(i, t) + ": "; };
+        if (!ids.insert(t.id).second) throw LevelRecordError(where() + "another tile has the same id");
         if (t.connectionLayers.size() > kMaxTileLayers)
-            throw LevelRecordError(where + std::to_string(t.connectionLayers.size()) +
+            throw LevelRecordError(where() + std::to_string(t.connectionLayers.size()) +
                                    " connection layers, more than " + std::to_string(kMaxTileLayers));
         for (const auto& layer : t.connectionLayers) {
-            int32_t colour = std::min(layer.value, layer.targetValue);
-            for (const int32_t v : layer.conflictedValues) colour = std::min(colour, v);
-            if (colour < 0)
-                throw LevelRecordError(where + "colour " + std::to_string(colour) + " is negative");
+            // A played level is written with the conflict mark (-1) in its layers; a target is a
+            // colour or 0.
+            int32_t lowest = layer.value;
+            for (const int32_t v : layer.conflictedValues) lowest = std::min(lowest, v);
+            if (lowest < kConflicted)
+                throw LevelRecordError(where() + "colour " + std::to_string(lowest) + " is negative");
+            if (layer.targetValue < 0)
+                throw LevelRecordError(where() + "colour " + std::to_string(layer.targetValue) +
+                                       " is negative");
         }
     }
 }

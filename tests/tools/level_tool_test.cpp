@@ -175,3 +175,31 @@ TEST(LevelTool, StatsSummarisesASet) {
 
 }  // namespace
 }  // namespace vora
+
+namespace vora {
+namespace {
+
+TEST(LevelTool, CodesConvertBothWaysAndBadCodesExitTwo) {
+    const std::string file = std::string(VORA_ASSETS_DIR) + "/levelpacks/levels/tutorial_06_multicolor.json";
+    const ToolRun code = Tool("code " + file);
+    ASSERT_EQ(code.exit, 0) << code.err;
+    ASSERT_EQ(code.out.rfind("R1-", 0), 0u) << code.out;
+    const ToolRun decoded = Tool("decode " + code.out.substr(0, code.out.size() - 1));
+    ASSERT_EQ(decoded.exit, 0) << decoded.err;
+    EXPECT_EQ(Json::parse(decoded.out), Json::parse(Slurp(file)));
+
+    const ToolRun seedCode = Tool("code --params 1 --seed 5");
+    ASSERT_EQ(seedCode.exit, 0) << seedCode.err;
+    EXPECT_EQ(seedCode.out, "V1-1-5\n");
+    EXPECT_EQ(Tool("decode V1-1-5").out, Tool("generate --params 1 --seed 5").out);
+
+    for (const std::string bad : {"decode R1-AAAAAAAA", "decode V9-1-5", "decode nonsense", "code",
+                                  "code --params 1", "code /nonexistent.json"}) {
+        const ToolRun r = Tool(bad);
+        EXPECT_EQ(r.exit, 2) << bad;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << bad << ": " << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace vora

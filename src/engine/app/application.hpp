@@ -103,6 +103,9 @@ public:
     /// Sends input to `sink` instead of the input system until the subscription ends.
     Subscription ConnectInput(InputSink& sink) { return input_.Connect(sink); }
 
+    /// SDL's events before the shell handles them (SdlEventPump::RawEvents); none outside Run.
+    SdlEventPump* EventPump() { return pump_.get(); }
+
     /// Script commands; add the game's own before Run or in a start hook.
     ScriptCommandRegistry& ScriptCommands() { return commands_; }
     /// The playing script, none without --script or outside Run.

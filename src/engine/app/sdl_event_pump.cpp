@@ -6,7 +6,11 @@ SdlEventPump::SdlEventPump(InputSink& input, FrameLoop& loop) : input_(input), l
 
 void SdlEventPump::PumpAll() {
     SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) Handle(event);
+    while (SDL_PollEvent(&event) == 1) {
+        bool consumed = false;
+        rawEvents_.Invoke(event, consumed);
+        if (!consumed) Handle(event);
+    }
 }
 
 void SdlEventPump::Handle(const SDL_Event& event) {

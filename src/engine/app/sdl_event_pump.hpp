@@ -10,6 +10,7 @@
 
 #include "engine/app/input_sink.hpp"
 #include "engine/render/geometry.hpp"
+#include "engine/runtime/event.hpp"
 #include "engine/runtime/frame_loop.hpp"
 
 namespace vora {
@@ -27,6 +28,10 @@ public:
     void SetOutputSize(Size size) { outputSize_ = size; }
     /// Called when the window's size changed.
     void SetResizeHandler(ResizeHandler handler) { onResize_ = std::move(handler); }
+
+    /// Sees every event before it is handled; a listener that sets the flag keeps the event from
+    /// the pointer (a tool window over the scene, for example).
+    Event<const SDL_Event&, bool&>& RawEvents() { return rawEvents_; }
 
     /// Handles every queued event.
     void PumpAll();
@@ -48,6 +53,7 @@ private:
 
     InputSink& input_;
     FrameLoop& loop_;
+    Event<const SDL_Event&, bool&> rawEvents_;
     ResizeHandler onResize_;
     float pixelScale_ = 1.0f;
     Size outputSize_;

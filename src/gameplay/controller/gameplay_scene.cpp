@@ -13,8 +13,8 @@
 
 namespace vora {
 
-void RegisterGameplayScene(SceneManager& scenes, GameplaySceneSettings settings) {
-    scenes.RegisterScene(framework::GameplayModel::kSceneName, [settings](SceneManager& manager) {
+void BuildGameplayScene(SceneManager& manager, const GameplaySceneSettings& settings) {
+    {
         SceneObject& cameraObject = manager.CreateObject("Main Camera");
         Camera& camera = cameraObject.AddComponent<Camera>();
         camera.orthographicSize = settings.orthographicSize;
@@ -38,7 +38,12 @@ void RegisterGameplayScene(SceneManager& scenes, GameplaySceneSettings settings)
         tiles.spriteSource = settings.spriteSource;
         manager.CreateObject("LevelViewFactory").AddComponent<LevelViewFactory>().gameplayCamera = &camera;
         manager.CreateObject("GameplayController").AddComponent<GameplayController>(settings.controller);
-    });
+    }
+}
+
+void RegisterGameplayScene(SceneManager& scenes, GameplaySceneSettings settings) {
+    scenes.RegisterScene(framework::GameplayModel::kSceneName,
+                         [settings](SceneManager& manager) { BuildGameplayScene(manager, settings); });
 }
 
 }  // namespace vora

@@ -26,6 +26,9 @@ struct GameplaySceneSettings {
     SpriteSource spriteSource;
 };
 
+/// Builds the gameplay scene's objects into `scenes` (the builder of the "Gameplay" scene).
+void BuildGameplayScene(SceneManager& scenes, const GameplaySceneSettings& settings);
+
 /// Registers the builder of the "Gameplay" scene.
 void RegisterGameplayScene(SceneManager& scenes, GameplaySceneSettings settings);
 

@@ -8,11 +8,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
 #include "generation/level_baker.hpp"
+#include "generation/level_code.hpp"
 #include "generation/level_generator_wrapper.hpp"
 #include "generation/level_quality.hpp"
 #include "puzzle/gameplay_model.hpp"
@@ -283,6 +285,56 @@ int CmdPackLevel(const ParamsChoice& choice, const std::string& packsFile, int32
     return 0;
 }
 
+// --- level codes: `code FILE`, `code --params P --seed S`, `decode CODE` ---
+
+struct CodeCommands {
+    CLI::App* code = nullptr;
+    CLI::App* decode = nullptr;
+    std::string file;
+    std::optional<int32_t> params;
+    std::optional<int32_t> seed;
+    std::string text;
+    std::string paramsDir = std::string(VORA_ASSETS_DIR) + "/params";
+};
+
+void AddCodeCommands(CLI::App& app, CodeCommands& c) {
+    c.code =
+        app.add_subcommand("code", "print the level code of a record file, or of a parameter set and seed");
+    c.code->add_option("file", c.file, "level record JSON file");
+    auto* params = c.code->add_option("--params", c.params, "parameter-set id (with --seed)");
+    auto* seed = c.code->add_option("--seed", c.seed, "seed (with --params)");
+    params->needs(seed);
+    seed->needs(params);
+    c.decode = app.add_subcommand("decode", "print the record a level code names");
+    c.decode->add_option("code", c.text, "level code")->required();
+    c.decode->add_option("--params-dir", c.paramsDir, "folder of parameter-set files (generated codes)")
+        ->capture_default_str();
+}
+
+int CmdCode(const CodeCommands& c) {
+    if (c.params && !c.file.empty()) throw UsageError("give a record file or --params and --seed, not both");
+    if (c.params) {
+        std::cout << vora::EncodeLevelCode(vora::GeneratedLevelCode{*c.params, *c.seed}) << "\n";
+        return 0;
+    }
+    if (c.file.empty()) throw UsageError("a record file or --params and --seed is required");
+    std::cout << vora::EncodeLevelCode(vora::LoadLevelRecordFile(c.file)) << "\n";
+    return 0;
+}
+
+int CmdDecode(const CodeCommands& c) {
+    const vora::DecodedLevelCode decoded = vora::DecodeLevelCode(c.text);
+    if (const auto* record = std::get_if<vora::SerializedLevelModel>(&decoded)) {
+        std::cout << vora::ToJson(*record).dump() << "\n";
+        return 0;
+    }
+    const auto& generated = std::get<vora::GeneratedLevelCode>(decoded);
+    ParamsChoice choice;
+    choice.id = generated.parametersID;
+    choice.dir = c.paramsDir;
+    return CmdGenerate(choice, generated.seed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -340,6 +392,9 @@ int main(int argc, char** argv) {
     packLevelCmd->add_option("--pack", pack, "pack index")->required();
     packLevelCmd->add_option("--level", packLevel, "level index")->required();
 
+    CodeCommands codes;
+    AddCodeCommands(app, codes);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -361,6 +416,8 @@ int main(int argc, char** argv) {
         if (*bakeCmd) return CmdBake(bakeParams, bake);
         if (*stats) return CmdStats(statsParams, firstSeed, seeds);
         if (*packLevelCmd) return CmdPackLevel(packParams, packsFile, pack, packLevel);
+        if (*codes.code) return CmdCode(codes);
+        if (*codes.decode) return CmdDecode(codes);
     } catch (const std::exception& e) {
         std::string msg = e.what();
         for (char& c : msg)

@@ -1,0 +1,17 @@
+#pragma once
+// The level editor in the game binary: the "editor" scene (vora --scene editor), its Dear ImGui
+// panel in the window driver, its script commands, and vora --level CODE, which plays a level
+// code at start.
+#include <string>
+
+#include "engine/app/application.hpp"
+
+namespace vora {
+
+struct GamePlatform;
+
+/// Registers the editor scenes and script commands on `app`; `levelCode`, when not empty, is
+/// loaded into the editor and played as soon as the editor scene opens.
+void RegisterEditor(Application& app, GamePlatform& platform, std::string levelCode = {});
+
+}  // namespace vora

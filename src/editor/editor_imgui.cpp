@@ -1,0 +1,199 @@
+#include "editor/editor_imgui.hpp"
+
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace vora {
+namespace {
+
+constexpr float kPanelShare = 0.4f;
+
+void CopyInto(char* buffer, size_t size, const std::string& text) {
+    const size_t n = std::min(size - 1, text.size());
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+}
+
+}  // namespace
+
+EditorImGui::EditorImGui(SDL_Window* window, SDL_Renderer* renderer, EditorSession& session, float pixelScale)
+    : renderer_(renderer), session_(session), pixelScale_(pixelScale) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    int width = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, nullptr);
+    // The default font is 13 pixels; phone-sized windows need it larger.
+    const float scale = std::clamp(static_cast<float>(width) / 540.0f, 1.0f, 3.0f);
+    ImFontConfig font;
+    font.SizePixels = 13.0f * scale;
+    io.Fonts->AddFontDefault(&font);
+    ImGui::StyleColorsDark();
+    ImGui::GetStyle().ScaleAllSizes(scale);
+    ImGui_ImplSDL2_InitForSDLRenderer(window);
+    ImGui_ImplSDLRenderer_Init(renderer_);
+}
+
+EditorImGui::~EditorImGui() {
+    ImGui_ImplSDLRenderer_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+void EditorImGui::OnEvent(const SDL_Event& event, bool& consumed) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (io.WantCaptureMouse) {
+                consumed = true;
+            } else if (session_.Editing() && event.button.which != SDL_TOUCH_MOUSEID) {
+                const auto button = event.button.button == SDL_BUTTON_RIGHT    ? EditorMouseButton::Right
+                                    : event.button.button == SDL_BUTTON_MIDDLE ? EditorMouseButton::Middle
+                                                                               : EditorMouseButton::Left;
+                session_.ClickAt(static_cast<float>(event.button.x) * pixelScale_,
+                                 static_cast<float>(event.button.y) * pixelScale_, button);
+                consumed = true;
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            if (io.WantCaptureMouse || session_.Editing()) consumed = true;
+            break;
+        case SDL_MOUSEWHEEL:
+            if (!io.WantCaptureMouse && session_.Editing() && event.wheel.y != 0)
+                session_.ColourInput(static_cast<float>(event.wheel.y), 0);
+            consumed = true;
+            break;
+        case SDL_KEYDOWN:
+            if (io.WantCaptureKeyboard) {
+                consumed = event.key.keysym.sym != SDLK_ESCAPE;
+            } else if (session_.Editing() && event.key.repeat == 0) {
+                const SDL_Keycode key = event.key.keysym.sym;
+                if (key >= SDLK_1 && key <= SDLK_3) session_.ColourInput(0, static_cast<int>(key - SDLK_0));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void EditorImGui::Draw() {
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    // Window points, as the backends give them (mouse positions are in the same units).
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const float width = display.x, height = display.y;
+    if (session_.Playing())
+        DrawPlayBar(width);
+    else if (session_.Editing())
+        DrawEditorPanel(width, height);
+    ImGui::Render();
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+void EditorImGui::DrawPlayBar(float width) {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(width, 0));
+    ImGui::Begin("Play", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    if (ImGui::Button("Back to editor (Esc)")) session_.Panel().Press("back");
+    ImGui::SameLine();
+    ImGui::TextUnformatted(session_.PlayWon() ? "Won!" : "Playing the drawing");
+    ImGui::End();
+}
+
+void EditorImGui::DrawEditorPanel(float width, float height) {
+    EditorPanel& panel = session_.Panel();
+    LevelEditorController& controller = panel.Controller();
+    const float top = height * (1.0f - kPanelShare);
+    ImGui::SetNextWindowPos(ImVec2(0, top));
+    ImGui::SetNextWindowSize(ImVec2(width, height - top));
+    ImGui::Begin("Level editor", nullptr,
+                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    if (ImGui::Button("Generate")) panel.Press("generate");
+    ImGui::SameLine();
+    if (ImGui::Button("Clear")) panel.Press("clear");
+    ImGui::SameLine();
+    if (ImGui::Button("Reset rotation")) panel.Press("reset-rotation");
+    ImGui::SameLine();
+    if (ImGui::Button("Random rotation")) panel.Press("random-rotation");
+    bool rotation = controller.RotationMode();
+    if (ImGui::Checkbox("Rotation mode", &rotation)) panel.Press("rotation-mode", rotation ? "on" : "off");
+    ImGui::SameLine();
+    if (ImGui::Button("Play")) panel.Press("play");
+
+    int colour = LevelEditorController::value;
+    ImGui::TextUnformatted("Colour (keys 1-3, wheel)");
+    for (int v = 1; v <= LevelEditorController::maxValue; ++v) {
+        ImGui::SameLine();
+        if (ImGui::RadioButton(std::to_string(v).c_str(), colour == v))
+            panel.Press("colour", std::to_string(v));
+    }
+
+    grid_[0] = panel.gridWidth;
+    grid_[1] = panel.gridHeight;
+    ImGui::SetNextItemWidth(width * 0.3f);
+    ImGui::InputInt2("##grid", grid_);
+    panel.gridWidth = grid_[0];
+    panel.gridHeight = grid_[1];
+    ImGui::SameLine();
+    if (ImGui::Button("New grid"))
+        panel.Press("grid", std::to_string(grid_[0]) + "x" + std::to_string(grid_[1]));
+
+    CopyInto(name_, sizeof name_, panel.nameField);
+    ImGui::SetNextItemWidth(width * 0.45f);
+    if (ImGui::InputTextWithHint("##name", "level name (empty: the time)", name_, sizeof name_))
+        panel.nameField = LevelEditorController::SanitizeName(name_);
+    ImGui::SameLine();
+    if (ImGui::Button("Save")) panel.Press("save");
+    if (panel.ConfirmingReplace()) {
+        ImGui::SameLine();
+        if (ImGui::Button("Replace")) panel.Press("replace");
+        ImGui::SameLine();
+        if (ImGui::Button("Cancel")) panel.Press("cancel");
+    }
+
+    const auto& saved = panel.SavedLevels();
+    if (!saved.empty()) {
+        selectedSave_ = std::clamp(selectedSave_, 0, static_cast<int>(saved.size()) - 1);
+        ImGui::SetNextItemWidth(width * 0.45f);
+        if (ImGui::BeginCombo("##saved", saved[static_cast<size_t>(selectedSave_)].c_str())) {
+            for (size_t i = 0; i < saved.size(); ++i)
+                if (ImGui::Selectable(saved[i].c_str(), static_cast<int>(i) == selectedSave_))
+                    selectedSave_ = static_cast<int>(i);
+            ImGui::EndCombo();
+        }
+        ImGui::SameLine();
+        if (ImGui::Button("Load")) panel.Press("load", saved[static_cast<size_t>(selectedSave_)]);
+    } else {
+        ImGui::TextDisabled("No saved levels yet");
+    }
+
+    const std::string& code = panel.Code();
+    ImGui::TextUnformatted("Code");
+    ImGui::SameLine();
+    if (ImGui::Button("Copy") && !code.empty()) SDL_SetClipboardText(code.c_str());
+    ImGui::SameLine();
+    if (ImGui::Button("Paste code")) {
+        if (char* text = SDL_GetClipboardText()) {
+            panel.Press("load-code", text);
+            SDL_free(text);
+        }
+    }
+    CopyInto(code_, sizeof code_, code.empty() ? std::string("(draw a tile)") : code);
+    ImGui::PushTextWrapPos(width - 8.0f);
+    ImGui::TextDisabled("%s", code_);
+    ImGui::PopTextWrapPos();
+    ImGui::Separator();
+    ImGui::TextWrapped("%s", panel.Status().c_str());
+    ImGui::End();
+}
+
+}  // namespace vora

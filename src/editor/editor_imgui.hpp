@@ -1,0 +1,38 @@
+#pragma once
+// The editor's panel drawn with Dear ImGui in the window driver, and the window's mouse, wheel
+// and number keys turned into editor clicks and colour input. Headless runs have no SDL renderer
+// for it: there the panel is driven through EditorPanel::Press alone.
+#include <SDL.h>
+
+#include "editor/editor_session.hpp"
+
+namespace vora {
+
+class EditorImGui {
+public:
+    /// Starts Dear ImGui on the window and its renderer; `pixelScale` maps window points to pixels.
+    EditorImGui(SDL_Window* window, SDL_Renderer* renderer, EditorSession& session, float pixelScale);
+    ~EditorImGui();
+    EditorImGui(const EditorImGui&) = delete;
+    EditorImGui& operator=(const EditorImGui&) = delete;
+
+    /// One SDL event: Dear ImGui sees it first; clicks, wheel and keys it does not want reach the
+    /// editor. `consumed` keeps the event from the game's pointer while editing.
+    void OnEvent(const SDL_Event& event, bool& consumed);
+    /// Draws the panel over the frame (the Render phase, after the scene).
+    void Draw();
+
+private:
+    void DrawEditorPanel(float width, float height);
+    void DrawPlayBar(float width);
+
+    SDL_Renderer* renderer_;
+    EditorSession& session_;
+    float pixelScale_;
+    char name_[65] = {};
+    char code_[1024] = {};
+    int grid_[2] = {0, 0};
+    int selectedSave_ = 0;
+};
+
+}  // namespace vora

@@ -1,0 +1,126 @@
+#pragma once
+// The editor's controller: the grid, the current record and every operation the panel offers
+// (generate, clear, reset and random rotation, rotation mode, play, save, load, level codes) and
+// the colour number given to sources, destinations and forced-colour tiles. It lives for the
+// whole editor session, so the drawing survives a round of play.
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/editor_level_view.hpp"
+#include "puzzle/level_model.hpp"
+
+namespace vora {
+
+/// What the controller reads of the world.
+struct LevelEditorSettings {
+    /// Where saved levels live (assets/levels/custom).
+    std::filesystem::path customLevelDir;
+    /// The local time, for generated level numbers and default names.
+    std::function<std::tm()> localTime;
+    /// Grid size at start.
+    Point2D size{6, 8};
+};
+
+/// The outcome of Save.
+enum class EditorSaveResult { Saved, NeedsConfirm, Refused };
+
+class LevelEditorController {
+public:
+    /// Largest colour number selectable.
+    static constexpr int maxValue = 3;
+    /// Seconds between two accepted colour-number changes.
+    static constexpr double kColourChangeGuard = 0.3;
+    /// The custom level folder, relative to the assets folder.
+    static constexpr const char* kCustomLevelFolder = "levels/custom";
+    /// Largest grid side the panel offers.
+    static constexpr int kMaxEditorSide = 16;
+
+    /// Colour number given to sources, destinations and forced-colour tiles.
+    static inline int value = 1;
+    /// The controller has started.
+    static inline bool initialized = false;
+
+    explicit LevelEditorController(LevelEditorSettings settings);
+    ~LevelEditorController();
+    LevelEditorController(const LevelEditorController&) = delete;
+    LevelEditorController& operator=(const LevelEditorController&) = delete;
+
+    /// Creates the grid, listens to the generator and sets `initialized`.
+    void Start();
+
+    /// The current record while a controller has started, otherwise none.
+    static std::optional<SerializedLevelModel> GetCurrentLoadedLevel();
+
+    void GenerateLevel();
+    void Clear();
+    void ResetRotation();
+    void RandomRotation();
+    /// Builds the record to play; false (with the reason in Status) when it cannot be played.
+    bool Play();
+    /// Saves the drawing under `levelName`; an existing file is replaced only with `replace`.
+    EditorSaveResult Save(bool replace = false);
+    /// Loads the current record into the grid; false when there is none or it does not fit.
+    bool Load();
+    /// Reads, checks and loads a saved level by name.
+    bool LoadFile(const std::string& name);
+    /// Names of the saved levels, sorted.
+    std::vector<std::string> SavedLevels() const;
+    /// Loads the level a code names.
+    bool LoadCode(const std::string& code);
+    /// The code of the drawing; empty when the drawing has no tile.
+    std::string CurrentCode() const;
+
+    bool RotationMode() const { return rotationMode_; }
+    void SetRotationMode(bool on);
+    /// Makes a new, empty grid of this size (1..kMaxEditorSide each side).
+    void SetGridSize(Point2D size);
+
+    /// Colour number input of one frame: the wheel's movement and the number key pressed (1..3,
+    /// 0 none), at real time `now`.
+    void UpdateColourNumber(double now, float wheel, int key);
+    /// Sets the colour number at once (scripts); clamped to 1..maxValue.
+    void SetValue(int v);
+
+    /// Reduces a name to [A-Za-z0-9._-]; names of dots only become empty.
+    static std::string SanitizeName(const std::string& name);
+    /// Seconds from 1 January 2018 to `local`, as the generator's level number.
+    static int32_t LevelNumberOf(const std::tm& local);
+    /// A drawing that can be played: at least one source and one destination; empty when fine.
+    static std::optional<std::string> PlayableProblem(const SerializedLevelModel& record);
+
+    std::string levelName;
+    int levelID = 0;
+    std::optional<SerializedLevelModel> currentLoadedLevel;
+    double lastTimeScroll = -1e9;
+    bool playMode = false;
+    Point2D size;
+    EditorLevelView editorLevelView;
+    /// The record handed to the gameplay scene by Play (a copy).
+    std::optional<SerializedLevelModel> playRecord;
+    /// Asks the panel to redraw after a colour change.
+    std::function<void()> WantRepaint;
+
+    /// The last message for the panel ("Saved ...", "SIZE MISMATCH!", ...).
+    const std::string& Status() const { return status_; }
+    /// True while a generated level is being searched.
+    bool Generating() const { return generating_; }
+
+private:
+    void SetStatus(const std::string& text, bool error = false);
+    void OnLevelGenerated(std::unique_ptr<LevelModel>& level);
+    std::filesystem::path PathOf(const std::string& name) const;
+
+    LevelEditorSettings settings_;
+    bool rotationMode_ = false;
+    bool generating_ = false;
+    int generatorHandle_ = 0;
+    std::string status_;
+};
+
+}  // namespace vora

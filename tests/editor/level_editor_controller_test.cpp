@@ -1,0 +1,236 @@
+// The controller's operations: save (names, replace confirmation, one name per save, atomic
+// writes, refusals), load (checked files, mismatches), play, level codes, the panel's actions, and
+// the sprites the tiles are drawn with.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "editor/editor_panel.hpp"
+#include "editor/level_editor_controller.hpp"
+#include "editor/level_editor_graphics_provider.hpp"
+#include "generation/level_code.hpp"
+#include "puzzle/level_record_check.hpp"
+#include "support/run_process.hpp"
+
+namespace vora {
+namespace {
+
+class EditorController : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = testing::TestScratch("level_editor_controller_test") /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(dir);
+        LevelEditorSettings settings;
+        settings.customLevelDir = dir;
+        settings.localTime = [this] { return now; };
+        settings.size = {3, 3};
+        now.tm_year = 126;  // 2026-12-24 20:35:00
+        now.tm_mon = 11;
+        now.tm_mday = 24;
+        now.tm_hour = 20;
+        now.tm_min = 35;
+        controller = std::make_unique<LevelEditorController>(settings);
+        controller->Start();
+    }
+
+    // A source at (0,0) open north into a destination at (0,1) open south.
+    void DrawPlayable() {
+        EditorTile& source = *controller->editorLevelView.TileAt({0, 0});
+        source.OnSideClicked(Point2D::N);
+        source.OnCenterClicked(EditorMouseButton::Right);
+        EditorTile& destination = *controller->editorLevelView.TileAt({0, 1});
+        destination.OnSideClicked(Point2D::S);
+        destination.OnCenterClicked(EditorMouseButton::Right);
+        destination.OnCenterClicked(EditorMouseButton::Right);
+    }
+
+    std::filesystem::path dir;
+    std::tm now{};
+    std::unique_ptr<LevelEditorController> controller;
+};
+
+TEST_F(EditorController, PlayAndSaveNeedASourceAndADestination) {
+    EXPECT_FALSE(controller->Play());
+    EXPECT_EQ(controller->Status(), "No level specified.");
+    EditorTile& source = *controller->editorLevelView.TileAt({0, 0});
+    source.OnSideClicked(Point2D::N);
+    source.OnCenterClicked(EditorMouseButton::Right);
+    EXPECT_FALSE(controller->Play());
+    EXPECT_EQ(controller->Save(), EditorSaveResult::Refused);
+    EXPECT_NE(controller->Status().find("one source and one destination"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir));
+    controller->Clear();
+    DrawPlayable();
+    ASSERT_TRUE(controller->Play());
+    ASSERT_TRUE(controller->playRecord);
+    EXPECT_EQ(controller->playRecord->serializedTiles.size(), 2u);
+    EXPECT_TRUE(LevelEditorController::GetCurrentLoadedLevel());
+}
+
+TEST_F(EditorController, SavesNeverReplaceSilently) {
+    DrawPlayable();
+    // Unnamed saves take the minute's name; a second one in the same minute the next suffix.
+    ASSERT_EQ(controller->Save(), EditorSaveResult::Saved);
+    EXPECT_EQ(controller->levelName, "261224-2035");
+    controller->levelName.clear();
+    ASSERT_EQ(controller->Save(), EditorSaveResult::Saved);
+    EXPECT_EQ(controller->levelName, "261224-2035-2");
+    // A name that exists asks first, and is replaced only when told.
+    controller->levelName = "261224-2035";
+    controller->editorLevelView.TileAt({2, 2})->OnSideClicked(Point2D::W);
+    EXPECT_EQ(controller->Save(), EditorSaveResult::NeedsConfirm);
+    EXPECT_EQ(LoadLevelRecordFile((dir / "261224-2035.json").string()).serializedTiles.size(), 2u);
+    EXPECT_EQ(controller->Save(true), EditorSaveResult::Saved);
+    EXPECT_EQ(LoadLevelRecordFile((dir / "261224-2035.json").string()).serializedTiles.size(), 3u);
+    EXPECT_EQ(controller->SavedLevels(), (std::vector<std::string>{"261224-2035", "261224-2035-2"}));
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().extension(), ".json") << "a temporary file was left: " << entry.path();
+    // Clear forgets the name, so the next save cannot land on the old file.
+    controller->Clear();
+    EXPECT_TRUE(controller->levelName.empty());
+}
+
+TEST(EditorNames, AreReducedToSafeCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"my level 1", "mylevel1"}, {"../../etc/passwd", "....etcpasswd"}, {"..", ""},
+        {"a/b\\c:d", "abcd"},       {"ok_name-2.v1", "ok_name-2.v1"},      {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(LevelEditorController::SanitizeName(in), out) << in;
+}
+
+TEST_F(EditorController, LoadingChecksTheFileAndTheGridSize) {
+    DrawPlayable();
+    controller->levelName = "two";
+    ASSERT_EQ(controller->Save(), EditorSaveResult::Saved);
+    controller->Clear();
+    ASSERT_TRUE(controller->LoadFile("two"));
+    EXPECT_EQ(controller->levelName, "two");
+    EXPECT_EQ(controller->editorLevelView.CreateLevel().serializedTiles.size(), 2u);
+
+    std::ofstream(dir / "broken.json") << R"({"size":{"x":3,"y":3},"serializedTiles":[{"tileType":9}]})";
+    EXPECT_FALSE(controller->LoadFile("broken"));
+    EXPECT_NE(controller->Status().find("tile type 9"), std::string::npos) << controller->Status();
+    SerializedLevelModel large;
+    large.size = {5, 5};
+    large.serializedTiles.push_back({{0, 0}, 0, TileType::Source, 0, {ConnectionLayer(1, 1, {Point2D::N})}});
+    std::ofstream(dir / "large.json") << ToJson(large).dump();
+    EXPECT_FALSE(controller->LoadFile("large"));
+    EXPECT_EQ(controller->Status(), "SIZE MISMATCH!");
+    EXPECT_FALSE(controller->LoadFile("../two"));
+    EXPECT_FALSE(controller->LoadFile("missing"));
+}
+
+TEST_F(EditorController, CodesOfTheDrawingLoadBackAndBadCodesSayWhy) {
+    EXPECT_EQ(controller->CurrentCode(), "");
+    DrawPlayable();
+    const std::string code = controller->CurrentCode();
+    ASSERT_EQ(code.rfind("R1-", 0), 0u);
+    const std::string before = ToJsonText(controller->editorLevelView.CreateLevel());
+    controller->Clear();
+    ASSERT_TRUE(controller->LoadCode(code));
+    EXPECT_EQ(ToJsonText(controller->editorLevelView.CreateLevel()), before);
+    EXPECT_FALSE(controller->LoadCode("R1-" + code.substr(4)));
+    EXPECT_NE(controller->Status().find("Level code:"), std::string::npos);
+    EXPECT_FALSE(controller->LoadCode("V1-0-1"));  // no generator in this test
+}
+
+TEST(EditorLevelNumber, CountsSecondsFromTheStartOf2018) {
+    std::tm t{};
+    t.tm_year = 118;
+    t.tm_mday = 1;
+    EXPECT_EQ(LevelEditorController::LevelNumberOf(t), 0);
+    t.tm_mday = 2;
+    t.tm_hour = 1;
+    t.tm_sec = 5;
+    EXPECT_EQ(LevelEditorController::LevelNumberOf(t), 86400 + 3600 + 5);
+}
+
+TEST_F(EditorController, PanelActionsReachTheControllerByName) {
+    int plays = 0;
+    EditorPanel panel(*controller, EditorPanel::Hooks{[&plays] { ++plays; }, {}});
+    EXPECT_TRUE(panel.Press("grid", "4x5"));
+    EXPECT_EQ(controller->editorLevelView.size, (Point2D{4, 5}));
+    EXPECT_FALSE(panel.Press("grid", "0x5"));
+    EXPECT_FALSE(panel.Press("grid", "17x2"));
+    EXPECT_FALSE(panel.Press("fly"));
+    EXPECT_NE(panel.Status().find("Unknown editor action"), std::string::npos);
+    EXPECT_TRUE(panel.Press("colour", "2"));
+    EXPECT_EQ(LevelEditorController::value, 2);
+    EXPECT_FALSE(panel.Press("colour", "4"));
+    EXPECT_TRUE(panel.Press("play"));
+    EXPECT_EQ(plays, 0);
+    EXPECT_NE(panel.Status().find("No level specified."), std::string::npos);
+    DrawPlayable();
+    EXPECT_TRUE(panel.Press("play"));
+    EXPECT_EQ(plays, 1);
+    EXPECT_TRUE(panel.Press("name", "first one"));
+    EXPECT_EQ(panel.nameField, "firstone");
+    EXPECT_TRUE(panel.Press("save"));
+    EXPECT_FALSE(panel.ConfirmingReplace());
+    EXPECT_TRUE(panel.Press("save"));
+    EXPECT_TRUE(panel.ConfirmingReplace());
+    EXPECT_TRUE(panel.Press("cancel"));
+    EXPECT_FALSE(panel.ConfirmingReplace());
+    EXPECT_FALSE(panel.Press("replace"));
+    EXPECT_TRUE(panel.Press("save"));
+    EXPECT_TRUE(panel.Press("replace"));
+    EXPECT_EQ(panel.SavedLevels(), std::vector<std::string>{"firstone"});
+    EXPECT_TRUE(panel.Press("rotation-mode", "on"));
+    EXPECT_TRUE(controller->RotationMode());
+    EXPECT_TRUE(controller->editorLevelView.tiles[0]->rotationMode);
+    EXPECT_FALSE(panel.Press("rotation-mode", "sideways"));
+    EXPECT_TRUE(panel.Press("clear"));
+    EXPECT_TRUE(panel.nameField.empty());
+    EXPECT_TRUE(panel.Code().empty());
+    LevelEditorController::value = 1;
+}
+
+TEST(EditorGraphics, SideSpritesAreFoundByQuarterTurns) {
+    auto sprites = std::make_shared<TileSpriteConfigContainer>(
+        TileSpriteConfigContainer::Load(std::string(VORA_ASSETS_DIR) + "/visual/tile_sprites.json"));
+    auto colours = std::make_shared<ColorConfigContainer>(
+        ColorConfigContainer::Load(std::string(VORA_ASSETS_DIR) + "/visual/color_configs.json"));
+    LevelEditorGraphicsProvider graphics(sprites, colours);
+    EXPECT_EQ(LevelEditorGraphicsProvider::TurnCode("1100"), "0110");
+    EXPECT_EQ(LevelEditorGraphicsProvider::TurnCode("0001"), "1000");
+    struct Case {
+        std::array<bool, 4> open;
+        std::string sprite;
+        float angle;
+    };
+    const std::vector<Case> cases = {
+        {{true, true, false, false}, "conn_1100_off", 0.0f},
+        {{false, true, true, false}, "conn_1100_off", -90.0f},   // 0110 matches after three turns
+        {{false, false, true, true}, "conn_1100_off", -180.0f},  // 0011 after two
+        {{true, false, false, true}, "conn_1100_off", -270.0f},  // 1001 after one
+        {{false, true, false, true}, "conn_1010_off", -270.0f},
+    };
+    for (const Case& c : cases) {
+        const auto found = graphics.GetConnectionsSpriteWithRotation(EditorTileType::Standard, c.open);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->name, c.sprite);
+        EXPECT_FLOAT_EQ(found->angle, c.angle) << c.sprite;
+    }
+    EXPECT_FALSE(
+        graphics.GetConnectionsSpriteWithRotation(EditorTileType::Standard, {false, false, false, false}));
+    EXPECT_FLOAT_EQ(graphics.GetConnectionsSpriteWithRotation(EditorTileType::Bridge, {}, 1)->angle, -180.0f);
+    // The two halves are drawn where the record puts them: N+E and S+W for odd orientations,
+    // N+W and S+E for even ones.
+    EXPECT_FLOAT_EQ(graphics.GetConnectionsSpriteWithRotation(EditorTileType::Crossroads, {}, 1)->angle,
+                    0.0f);
+    EXPECT_FLOAT_EQ(graphics.GetConnectionsSpriteWithRotation(EditorTileType::Crossroads, {}, 0)->angle,
+                    90.0f);
+    EXPECT_EQ(graphics.GetSecondConnectionsSprite(EditorTileType::Bridge, 1)->name, "multi_bridge_under_off");
+    EXPECT_FLOAT_EQ(graphics.GetSecondConnectionsSprite(EditorTileType::Bridge, 1)->angle, -180.0f);
+    EXPECT_EQ(graphics.GetSecondConnectionsSprite(EditorTileType::Crossroads, 0)->name,
+              "multi_corner_sw_off");
+    EXPECT_FALSE(graphics.GetSecondConnectionsSprite(EditorTileType::Star, 0));
+    EXPECT_EQ(graphics.GetSpecialSprite(EditorTileType::Source), "source_background");
+    EXPECT_EQ(graphics.GetSpecialSprite(EditorTileType::Bridge), "");
+    EXPECT_EQ(graphics.GetTileColor(EditorTileType::Destination, 2), colours->colorConfigs[0].OnColor(2));
+    EXPECT_EQ(graphics.GetTileColor(EditorTileType::Wifi, 2), Color::White());
+}
+
+}  // namespace
+}  // namespace vora
