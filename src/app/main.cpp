@@ -1,7 +1,5 @@
 // The game binary: boots the boot scene, which waits for the platform and loads
 // the main scene, whose context starts the game's modules.
-#include <CLI/CLI.hpp>
-
 #include <cstring>
 #include <string>
 
@@ -13,8 +11,8 @@ int main(int argc, char** argv) {
 
     std::string remoteConfigEndpoint;
     vora::ApplicationOptions options = vora::ApplicationOptions::Parse(argc, argv, [&](CLI::App& parser) {
-        parser.add_option("--remote-config", remoteConfigEndpoint,
-                          "remote-configuration endpoint (https; none by default)");
+        vora::AddTextOption(parser, "--remote-config", remoteConfigEndpoint,
+                            "remote-configuration endpoint (https; none by default)");
     });
     if (options.exitCode) return *options.exitCode;
 

@@ -102,6 +102,11 @@ ApplicationOptions ApplicationOptions::Parse(int argc, const char* const* argv, 
     return options;
 }
 
+void AddTextOption(CLI::App& parser, const std::string& name, std::string& value,
+                   const std::string& description) {
+    parser.add_option(name, value, description);
+}
+
 ApplicationOptions ApplicationOptions::TryParse(const std::vector<std::string>& args,
                                                 const Extender& extend) {
     std::vector<const char*> argv{"vora"};

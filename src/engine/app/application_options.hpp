@@ -63,4 +63,9 @@ struct ApplicationOptions {
     static ApplicationOptions TryParse(const std::vector<std::string>& args, const Extender& extend = {});
 };
 
+/// Adds an option with a text value to an extender's parser, so the caller compiles without the
+/// parser's header (costly to compile).
+void AddTextOption(CLI::App& parser, const std::string& name, std::string& value,
+                   const std::string& description);
+
 }  // namespace vora
