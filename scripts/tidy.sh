@@ -17,8 +17,7 @@ if [ ${#files[@]} -eq 0 ]; then
   echo "tidy: no sources under $*" >&2
   exit 1
 fi
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+log="$BUILD/tidy.log"
 rc=0
 # -Wno-unknown-warning-option: the database holds GCC's flags.
 printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$JOBS" "$CLANG_TIDY" -p "$BUILD" --quiet \
@@ -26,7 +25,7 @@ printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$JOBS" "$CLANG_TIDY" -p "$BUILD"
 # A header's finding shows once for every source that includes it.
 grep -E '^[^ ].*:[0-9]+:[0-9]+: (error|warning):' "$log" | sort -u >&2 || true
 if [ "$rc" -ne 0 ]; then
-  echo "tidy: findings above (full output: rerun with one file)" >&2
+  echo "tidy: findings above (with their notes in $log)" >&2
   exit 1
 fi
 echo "tidy: clean (${#files[@]} sources)"
