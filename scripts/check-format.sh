@@ -8,7 +8,11 @@ if ! command -v "$CLANG_FORMAT" >/dev/null; then
   echo "check-format: $CLANG_FORMAT not found (scripts/setup.sh installs it)" >&2
   exit 1
 fi
-mapfile -d '' files < <(git ls-files -z -- '*.cpp' '*.hpp' '*.h')
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -d '' files < <(git ls-files -z -- '*.cpp' '*.hpp' '*.h')
+else
+  mapfile -d '' files < <(find src tests bench \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -print0)
+fi
 if [ ${#files[@]} -eq 0 ]; then exit 0; fi
 # clang-format in batches; --dry-run --Werror reports each differing spot as an error line.
 rc=0
