@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs; quiet and quick when all are there.
+# Extra arguments are further packages (scripts/tidy.sh asks for clang-tidy).
 set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfribidi-dev libharfbuzz-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libimgui-dev libcpp-httplib-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-core fonts-dejavu-core xvfb openssl
+  fonts-noto-core fonts-dejavu-core xvfb openssl clang-format
   clang libclang-rt-14-dev
+  "$@"
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

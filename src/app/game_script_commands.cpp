@@ -89,8 +89,7 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
         line.ExpectArgs(0);
         auto started = std::make_shared<std::optional<double>>();
         auto down = std::make_shared<std::optional<FPoint>>();
-        const ScriptLine copy = line;
-        return ScriptStep([started, down, copy](ScriptContext& context) {
+        return ScriptStep([started, down, copy = line](ScriptContext& context) {
             if (*down) {
                 context.Input().PointerUp((*down)->x, (*down)->y);
                 down->reset();
@@ -129,8 +128,7 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
         line.ExpectArgs(0);
         auto quiet = std::make_shared<int>(0);
         auto started = std::make_shared<std::optional<double>>();
-        const ScriptLine copy = line;
-        return ScriptStep([quiet, started, copy, loadsRunning](ScriptContext& context) {
+        return ScriptStep([quiet, started, copy = line, loadsRunning](ScriptContext& context) {
             if (!*started) *started = context.Time();
             Engine& engine = context.GetEngine();
             const bool busy =

@@ -1,7 +1,5 @@
 // The game binary: boots the boot scene, which waits for the platform and loads
 // the main scene, whose context starts the game's modules.
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,14 +19,14 @@ int main(int argc, char** argv) {
     vora::ApplicationOptions options = vora::ApplicationOptions::Parse(
         argc, argv,
         [&](CLI::App& parser) {
-            parser.add_option("--remote-config", remoteConfigEndpoint,
-                              "remote-configuration endpoint (https; none by default)");
-            parser.add_option("--assets-dir", assetsDir, "assets folder (the build's own by default)")
-                ->type_name("DIR");
-            parser.add_option("--custom-levels", customLevels,
-                              "where the editor saves levels (default assets/levels/custom)");
-            parser.add_option("--level", levelCode,
-                              "play a level code (V1-... or R1-...) in the editor's player");
+            vora::AddTextOption(parser, "--remote-config", remoteConfigEndpoint,
+                                "remote-configuration endpoint (https; none by default)");
+            vora::AddTextOption(parser, "--assets-dir", assetsDir,
+                                "assets folder (the build's own by default)");
+            vora::AddTextOption(parser, "--custom-levels", customLevels,
+                                "where the editor saves levels (default assets/levels/custom)");
+            vora::AddTextOption(parser, "--level", levelCode,
+                                "play a level code (V1-... or R1-...) in the editor's player");
         },
         vora::GameIdentity());
     if (options.exitCode) return *options.exitCode;

@@ -117,7 +117,7 @@ void GameplayModel::BuildGameplayTileData() {
     // Reuse the inner lists' storage; the content is rebuilt from scratch.
     auto& tiles = gameplayTileData_.tiles;
     for (auto& list : tiles) list.clear();
-    tiles.resize(static_cast<size_t>(m + 1));
+    tiles.resize(static_cast<size_t>(m) + 1);
     levelModel_->ForEachTile([&](TileModel& t) {
         for (const auto& layer : t.rotatedConnectionLayers())
             if (layer.distance >= 0) tiles[static_cast<size_t>(layer.distance)].push_back(&t);

@@ -1,6 +1,7 @@
 #include "app/gallery/gallery_scene.hpp"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "app/gallery/gallery_layout.hpp"
@@ -75,7 +76,7 @@ constexpr std::array<BurstRing, 3> kBurstRings{{
 }};
 
 int Pixels(float canvasUnits) {
-    return static_cast<int>(canvasUnits + 0.5f);
+    return static_cast<int>(std::lround(canvasUnits));
 }
 
 }  // namespace

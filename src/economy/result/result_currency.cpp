@@ -7,6 +7,9 @@
 
 namespace vora {
 
+// GCC 12 reports a false -Wrestrict inside "literal" + std::string once optimised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 void ResultCurrency::SetAmount(int amount) {
     if (amount <= 0) {
         Object().SetActive(false);
@@ -15,5 +18,6 @@ void ResultCurrency::SetAmount(int amount) {
     if (amountText) amountText->text = "+" + std::to_string(amount);
     Object().SetActive(true);
 }
+#pragma GCC diagnostic pop
 
 }  // namespace vora

@@ -102,9 +102,15 @@ ApplicationOptions ApplicationOptions::Parse(int argc, const char* const* argv, 
     if (options.exitCode == 0) {
         std::fputs(options.message.c_str(), stdout);
     } else if (options.exitCode) {
-        std::fprintf(stderr, "%s: %s\n", identity.program.c_str(), EscapeControlBytes(options.message).c_str());
+        std::fprintf(stderr, "%s: %s\n", identity.program.c_str(),
+                     EscapeControlBytes(options.message).c_str());
     }
     return options;
+}
+
+void AddTextOption(CLI::App& parser, const std::string& name, std::string& value,
+                   const std::string& description) {
+    parser.add_option(name, value, description);
 }
 
 ApplicationOptions ApplicationOptions::TryParse(const std::vector<std::string>& args, const Extender& extend,

@@ -74,4 +74,9 @@ struct ApplicationOptions {
                                        const AppIdentity& identity = {});
 };
 
+/// Adds an option with a text value to an extender's parser, so the caller compiles without the
+/// parser's header (costly to compile).
+void AddTextOption(CLI::App& parser, const std::string& name, std::string& value,
+                   const std::string& description);
+
 }  // namespace vora

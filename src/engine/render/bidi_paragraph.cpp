@@ -57,6 +57,7 @@ std::vector<BidiRun> BidiParagraph::VisualRuns(std::size_t begin, std::size_t en
     // logical indices step by one (upwards left to right, downwards right to left).
     for (std::size_t v = begin; v < end; ++v) {
         const auto logical = static_cast<std::size_t>(map[v]);
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse): an embedding level is a small number, not a character.
         const int level = levels[logical];
         if (!runs.empty()) {
             BidiRun& last = runs.back();

@@ -65,11 +65,7 @@ void ImageCache::CallError() {
 
 ImageCacheRegistry::ImageCacheRegistry(std::filesystem::path dataPath, PreferencesStore& prefs,
                                        WebClient& web, FramePoller& frames, ImageDecoder& decoder)
-    : folder_(std::move(dataPath) / "imageCache"),
-      prefs_(prefs),
-      web_(web),
-      frames_(frames),
-      decoder_(decoder) {}
+    : folder_(dataPath / "imageCache"), prefs_(prefs), web_(web), frames_(frames), decoder_(decoder) {}
 
 ImageCacheRegistry::~ImageCacheRegistry() {
     *alive_ = false;
@@ -117,7 +113,7 @@ std::filesystem::path ImageCacheRegistry::ChoosePath(const std::string& url) {
                    "': " + ec.message() + ".");
         return {};
     }
-    const std::filesystem::path stored = prefs_.GetString(url);
+    std::filesystem::path stored = prefs_.GetString(url);
     if (!stored.empty()) {
         if (IsInsideFolder(stored)) return stored;
         Log::Warning("[Utils] Ignoring a cached path outside the image cache for url: '" + url + "'.");

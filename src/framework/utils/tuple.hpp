@@ -22,6 +22,9 @@ std::string TupleText(const T& value) {
 }
 }  // namespace detail
 
+// GCC 12 reports a false -Wrestrict inside "literal" + std::string (ToString) once optimised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 /// A pair whose parts are set once by the constructor.
 template <typename T1, typename T2>
 class Tuple {
@@ -43,5 +46,6 @@ private:
     T1 first_;
     T2 second_;
 };
+#pragma GCC diagnostic pop
 
 }  // namespace vora

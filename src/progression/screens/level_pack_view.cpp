@@ -134,6 +134,7 @@ Routine LevelPackView::Fill(std::vector<LevelButton*> buttons) {
         rt->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         rt->SetPivot({0.5f, 0.5f});
         const float column = static_cast<float>(index % kColumns) - (kColumns - 1) / 2.0f;
+        // NOLINTNEXTLINE(bugprone-integer-division): the row is the whole quotient.
         const float row = static_cast<float>(index / kColumns);
         rt->SetAnchoredPosition({column * kCellSize, -(row + 0.5f) * kCellSize});
     };

@@ -1,7 +1,5 @@
 // vora-level: the authors' level tool. Generates, searches, plays, bakes and
 // measures levels from the command line; output is JSON, one object a line.
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -20,6 +18,7 @@
 #include "puzzle/gameplay_model.hpp"
 #include "puzzle/level_factory.hpp"
 #include "puzzle/level_record_check.hpp"
+#include "tools/level/command_line.hpp"
 
 namespace {
 
@@ -34,19 +33,8 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct ParamsChoice {
-    std::optional<int> id;
-    std::string file;
-    std::string dir = std::string(VORA_ASSETS_DIR) + "/params";
-};
-
-void AddParamsOptions(CLI::App* cmd, ParamsChoice& choice) {
-    auto* byId = cmd->add_option("--params", choice.id, "parameter-set id (looked up in --params-dir)");
-    auto* byFile = cmd->add_option("--params-file", choice.file, "parameter-set JSON file");
-    byId->excludes(byFile);
-    byFile->excludes(byId);
-    cmd->add_option("--params-dir", choice.dir, "folder of parameter-set files")->capture_default_str();
-}
+using vora::level_tool::BakeOptions;
+using vora::level_tool::ParamsChoice;
 
 // The wrapper holds the chosen set first, so GetParameters falls back to it.
 std::vector<vora::LevelGeneratorParameters> ResolveParams(const ParamsChoice& choice, int32_t& idOut) {
@@ -173,15 +161,6 @@ int CmdPlay(const std::string& file, const std::vector<int32_t>& taps) {
     return PlayLevel(vora::LevelFactory::CreateLevelModel(record), taps);
 }
 
-struct BakeOptions {
-    std::string packs;
-    int32_t pack = 0;
-    int32_t fillUpTo = -1;
-    bool enlarge = false;
-    int32_t minTaps = 3;
-    bool keepUnshippable = false;
-};
-
 int CmdBake(const ParamsChoice& choice, const BakeOptions& o) {
     int32_t id = 0;
     vora::LevelGeneratorWrapper wrapper(ResolveParams(choice, id));
@@ -287,43 +266,20 @@ int CmdPackLevel(const ParamsChoice& choice, const std::string& packsFile, int32
 
 // --- level codes: `code FILE`, `code --params P --seed S`, `decode CODE` ---
 
-struct CodeCommands {
-    CLI::App* code = nullptr;
-    CLI::App* decode = nullptr;
-    std::string file;
-    std::optional<int32_t> params;
-    std::optional<int32_t> seed;
-    std::string text;
-    std::string paramsDir = std::string(VORA_ASSETS_DIR) + "/params";
-};
-
-void AddCodeCommands(CLI::App& app, CodeCommands& c) {
-    c.code =
-        app.add_subcommand("code", "print the level code of a record file, or of a parameter set and seed");
-    c.code->add_option("file", c.file, "level record JSON file");
-    auto* params = c.code->add_option("--params", c.params, "parameter-set id (with --seed)");
-    auto* seed = c.code->add_option("--seed", c.seed, "seed (with --params)");
-    params->needs(seed);
-    seed->needs(params);
-    c.decode = app.add_subcommand("decode", "print the record a level code names");
-    c.decode->add_option("code", c.text, "level code")->required();
-    c.decode->add_option("--params-dir", c.paramsDir, "folder of parameter-set files (generated codes)")
-        ->capture_default_str();
-}
-
-int CmdCode(const CodeCommands& c) {
-    if (c.params && !c.file.empty()) throw UsageError("give a record file or --params and --seed, not both");
-    if (c.params) {
-        std::cout << vora::EncodeLevelCode(vora::GeneratedLevelCode{*c.params, *c.seed}) << "\n";
+int CmdCode(const vora::level_tool::CommandLine& c) {
+    if (c.codeParams && !c.codeFile.empty())
+        throw UsageError("give a record file or --params and --seed, not both");
+    if (c.codeParams) {
+        std::cout << vora::EncodeLevelCode(vora::GeneratedLevelCode{*c.codeParams, *c.codeSeed}) << "\n";
         return 0;
     }
-    if (c.file.empty()) throw UsageError("a record file or --params and --seed is required");
-    std::cout << vora::EncodeLevelCode(vora::LoadLevelRecordFile(c.file)) << "\n";
+    if (c.codeFile.empty()) throw UsageError("a record file or --params and --seed is required");
+    std::cout << vora::EncodeLevelCode(vora::LoadLevelRecordFile(c.codeFile)) << "\n";
     return 0;
 }
 
-int CmdDecode(const CodeCommands& c) {
-    const vora::DecodedLevelCode decoded = vora::DecodeLevelCode(c.text);
+int CmdDecode(const vora::level_tool::CommandLine& c) {
+    const vora::DecodedLevelCode decoded = vora::DecodeLevelCode(c.codeText);
     if (const auto* record = std::get_if<vora::SerializedLevelModel>(&decoded)) {
         std::cout << vora::ToJson(*record).dump() << "\n";
         return 0;
@@ -331,7 +287,7 @@ int CmdDecode(const CodeCommands& c) {
     const auto& generated = std::get<vora::GeneratedLevelCode>(decoded);
     ParamsChoice choice;
     choice.id = generated.parametersID;
-    choice.dir = c.paramsDir;
+    choice.dir = c.params.dir;
     return CmdGenerate(choice, generated.seed);
 }
 
@@ -339,85 +295,28 @@ int CmdDecode(const CodeCommands& c) {
 
 int main(int argc, char** argv) {
     vora::Log::SetConsoleEnabled(false);
-    CLI::App app{"vora-level: generate, search, play and bake Vora levels"};
-    app.require_subcommand(1);
-
-    ParamsChoice genParams;
-    int32_t seed = 0;
-    auto* gen = app.add_subcommand("generate", "print the generated, scrambled level of a seed");
-    AddParamsOptions(gen, genParams);
-    gen->add_option("--seed", seed, "seed")->required();
-
-    ParamsChoice searchParams;
-    int32_t level = 0, count = 1;
-    auto* search = app.add_subcommand("search", "find the first accepted seed of level numbers");
-    AddParamsOptions(search, searchParams);
-    search->add_option("--level", level, "first level number")->required();
-    search->add_option("--count", count, "how many level numbers")->capture_default_str();
-
-    std::string playFile;
-    std::vector<int32_t> taps;
-    auto* play = app.add_subcommand("play", "play a level record with taps and print every move");
-    play->add_option("file", playFile, "level record JSON file")->required();
-    play->add_option("--tap", taps, "tile id to touch (repeatable)")->take_all();
-
-    ParamsChoice bakeParams;
-    BakeOptions bake;
-    auto* bakeCmd = app.add_subcommand("bake", "fill a pack's empty slots with searched seeds");
-    AddParamsOptions(bakeCmd, bakeParams);
-    bakeCmd->add_option("--packs", bake.packs, "level pack file")->required();
-    bakeCmd->add_option("--pack", bake.pack, "pack index")->required();
-    bakeCmd->add_option("--fill-up-to", bake.fillUpTo, "last level index to fill (default: the pack's last)");
-    bakeCmd->add_flag("--enlarge", bake.enlarge, "allow --fill-up-to past the pack's size");
-    bakeCmd->add_option("--min-taps", bake.minTaps, "skip seeds whose level is fewer taps from solved")
-        ->capture_default_str();
-    bakeCmd->add_flag("--keep-unshippable", bake.keepUnshippable,
-                      "keep the first accepted seed even when its level is won as loaded or too short");
-
-    ParamsChoice statsParams;
-    int32_t firstSeed = 0, seeds = 2000;
-    auto* stats =
-        app.add_subcommand("stats", "acceptance rate, tile kinds and grid sizes of a parameter set");
-    AddParamsOptions(stats, statsParams);
-    stats->add_option("--first-seed", firstSeed, "first seed")->capture_default_str();
-    stats->add_option("--seeds", seeds, "number of seeds")->capture_default_str();
-
-    ParamsChoice packParams;
-    std::string packsFile;
-    int32_t pack = 0, packLevel = 0;
-    auto* packLevelCmd = app.add_subcommand("pack-level", "print a shipped level as a record");
-    AddParamsOptions(packLevelCmd, packParams);
-    packLevelCmd->add_option("--packs", packsFile, "level pack file")
-        ->default_val(std::string(VORA_ASSETS_DIR) + "/levelpacks/levelpacks.json");
-    packLevelCmd->add_option("--pack", pack, "pack index")->required();
-    packLevelCmd->add_option("--level", packLevel, "level index")->required();
-
-    CodeCommands codes;
-    AddCodeCommands(app, codes);
-
+    using vora::level_tool::Command;
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::string msg = e.what();
-        for (char& c : msg)
-            if (c == '\n') c = ' ';
-        std::fprintf(stderr, "vora-level: %s\n", vora::EscapeControlBytes(msg).c_str());
-        return kExitBadInput;
-    }
-
-    try {
-        if (*gen) return CmdGenerate(genParams, seed);
-        if (*search) return CmdSearch(searchParams, level, count);
-        if (*play) return CmdPlay(playFile, taps);
-        if (*bakeCmd) return CmdBake(bakeParams, bake);
-        if (*stats) return CmdStats(statsParams, firstSeed, seeds);
-        if (*packLevelCmd) return CmdPackLevel(packParams, packsFile, pack, packLevel);
-        if (*codes.code) return CmdCode(codes);
-        if (*codes.decode) return CmdDecode(codes);
+        const vora::level_tool::CommandLine c = vora::level_tool::ParseCommandLine(argc, argv);
+        if (c.exitCode) return *c.exitCode;
+        switch (c.command) {
+            case Command::Generate:
+                return CmdGenerate(c.params, c.seed);
+            case Command::Search:
+                return CmdSearch(c.params, c.level, c.count);
+            case Command::Play:
+                return CmdPlay(c.playFile, c.taps);
+            case Command::Bake:
+                return CmdBake(c.params, c.bake);
+            case Command::Stats:
+                return CmdStats(c.params, c.firstSeed, c.seeds);
+            case Command::PackLevel:
+                return CmdPackLevel(c.params, c.packsFile, c.pack, c.packLevel);
+            case Command::Code:
+                return CmdCode(c);
+            case Command::Decode:
+                return CmdDecode(c);
+        }
     } catch (const std::exception& e) {
         std::string msg = e.what();
         for (char& c : msg)

@@ -29,10 +29,10 @@
 #include "ui/tabs/tab_model.hpp"
 #include "ui/tabs/tab_module.hpp"
 #include "ui/tabs/tab_signals.hpp"
+#include "ui/utils/ui_color_config.hpp"
 #include "ui/windows/window_hidden_signal.hpp"
 #include "ui/windows/window_model.hpp"
 #include "ui/windows/window_shown_signal.hpp"
-#include "ui/utils/ui_color_config.hpp"
 
 namespace vora::testing {
 
