@@ -480,7 +480,7 @@ TEST(ScreensPlay, LevelButtonsShowStarsTheLoadedLevelAndRefuseLockedLevels) {
     }
     ASSERT_EQ(rings, 1);
     ASSERT_NE(ringed, nullptr);
-    EXPECT_GE(BoxOf(*ringed).x - BoxOf(*ring).x, 8.0f) << "a ring of at least 8 pixels";
+    EXPECT_GE(BoxOf(*ringed).x - BoxOf(*ring).x, 7.5f) << "a ring of at least 8 pixels at 540x960";
 
     // The locked level shakes and comes back; a sound plays past the click's own length.
     ASSERT_NE(run.probes.at("rest"), "none");

@@ -40,9 +40,7 @@ constexpr float kLevelButtonSize = 170.0f;
 constexpr float kLevelStarSize = 50.0f;
 constexpr float kLevelStarSpacing = 52.0f;
 /// The ring of the loaded level around its button.
-constexpr float kActiveRing = 20.0f;
-/// Gap between the level list's panel and the bars around the screen's content.
-constexpr float kPanelMargin = 24.0f;
+constexpr float kActiveRing = 16.0f;
 
 constexpr Color kCardText{255, 255, 255, 255};
 constexpr Color kDim{0, 0, 0, 110};
@@ -186,10 +184,11 @@ LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites) {
 }
 
 LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, const UiSprites& sprites) {
-    // The content rectangle is already the space between the bars; the panel fills its height.
-    SceneObject& panel = AddRect(parent, "LevelPack", {0.5f, 0}, {0.5f, 1}, {-kCardWidth / 2, kPanelMargin},
-                                 {kCardWidth / 2, -kPanelMargin})
-                             .Object();
+    // The content rectangle is already the space between the bars; the panel fills its height and
+    // so covers the pack list behind it.
+    SceneObject& panel =
+        AddRect(parent, "LevelPack", {0.5f, 0}, {0.5f, 1}, {-kCardWidth / 2, 0}, {kCardWidth / 2, 0})
+            .Object();
     panel.SetActive(false);
     panel.AddComponent<CanvasGroup>();
     AddPanel(panel, PanelPalette::Game().sheet, true);
