@@ -45,11 +45,11 @@ TEST(VoraBinary, HeadlessBootRunsFramesAndExitsCleanly) {
 TEST(VoraBinary, AScreenshotWithoutFramesExitsAfterThePicture) {
     const auto dir = Scratch();
     const auto shot = dir / "shot.png";
-    const Result r = testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy timeout 120 " +
-                                             std::string(VORA_GAME_BINARY) + " --headless --data-dir " +
-                                             (dir / "data").string() + " --screenshot " + shot.string() +
-                                             " --at-frame 5",
-                                         dir);
+    const Result r =
+        testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy timeout 120 " +
+                                std::string(VORA_GAME_BINARY) + " --headless --data-dir " +
+                                (dir / "data").string() + " --screenshot " + shot.string() + " --at-frame 5",
+                            dir);
     EXPECT_EQ(r.exit, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }

@@ -302,8 +302,8 @@ void Application::Capture() {
         }
     }
     // The --at-frame picture was the run's purpose unless --frames or a script says how long it lasts.
-    if (!options_.screenshot.empty() && Loop().Time().frameCount == options_.atFrame && options_.frames == 0 &&
-        options_.script.empty())
+    if (!options_.screenshot.empty() && Loop().Time().frameCount == options_.atFrame &&
+        options_.frames == 0 && options_.script.empty())
         Quit(0);
 }
 
