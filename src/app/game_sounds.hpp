@@ -26,6 +26,7 @@ public:
 
     void PlayClickSound() override { Play("ButtonClick"); }
     void TriggerHaptic() override {}
+    void PlayDeniedSound() override { Play("Conflict"); }
 
     void PlayRotateSund() override;
     void PlayStarSound() override;

@@ -23,6 +23,7 @@ TEST(GameSounds, EveryEffectPlaysAClipOfTheSoundSet) {
     GameSounds sounds(audio);
     const std::vector<std::pair<std::string, std::function<void()>>> effects = {
         {"click", [&] { sounds.PlayClickSound(); }},
+        {"denied", [&] { sounds.PlayDeniedSound(); }},
         {"rotate",
          [&] {
              for (int i = 0; i < 5; ++i) sounds.PlayRotateSund();

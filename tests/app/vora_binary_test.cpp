@@ -41,6 +41,20 @@ TEST(VoraBinary, HeadlessBootRunsFramesAndExitsCleanly) {
         << Slurp(log);
 }
 
+// A screenshot without --frames ends the run once the picture is saved; the time limit only turns
+// a run that never ends into a failure.
+TEST(VoraBinary, AScreenshotWithoutFramesExitsAfterThePicture) {
+    const auto dir = Scratch();
+    const auto shot = dir / "shot.png";
+    const Result r =
+        testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy timeout 120 " +
+                                std::string(VORA_GAME_BINARY) + " --headless --data-dir " +
+                                (dir / "data").string() + " --screenshot " + shot.string() + " --at-frame 5",
+                            dir);
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
 TEST(VoraBinary, BadOptionsExitTwoWithOneLine) {
     const auto dir = Scratch();
     for (const char* args : {"--frames many", "--no-such-option", "--size 12"}) {

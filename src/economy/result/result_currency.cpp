@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/runtime/scene_object.hpp"
+#include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_text.hpp"
 
 namespace vora {
@@ -15,7 +16,12 @@ void ResultCurrency::SetAmount(int amount) {
         Object().SetActive(false);
         return;
     }
-    if (amountText) amountText->text = "+" + std::to_string(amount);
+    const std::string text = "+" + std::to_string(amount);
+    if (amountText) amountText->text = text;
+    if (characterWidth > 0.0f)
+        if (auto* rect = Object().GetComponent<RectTransform>())
+            rect->SetSizeDelta(
+                {iconWidth + characterWidth * static_cast<float>(text.size()), rect->SizeDelta().y});
     Object().SetActive(true);
 }
 #pragma GCC diagnostic pop

@@ -4,6 +4,7 @@
 #include "economy/result/result_currency.hpp"
 #include "economy/result/result_stars.hpp"
 #include "engine/runtime/scene_object.hpp"
+#include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_text.hpp"
 #include "ui/windows/empty_window_animation.hpp"
 
@@ -35,11 +36,26 @@ void ResultWindow::Initialize(const std::string& name, int starCount, int totalS
 
     if (levelName) levelName->text = name;
     if (resultStars) resultStars->SetAnimation(stars, totalStars, sounds);
+    ApplyLayout();
 
     if (reward > 0) StartRoutine(PlayCurrencySoundLater(this));
 
     SetActive(wellDoneGO, IsFullStars());
     SetActive(doBetterGO, !IsFullStars());
+}
+
+void ResultWindow::ApplyLayout() {
+    if (height <= 0.0f) return;
+    // The spin button needs the full window's lower half.
+    const bool compact = IsCompact() && !(spinButton && spinButton->Object().ActiveSelf());
+    if (auto* rect = Object().GetComponent<RectTransform>())
+        rect->SetSizeDelta(
+            {rect->SizeDelta().x, compact ? compactHeight - (reward_ > 0 ? 0.0f : currencyBand) : height});
+    if (resultStars) resultStars->Object().SetActive(!compact);
+    if (resultCurrency)
+        if (auto* rect = resultCurrency->Object().GetComponent<RectTransform>())
+            rect->SetAnchoredPosition(
+                {rect->AnchoredPosition().x, -(compact ? compactCurrencyTop : currencyTop)});
 }
 
 void ResultWindow::PlayWinSound() {

@@ -39,6 +39,14 @@ public:
     SceneObject* wellDoneGO = nullptr;
     SceneObject* doBetterGO = nullptr;
     ResultCurrency* resultCurrency = nullptr;
+    /// The window's height with the star arc, and without it (a level without stars, a tutorial):
+    /// the compact window lifts the reward under the level name (0 keeps the authored layout).
+    float height = 0.0f;
+    float compactHeight = 0.0f;
+    /// The compact window without a reward to show loses the reward's band.
+    float currencyBand = 0.0f;
+    float currencyTop = 0.0f;
+    float compactCurrencyTop = 0.0f;
     /// Seconds before the buttons appear when a spin is offered (time to notice the offer).
     float continueButtonDelay = 3.0f;
     /// The window's clips; silent when the container has none.
@@ -64,6 +72,8 @@ public:
     void SetWinData(const GameplayWinData& winData) { winData_ = winData; }
     /// The currency shown as paid.
     int Reward() const { return reward_; }
+    /// True when the level has no stars to show: the compact layout.
+    bool IsCompact() const { return totalStars <= 0 && compactHeight > 0.0f; }
     /// True once stars >= totalStars.
     bool IsFullStars() const { return stars >= totalStars; }
 
@@ -71,6 +81,7 @@ protected:
     std::unique_ptr<IWindowAnimation> GetAnimation() override;
 
 private:
+    void ApplyLayout();
     static Routine ShowButtonsLater(ResultWindow* window, float delay);
     static Routine PlayCurrencySoundLater(ResultWindow* window);
 

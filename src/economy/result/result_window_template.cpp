@@ -34,6 +34,12 @@ constexpr int kStarCount = 3;
 constexpr float kButtonHeight = 180;
 constexpr float kSmallButtonHeight = 150;
 constexpr float kIconSize = 96;
+/// The window without the star arc: the reward under the level name, the buttons below it.
+constexpr float kCompactHeight = 820;
+constexpr float kCurrencyTop = 700;
+constexpr float kCompactCurrencyTop = 340;
+constexpr float kCurrencyBand = 150;
+constexpr float kAmountSize = 72;
 
 /// The interface colours the window draws with.
 struct Palette {
@@ -133,32 +139,35 @@ WindowTemplate MakeResultWindowTemplate(UiSprites sprites, const UIColorConfig* 
         resultStars.scale = 0.008f;
         resultStars.starList.assign(stars.begin(), stars.end());
 
-        RectTransform& currencyRect =
-            AddRect(root, "Currency", {0.5f, 1}, {0.5f, 1}, {-200, -760}, {200, -640});
+        RectTransform& currencyRect = AddRect(root, "Currency", {0.5f, 1}, {0.5f, 1},
+                                              {-200, -kCurrencyTop - 60}, {200, -kCurrencyTop + 60});
         RectTransform& coin = AddRect(currencyRect.Object(), "Coin", {0, 0.5f}, {0, 0.5f},
                                       {0, -kIconSize / 2}, {kIconSize, kIconSize / 2});
         AddIcon(coin.Object(), sprites, "icon_coin", static_cast<int>(kIconSize), palette.currency);
         RectTransform& amountRect =
             AddRect(currencyRect.Object(), "Amount", {0, 0}, {1, 1}, {kIconSize + 20, 0}, {0, 0});
-        UiText& amount = AddLabel(amountRect.Object(), "", 72, palette.currency, TextAlign::Left);
+        UiText& amount = AddLabel(amountRect.Object(), "", kAmountSize, palette.currency, TextAlign::Center);
         ResultCurrency& currency = currencyRect.Object().AddComponent<ResultCurrency>();
         currency.amountText = &amount;
+        currency.iconWidth = kIconSize + 20;
+        // About the advance of a digit and of "+" in the interface font.
+        currency.characterWidth = kAmountSize * 0.6f;
 
         LevelSpinButton& spin =
             AddButton<LevelSpinButton>(root, "Spin", 560, 520, kSmallButtonHeight, palette.accent, sprites,
-                                       "icon_gift", ResultTexts::kSpin, palette.text);
+                                       "icon_gift", ResultTexts::kSpin, InkOn(palette.accent));
         RectTransform& adRect = AddRect(spin.Object(), "Ad", {1, 1}, {1, 1}, {-70, -50}, {10, 20});
-        AddLabel(adRect.Object(), "AD", 36, palette.cta);
+        AddLabel(adRect.Object(), "AD", 36, InkOn(palette.accent));
         spin.adIcon = &adRect.Object();
 
         SceneObject& continueVariant =
             AddRect(root, "ContinueVariant", {0, 0}, {1, 0}, {0, 0}, {0, 520}).Object();
         AddButton<ResultContinueButton>(continueVariant, "Continue", 140, 600, kButtonHeight, palette.cta,
-                                        sprites, "icon_play", ResultTexts::kContinue, palette.text);
+                                        sprites, "icon_play", ResultTexts::kContinue, InkOn(palette.cta));
         SceneObject& restartVariant =
             AddRect(root, "RestartVariant", {0, 0}, {1, 0}, {0, 0}, {0, 520}).Object();
         AddButton<ResultRestartButton>(restartVariant, "Restart", 280, 600, kButtonHeight, palette.cta,
-                                       sprites, "icon_restart", ResultTexts::kRestart, palette.text);
+                                       sprites, "icon_restart", ResultTexts::kRestart, InkOn(palette.cta));
         AddButton<ResultContinueButton>(restartVariant, "Continue", 80, 440, kSmallButtonHeight,
                                         palette.text.WithAlpha(40), sprites, "icon_play",
                                         ResultTexts::kContinue, palette.text);
@@ -175,6 +184,11 @@ WindowTemplate MakeResultWindowTemplate(UiSprites sprites, const UIColorConfig* 
         window.wellDoneGO = &wellDone;
         window.doBetterGO = &doBetter;
         window.resultCurrency = &currency;
+        window.height = kHeight;
+        window.compactHeight = kCompactHeight;
+        window.currencyBand = kCurrencyBand;
+        window.currencyTop = kCurrencyTop;
+        window.compactCurrencyTop = kCompactCurrencyTop;
         return window;
     });
 }

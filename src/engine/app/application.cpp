@@ -331,8 +331,13 @@ void Application::Capture() {
         } catch (const GeneralError& e) {
             Log::Error(std::string("[App] Screenshot failed: ") + e.what());
             Quit(1);
+            return;
         }
     }
+    // The --at-frame picture was the run's purpose unless --frames or a script says how long it lasts.
+    if (!options_.screenshot.empty() && Loop().Time().frameCount == options_.atFrame &&
+        options_.frames == 0 && options_.script.empty())
+        Quit(0);
 }
 
 void Application::Shutdown() {

@@ -53,8 +53,11 @@ ApplicationOptions ParseArgs(int argc, const char* const* argv, const Applicatio
     auto* logFile =
         parser.add_option("--log-file", options.logFile, "Also write the log to FILE")->type_name("FILE");
     auto* script = parser.add_option("--script", options.script, "Play an input script")->type_name("FILE");
-    auto* shot = parser.add_option("--screenshot", options.screenshot, "Save a picture of frame --at-frame")
-                     ->type_name("FILE");
+    auto* shot =
+        parser
+            .add_option("--screenshot", options.screenshot,
+                        "Save a picture of frame --at-frame, then exit unless --frames or --script is given")
+            ->type_name("FILE");
     auto* at = parser.add_option("--at-frame", options.atFrame, "Frame of --screenshot, from 1")
                    ->type_name("N")
                    ->check(CLI::PositiveNumber);

@@ -12,6 +12,8 @@ public:
     virtual void PlayClickSound() = 0;
     /// Triggers the default haptic.
     virtual void TriggerHaptic() = 0;
+    /// Plays the sound of a press that is refused (a locked level); silent unless bound.
+    virtual void PlayDeniedSound() {}
 };
 
 /// Feedback that does nothing.

@@ -1,5 +1,6 @@
 #include "progression/screens/level_button.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "engine/runtime/routine.hpp"
@@ -8,6 +9,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_text.hpp"
 #include "framework/utils/pending_work.hpp"
+#include "framework/views/view_tweens.hpp"
 #include "progression/screens/level_button_stars.hpp"
 
 namespace vora {
@@ -31,6 +33,36 @@ void LevelButton::Awake() {
     // Buttons fade in as the level list fills.
     if (auto* group = Object().GetComponent<CanvasGroup>()) group->alpha = 0.0f;
     VoraButton::Awake();
+}
+
+void LevelButton::Shake() {
+    TweenEngine* tweens = ViewTweens::Current();
+    auto* rt = Object().GetComponent<RectTransform>();
+    if (!tweens || !rt) return;
+    // A shake started during a shake keeps the place the first one left from.
+    if (!shaking_) shakeFrom_ = rt->AnchoredPosition().x;
+    tweens->Kill(this);
+    shaking_ = true;
+    shake_ = 0.0f;
+    tweens
+        ->To([this] { return shake_; },
+             [this, rt](float t) {
+                 shake_ = t;
+                 // Three swings that die away.
+                 const float offset = std::sin(t * 6.0f * 3.14159265f) * kShakeDistance * (1.0f - t);
+                 rt->SetAnchoredPosition({shakeFrom_ + offset, rt->AnchoredPosition().y});
+             },
+             1.0f, kShakeSeconds)
+        .SetTarget(this)
+        .OnComplete([this, rt] {
+            shaking_ = false;
+            rt->SetAnchoredPosition({shakeFrom_, rt->AnchoredPosition().y});
+        });
+}
+
+void LevelButton::OnDestroy() {
+    if (TweenEngine* tweens = ViewTweens::Current()) tweens->Kill(this);
+    VoraButton::OnDestroy();
 }
 
 void LevelButton::SetData(int pack, int level, int totalStars) {
@@ -77,7 +109,11 @@ void LevelButtonMediator::Refresh() {
 
 void LevelButtonMediator::OnClick() {
     if (view->packID < 0 || view->levelID < 0) return;
-    if (!levelPacksModel->IsLevelUnlocked(view->packID, view->levelID)) return;
+    if (!levelPacksModel->IsLevelUnlocked(view->packID, view->levelID)) {
+        view->Shake();
+        if (feedback) feedback->PlayDeniedSound();
+        return;
+    }
     navigation->RequestLevelPlacement();
     view->StartRoutine(
         PlayLevelRoutine(navigation, hideLevelPack, Tuple<int, int>(view->packID, view->levelID)));

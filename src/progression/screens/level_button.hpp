@@ -35,13 +35,22 @@ public:
     /// Applies the lock, the loaded-level marker and the collected stars.
     void Refresh(bool unlocked, bool active, int collectedStars);
     bool Unlocked() const { return unlocked_; }
+    /// Shakes the button sideways: the answer to a press on a locked level.
+    void Shake();
+    /// Seconds and canvas units of the shake.
+    static constexpr float kShakeSeconds = 0.4f;
+    static constexpr float kShakeDistance = 18.0f;
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void RegisterWith(MediationBinder& binder) override { binder.Register(*this); }
 
 private:
     bool unlocked_ = false;
+    bool shaking_ = false;
+    float shakeFrom_ = 0.0f;
+    float shake_ = 0.0f;
 };
 
 /// Plays the pressed level.

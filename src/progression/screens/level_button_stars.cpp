@@ -1,5 +1,7 @@
 #include "progression/screens/level_button_stars.hpp"
 
+#include "engine/runtime/scene_object.hpp"
+#include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
 
 namespace vora {
@@ -25,6 +27,19 @@ void LevelButtonStars::SetStars(int stars, int totalStars) {
     } else if (totalStars == 1) {
         if (stars == 0) pick(variant0, "variant0");
         if (stars == 1) pick(variant1, "variant1");
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        UiImage* slot = slots[i];
+        if (!slot) continue;
+        const int index = static_cast<int>(i);
+        slot->Object().SetActive(index < totalStars);
+        const bool earned = index < stars;
+        slot->sprite = earned ? earnedSprite : unearnedSprite;
+        slot->color = earned ? earnedColor : unearnedColor;
+        if (auto* rt = slot->Object().GetComponent<RectTransform>())
+            rt->SetAnchoredPosition(
+                {(static_cast<float>(index) - static_cast<float>(totalStars - 1) / 2.0f) * slotSpacing,
+                 0.0f});
     }
     if (!image) return;
     image->sprite = *sprite;

@@ -1,7 +1,10 @@
 #pragma once
-// The star slots of a level button: one sprite per pattern of collected stars out of the slots.
+// The star slots of a level button: one star image per slot, filled and in the star colour when
+// earned, an outline in a dim colour when not (or one sprite per pattern when no slots are given).
 #include <string>
+#include <vector>
 
+#include "engine/render/color.hpp"
 #include "engine/runtime/component.hpp"
 #include "engine/scene/sprite.hpp"
 
@@ -13,6 +16,12 @@ class UiImage;
 class LevelButtonStars : public Component {
 public:
     UiImage* image = nullptr;
+    /// One image per possible slot, laid out centred in a row `slotSpacing` apart.
+    std::vector<UiImage*> slots;
+    Sprite earnedSprite, unearnedSprite;
+    Color earnedColor = Color::White();
+    Color unearnedColor = Color::White();
+    float slotSpacing = 0.0f;
     Sprite empty, variant0, variant1, variant00, variant10, variant11, variant000, variant100, variant110,
         variant111;
 

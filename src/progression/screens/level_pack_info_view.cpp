@@ -9,6 +9,7 @@
 #include "engine/scene/ui_text.hpp"
 #include "progression/screens/level_pack_number.hpp"
 #include "progression/screens/level_pack_stars.hpp"
+#include "ui/kit/panel_palette.hpp"
 #include "ui/utils/int_counter.hpp"
 #include "ui/utils/roman_int.hpp"
 
@@ -55,7 +56,9 @@ void LevelPackInfoView::SetProgress(int levelsCompleted, int starsCollected, boo
         progressBar->SetAnchorMax({fill, progressBar->AnchorMax().y});
     }
     if (stars) stars->SetStars(starsCollected);
-    if (!refreshPaused_) ApplyLook();
+    // A paused card keeps the look it had; a card that never had one for this pack (the level list's
+    // own card filled while paused) takes the current one, so it never shows half a face.
+    if (!refreshPaused_ || lookPack_ != PackID()) ApplyLook();
 }
 
 void LevelPackInfoView::SetCurrent(bool current) {
@@ -68,13 +71,23 @@ void LevelPackInfoView::SetRefreshPaused(bool paused) {
 }
 
 void LevelPackInfoView::ApplyLook() {
+    lookPack_ = PackID();
     if (medal) medal->SetMedalType(EarnedMedal());
     if (gift) gift->SetActive(levelsCompleted_ < totalLevels_);
     if (stars) stars->SetUnlocked(unlocked_);
     if (levelPackNumber) levelPackNumber->SetUnlocked(unlocked_);
-    if (background)
-        background->color =
-            unlocked_ ? backgroundColor : BlendColor(disabledColor, backgroundColor, kLockedTint);
+    const Color shown = unlocked_ ? backgroundColor : BlendColor(disabledColor, backgroundColor, kLockedTint);
+    if (background) background->color = shown;
+    ink_ = InkOn(shown);
+    for (Graphic* graphic : inked)
+        if (graphic) graphic->color = ink_.WithAlpha(graphic->color.a);
+    // Opaque, so the current pack's stroke behind it shows only around it.
+    const Color plate =
+        MixOpaque(shown, ink_ == Color::White() ? Color::Black() : Color::White(), kPlateShade);
+    if (numberPlate) numberPlate->color = plate;
+    if (progressTrack) progressTrack->color = plate;
+    // Icons need 3:1 against the card to stay visible.
+    if (starIcon) starIcon->color = ContrastRatio(starColor, shown) >= 3.0f ? starColor : ink_;
 }
 
 }  // namespace vora

@@ -1,8 +1,9 @@
 #pragma once
 // A pack's card face: number, title, levels done of all, stars, progress bar, medal, gift and the
 // locked look. While a pack reward is pending (refresh paused) the unlock look, the medal and the
-// gift keep their state, so the reward sequence can reveal them.
+// gift keep the state they last showed for the card's pack, so the reward sequence can reveal them.
 #include <string>
+#include <vector>
 
 #include "engine/di/signal.hpp"
 #include "engine/render/color.hpp"
@@ -11,6 +12,7 @@
 
 namespace vora {
 
+class Graphic;
 class IntCounter;
 class LevelPackNumber;
 class LevelPackStars;
@@ -24,6 +26,8 @@ class LevelPackInfoView : public SceneView {
 public:
     /// Share of the pack colour in the locked background.
     static constexpr float kLockedTint = 0.2f;
+    /// How far the numeral's plate moves from the card colour away from the ink.
+    static constexpr float kPlateShade = 0.45f;
 
     Color disabledColor = Color::White();
     LevelPackNumber* levelPackNumber = nullptr;
@@ -36,6 +40,16 @@ public:
     LevelPackMedal* medal = nullptr;
     SceneObject* gift = nullptr;  ///< may be absent
     Color backgroundColor = Color::White();
+    /// Texts and icons drawn on the card's colour: they take the ink that reads on it (white on dark
+    /// cards, dark on light ones), keeping their own alpha.
+    std::vector<Graphic*> inked;
+    /// The plate behind the numeral: darkens under white ink, lightens under dark ink.
+    UiImage* numberPlate = nullptr;
+    /// The track under the progress bar's fill, shaded like the plate.
+    UiImage* progressTrack = nullptr;
+    /// The star icon keeps `starColor` where that stands out from the card, else takes the ink.
+    UiImage* starIcon = nullptr;
+    Color starColor = Color::White();
 
     /// Asks the mediator to refresh: the view became active or got a new pack.
     Signal<> OnRefresh;
@@ -57,6 +71,8 @@ public:
     int TotalLevels() const { return totalLevels_; }
     int TotalStars() const { return totalStars_; }
     bool RefreshPaused() const { return refreshPaused_; }
+    /// The ink the card's texts show in.
+    Color Ink() const { return ink_; }
     /// The medal the progress earns (None while levels are left).
     LevelPackMedalType EarnedMedal() const;
 
@@ -73,6 +89,9 @@ private:
     int totalLevels_ = 0;
     int totalStars_ = 0;
     bool refreshPaused_ = false;
+    /// The pack whose look the card shows (-1 before the first).
+    int lookPack_ = -1;
+    Color ink_ = Color::White();
 };
 
 /// The locked card colour: `disabled` moved `t` of the way towards `color`.

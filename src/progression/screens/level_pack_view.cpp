@@ -31,12 +31,15 @@ Tween AlphaTo(TweenEngine& tweens, CanvasGroup* group, float end, float duration
 
 void LevelPackView::Awake() {
     rect_ = Object().GetComponent<RectTransform>();
+    if (rect_) authoredY_ = rect_->AnchoredPosition().y;
     if (factory) factoryToken_ = factory->LifeToken();
     SceneView::Awake();
 }
 
 float LevelPackView::RestY() const {
-    return rect_ ? rect_->Size().y * 0.5f : 0.0f;
+    if (!rect_) return 0.0f;
+    if (rect_->AnchorMin().y != rect_->AnchorMax().y) return authoredY_;
+    return rect_->Size().y * 0.5f;
 }
 
 bool LevelPackView::IsFilling() const {

@@ -58,11 +58,13 @@ protected:
 
 private:
     Routine Fill(std::vector<LevelButton*> buttons);
-    /// The panel's resting anchored height (half its own height).
+    /// The panel's resting anchored height: where it was authored when it stretches between the
+    /// bars, else half its own height above its anchor.
     float RestY() const;
     void KillTweens();
 
     RectTransform* rect_ = nullptr;
+    float authoredY_ = 0.0f;
     std::weak_ptr<const void> factoryToken_;
     RoutineHandle fillRoutine_;
     bool filling_ = false;

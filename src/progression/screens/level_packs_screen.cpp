@@ -36,9 +36,11 @@ namespace {
 // every touch target below is well above 44 points.
 constexpr float kCardWidth = 1000.0f;
 constexpr float kLevelButtonSize = 170.0f;
-constexpr float kPanelHeight = 1500.0f;
-constexpr float kTopBarSpace = 220.0f;
-constexpr float kBottomBarSpace = 380.0f;
+/// The star slots of a level button: about a third of the button each.
+constexpr float kLevelStarSize = 50.0f;
+constexpr float kLevelStarSpacing = 52.0f;
+/// The ring of the loaded level around its button.
+constexpr float kActiveRing = 16.0f;
 
 constexpr Color kCardText{255, 255, 255, 255};
 constexpr Color kDim{0, 0, 0, 110};
@@ -74,11 +76,12 @@ void BuildFace(SceneObject& card, LevelPackInfoView& info, const UiSprites& spri
     auto& number = numberObject.AddComponent<LevelPackNumber>();
     SceneObject& plate = AddStretched(numberObject, "Plate").Object();
     number.background = &AddPanel(plate, kDim);
+    info.numberPlate = number.background;
     SceneObject& numeral = AddStretched(numberObject, "Numeral").Object();
-    CardText(numeral, 80, TextAlign::Center);
+    info.inked.push_back(&CardText(numeral, 80, TextAlign::Center));
     number.romanInt = &numeral.AddComponent<RomanInt>();
     SceneObject& lock = AddFixed(numberObject, "Lock", {0.5f, 0.5f}, {}, {110, 110}).Object();
-    AddImage(lock, SpriteOf(sprites, "icon_lock"), kCardText);
+    info.inked.push_back(&AddImage(lock, SpriteOf(sprites, "icon_lock"), kCardText));
     number.lockGO = &lock;
     number.stroke = &stroke;
     stroke.SetActive(false);
@@ -86,28 +89,30 @@ void BuildFace(SceneObject& card, LevelPackInfoView& info, const UiSprites& spri
 
     SceneObject& title = AddFixed(card, "Title", {0, 1}, {260, -40}, {560, 90}, {0, 1}).Object();
     info.title = &CardText(title, 56, TextAlign::Left);
+    info.inked.push_back(info.title);
 
     SceneObject& levels = AddFixed(card, "Levels", {0, 0.5f}, {260, -10}, {300, 70}, {0, 0.5f}).Object();
-    CardText(levels, 44, TextAlign::Left);
+    info.inked.push_back(&CardText(levels, 44, TextAlign::Left));
     info.levelsCounter = &Counter(levels);
 
     SceneObject& starsObject = AddFixed(card, "Stars", {0, 0.5f}, {580, -10}, {240, 70}, {0, 0.5f}).Object();
     auto& stars = starsObject.AddComponent<LevelPackStars>();
     SceneObject& starIcon = AddFixed(starsObject, "Icon", {0, 0.5f}, {35, 0}, {64, 64}).Object();
-    AddImage(starIcon, SpriteOf(sprites, "icon_star_filled"), kStarColor);
+    info.starIcon = &AddImage(starIcon, SpriteOf(sprites, "icon_star_filled"), kStarColor);
+    info.starColor = kStarColor;
     SceneObject& starCount =
         AddFixed(starsObject, "Count", {0, 0.5f}, {80, 0}, {160, 70}, {0, 0.5f}).Object();
-    CardText(starCount, 44, TextAlign::Left);
+    info.inked.push_back(&CardText(starCount, 44, TextAlign::Left));
     stars.counter = &Counter(starCount);
     info.stars = &stars;
 
     SceneObject& bar = AddFixed(card, "Progress", {0, 0}, {260, 50}, {560, 24}, {0, 0}).Object();
-    AddPanel(bar, kDim);
+    info.progressTrack = &AddPanel(bar, kDim);
     // Anchored at the left edge: the view widens it with the pack's progress.
     RectTransform& fillRect = AddRect(bar, "Fill", {0, 0}, {0, 1});
     fillRect.SetPivot({0, 0.5f});
     SceneObject& fill = fillRect.Object();
-    AddPanel(fill, kCardText);
+    info.inked.push_back(&AddPanel(fill, kCardText));
     info.progressBar = &fillRect;
 
     SceneObject& medalObject = AddFixed(card, "Medal", {1, 0.5f}, {-100, 0}, {140, 140}).Object();
@@ -118,7 +123,7 @@ void BuildFace(SceneObject& card, LevelPackInfoView& info, const UiSprites& spri
     info.medal = &medal;
 
     SceneObject& gift = AddFixed(card, "Gift", {1, 0.5f}, {-100, 0}, {110, 110}).Object();
-    AddImage(gift, SpriteOf(sprites, "icon_gift"), kCardText);
+    info.inked.push_back(&AddImage(gift, SpriteOf(sprites, "icon_gift"), kCardText));
     info.gift = &gift;
 }
 
@@ -145,27 +150,29 @@ LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites) {
     object.AddComponent<CanvasGroup>();
     auto& button = object.AddComponent<LevelButton>();
 
-    SceneObject& active =
-        AddFixed(object, "Active", {0.5f, 0.5f}, {}, {kLevelButtonSize + 16, kLevelButtonSize + 16}).Object();
+    SceneObject& active = AddFixed(object, "Active", {0.5f, 0.5f}, {},
+                                   {kLevelButtonSize + 2 * kActiveRing, kLevelButtonSize + 2 * kActiveRing})
+                              .Object();
     AddPanel(active, kActiveColor);
     SceneObject& normal = AddRect(object, "Normal", {0, 0}, {1, 1}, {6, 6}, {-6, -6}).Object();
     AddPanel(normal, PanelPalette::Game().sheet);
     SceneObject& lock = AddFixed(object, "Lock", {0.5f, 0.5f}, {}, {80, 80}).Object();
     AddImage(lock, SpriteOf(sprites, "icon_lock"), kCardText);
     SceneObject& number = AddFixed(normal, "Number", {0.5f, 0.5f}, {0, 22}, {kLevelButtonSize, 80}).Object();
-    SceneObject& starsObject = AddFixed(normal, "Stars", {0.5f, 0.5f}, {0, -45}, {110, 50}).Object();
+    SceneObject& starsObject =
+        AddFixed(normal, "Stars", {0.5f, 0.5f}, {0, -42}, {3 * kLevelStarSpacing, kLevelStarSize}).Object();
     auto& stars = starsObject.AddComponent<LevelButtonStars>();
-    stars.image = &AddPanel(starsObject, kStarColor);
-    stars.variant0 = SpriteOf(sprites, "level_stars_0");
-    stars.variant1 = SpriteOf(sprites, "level_stars_1");
-    stars.variant00 = SpriteOf(sprites, "level_stars_00");
-    stars.variant10 = SpriteOf(sprites, "level_stars_10");
-    stars.variant11 = SpriteOf(sprites, "level_stars_11");
-    stars.variant000 = SpriteOf(sprites, "level_stars_000");
-    stars.variant100 = SpriteOf(sprites, "level_stars_100");
-    stars.variant110 = SpriteOf(sprites, "level_stars_110");
-    stars.variant111 = SpriteOf(sprites, "level_stars_111");
-    stars.empty = stars.variant0;
+    stars.earnedSprite = SpriteOf(sprites, "icon_star_filled");
+    stars.unearnedSprite = SpriteOf(sprites, "icon_star_empty");
+    stars.earnedColor = kStarColor;
+    stars.unearnedColor = kCardText.WithAlpha(170);
+    stars.slotSpacing = kLevelStarSpacing;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& slot = AddFixed(starsObject, "Star" + std::to_string(i + 1), {0.5f, 0.5f}, {},
+                                     {kLevelStarSize, kLevelStarSize})
+                                .Object();
+        stars.slots.push_back(&AddImage(slot, stars.unearnedSprite, stars.unearnedColor));
+    }
 
     button.number = &CardText(number, 60, TextAlign::Center);
     button.normalGO = &normal;
@@ -177,9 +184,11 @@ LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites) {
 }
 
 LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, const UiSprites& sprites) {
-    SceneObject& panel = AddFixed(parent, "LevelPack", {0.5f, 0}, {0, kBottomBarSpace / 2 + kPanelHeight / 2},
-                                  {kCardWidth, kPanelHeight})
-                             .Object();
+    // The content rectangle is already the space between the bars; the panel fills its height and
+    // so covers the pack list behind it.
+    SceneObject& panel =
+        AddRect(parent, "LevelPack", {0.5f, 0}, {0.5f, 1}, {-kCardWidth / 2, 0}, {kCardWidth / 2, 0})
+            .Object();
     panel.SetActive(false);
     panel.AddComponent<CanvasGroup>();
     AddPanel(panel, PanelPalette::Game().sheet, true);
@@ -196,7 +205,7 @@ LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, 
     auto& view = panel.AddComponent<LevelPackView>();
 
     SceneObject& close = AddFixed(panel, "Close", {1, 1}, {-20, 20}, {130, 130}, {1, 1}).Object();
-    AddImage(close, SpriteOf(sprites, "icon_close"), kCardText, true);
+    info.inked.push_back(&AddImage(close, SpriteOf(sprites, "icon_close"), kCardText, true));
     close.AddComponent<CloseLevelPackButton>();
 
     SceneObject& viewport =
@@ -234,8 +243,8 @@ LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& spr
     screen.levelButtonFactory = &levels.AddComponent<LevelButtonFactory>(
         [sprites](SceneObject& at) -> LevelButton& { return BuildLevelButton(at, sprites); }, true);
 
-    SceneObject& list =
-        AddRect(root, "PackList", {0, 0}, {1, 1}, {0, kBottomBarSpace}, {0, -kTopBarSpace}).Object();
+    // The screen's content lies between the top and the bottom bar: the list fills all of it.
+    SceneObject& list = AddStretched(root, "PackList").Object();
     list.SetActive(false);
     AddPanel(list, Color::Transparent(), true);
     list.AddComponent<RectMask>();

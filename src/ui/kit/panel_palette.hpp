@@ -34,4 +34,13 @@ struct PanelPalette {
 /// `a` moved a fraction `t` towards `b`, channel by channel, opaque.
 Color MixOpaque(Color a, Color b, float t);
 
+/// The dark ink texts take on light surfaces (the screen's shade).
+inline constexpr Color kDarkInk{16, 19, 27, 255};
+/// Relative luminance of an opaque colour (sRGB, 0 black to 1 white).
+float RelativeLuminance(Color color);
+/// Contrast ratio of two opaque colours, 1 to 21; texts need 4.5 on their background.
+float ContrastRatio(Color a, Color b);
+/// White or the dark ink, whichever reads better on `background`.
+Color InkOn(Color background);
+
 }  // namespace vora
