@@ -150,7 +150,11 @@ std::vector<uint8_t> FromBase64Url(std::string_view text) {
     int held = 0;
     for (char c : text) {
         const int8_t v = table[static_cast<uint8_t>(c)];
-        if (v < 0) Fail("'" + std::string(1, c) + "' is not a base-64url character");
+        if (v < 0) {
+            std::string message(1, '\'');
+            message += c;
+            Fail(message + "' is not a base-64url character");
+        }
         chunk = (chunk << 6) | static_cast<uint32_t>(v);
         held += 6;
         if (held >= 8) {
@@ -402,8 +406,13 @@ std::optional<int32_t> ParseNumber(std::string_view text) {
 
 std::string EncodeLevelCode(const GeneratedLevelCode& level) {
     if (level.parametersID < 0 || level.seed < 0) Fail("parameter set and seed must not be negative");
-    return "V" + std::to_string(kLevelCodeVersion) + "-" + std::to_string(level.parametersID) + "-" +
-           std::to_string(level.seed);
+    std::string code = "V";
+    code += std::to_string(kLevelCodeVersion);
+    code += '-';
+    code += std::to_string(level.parametersID);
+    code += '-';
+    code += std::to_string(level.seed);
+    return code;
 }
 
 std::string EncodeLevelCode(const SerializedLevelModel& record) {
@@ -425,7 +434,11 @@ std::string WrapPackedLevel(std::vector<uint8_t> bytes) {
     const uint16_t crc = Crc16(bytes.data(), bytes.size());
     bytes.push_back(static_cast<uint8_t>(crc >> 8));
     bytes.push_back(static_cast<uint8_t>(crc & 0xFFu));
-    return "R" + std::to_string(kLevelCodeVersion) + "-" + Base64Url(bytes);
+    std::string code = "R";
+    code += std::to_string(kLevelCodeVersion);
+    code += '-';
+    code += Base64Url(bytes);
+    return code;
 }
 
 DecodedLevelCode DecodeLevelCode(std::string_view code) {
