@@ -11,7 +11,6 @@ namespace vora::fuzz {
 
 VORA_FUZZ_HARNESS(config_asset) {
     const Json json = ParseOrDiscard(input);
-    if (!json.is_discarded() && (HasNumberOutsideInt(json) || StarSumLeavesInt(json))) return;
     static const Resources resources;
     for (int index = 0; index < kGameConfigCount; ++index) {
         if (!json.is_discarded()) {

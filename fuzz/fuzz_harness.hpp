@@ -24,13 +24,6 @@ struct HarnessRegistration {
 /// The input parsed as JSON; discarded (is_discarded()) when it does not parse.
 Json ParseOrDiscard(std::string_view input);
 
-// Input classes a fix on another branch covers; the harnesses skip them until it lands.
-
-/// A number that an int member cannot hold (1e30, -3e9): converting it is undefined.
-bool HasNumberOutsideInt(const Json& json);
-/// Star counts whose sum leaves the int range.
-bool StarSumLeavesInt(const Json& json);
-
 }  // namespace vora::fuzz
 
 #define VORA_FUZZ_HARNESS(NAME)                                                                    \

@@ -11,8 +11,6 @@
 namespace vora::fuzz {
 
 VORA_FUZZ_HARNESS(level_record) {
-    const Json json = ParseOrDiscard(input);
-    if (!json.is_discarded() && HasNumberOutsideInt(json)) return;
     SerializedLevelModel record;
     try {
         record = ParseLevelRecord(std::string(input), "fuzz.json");

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <map>
 #include <string>
 
@@ -21,19 +20,6 @@ std::map<std::string, Harness>& Harnesses() {
 
 Harness chosen = nullptr;
 
-double StarSum(const Json& json) {
-    double sum = 0;
-    if (json.is_object()) {
-        for (auto it = json.begin(); it != json.end(); ++it) {
-            if (it.key() == "stars" && it.value().is_number()) sum += std::abs(it.value().get<double>());
-            sum += StarSum(it.value());
-        }
-    } else if (json.is_array()) {
-        for (const auto& item : json) sum += StarSum(item);
-    }
-    return sum;
-}
-
 }  // namespace
 
 HarnessRegistration::HarnessRegistration(const char* name, Harness run) {
@@ -47,28 +33,6 @@ void Fail(std::string_view what) {
 
 Json ParseOrDiscard(std::string_view input) {
     return Json::parse(input.begin(), input.end(), nullptr, false);
-}
-
-bool HasNumberOutsideInt(const Json& json) {
-    if (json.is_number_float()) {
-        const double v = json.get<double>();
-        return !(v > static_cast<double>(std::numeric_limits<int32_t>::min()) - 1.0 &&
-                 v < static_cast<double>(std::numeric_limits<int32_t>::max()) + 1.0);
-    }
-    if (json.is_number_unsigned())
-        return json.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
-    if (json.is_number_integer()) {
-        const int64_t v = json.get<int64_t>();
-        return v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max();
-    }
-    if (json.is_structured())
-        for (const auto& item : json)
-            if (HasNumberOutsideInt(item)) return true;
-    return false;
-}
-
-bool StarSumLeavesInt(const Json& json) {
-    return StarSum(json) > static_cast<double>(std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace vora::fuzz

@@ -12,7 +12,6 @@ namespace vora::fuzz {
 VORA_FUZZ_HARNESS(pack_file) {
     const Json json = ParseOrDiscard(input);
     if (json.is_discarded()) return;
-    if (HasNumberOutsideInt(json) || StarSumLeavesInt(json)) return;
     const std::string folder = std::string(VORA_ASSETS_DIR) + "/levelpacks";
     LevelPacksData packs;
     try {

@@ -18,6 +18,7 @@ class AnswerWebClient : public WebClient {
 public:
     std::string body;
 
+    std::string_view DriverName() const override { return "fuzz-answer"; }
     std::shared_ptr<WebOperation> Send(WebRequest, WebCallback onDone) override {
         pending_ = std::make_shared<WebOperation>(++id_, std::move(onDone));
         return pending_;
@@ -38,20 +39,9 @@ private:
     uint64_t id_ = 0;
 };
 
-bool HasSkippedValue(const Json& answer) {
-    if (!answer.is_object()) return false;
-    for (const auto& [key, value] : answer.items()) {
-        if (!value.is_string()) continue;
-        const Json inner = ParseOrDiscard(value.get_ref<const std::string&>());
-        if (!inner.is_discarded() && (HasNumberOutsideInt(inner) || StarSumLeavesInt(inner))) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 VORA_FUZZ_HARNESS(remote_config) {
-    if (HasSkippedValue(ParseOrDiscard(input))) return;
     static PreferencesStore store = PreferencesStore::InMemory();
     store.DeleteKey(RemoteConfigClient::kValuesKey);
     store.DeleteKey(RemoteConfigClient::kLastFetchKey);

@@ -101,8 +101,6 @@ void AskLevelPacksModel(std::string_view input, const LevelPacksSave& cloud) {
 
 VORA_FUZZ_HARNESS(saved_record) {
     if (input.find('\0') != std::string_view::npos) return;  // the store keeps text
-    const Json json = ParseOrDiscard(input);
-    if (!json.is_discarded() && (HasNumberOutsideInt(json) || StarSumLeavesInt(json))) return;
 
     if (std::optional<LevelPacksSave> packs = LoadRecord<LevelPacksSave>(input, "LevelPacks.Save")) {
         // What the level-packs model asks of its record.

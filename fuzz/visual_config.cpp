@@ -9,7 +9,7 @@ namespace vora::fuzz {
 
 VORA_FUZZ_HARNESS(visual_config) {
     const Json json = ParseOrDiscard(input);
-    if (json.is_discarded() || HasNumberOutsideInt(json)) return;
+    if (json.is_discarded()) return;
     try {
         const ColorConfigContainer colors = ColorConfigContainer::FromJson(json);
         for (const ColorConfig& config : colors.colorConfigs)

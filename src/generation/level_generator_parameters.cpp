@@ -1,5 +1,7 @@
 #include "generation/level_generator_parameters.hpp"
 
+#include <cmath>
+
 #include "generation/level_generator_parameters_check.hpp"
 
 namespace vora {
@@ -14,6 +16,24 @@ std::string CheckLevelGeneratorParameters(const LevelGeneratorParameters& p) {
         return bad("minSources must be at least 1 and at most maxSources");
     if (p.minColors < 1 || p.maxColors < p.minColors)
         return bad("minColors must be at least 1 and at most maxColors");
+    // A number beyond the float range (1e300) reads as infinite.
+    const struct {
+        const char* name;
+        float value;
+    } fractions[] = {
+        {"finishProbability", p.finishProbability},
+        {"branchProbability", p.branchProbability},
+        {"branchProbabilityDrop", p.branchProbabilityDrop},
+        {"standardPriority", p.standardPriority},
+        {"standardProbabilityDrop", p.standardProbabilityDrop},
+        {"multicolorPriority", p.multicolorPriority},
+        {"multicolorProbabilityDrop", p.multicolorProbabilityDrop},
+        {"forcedColorPriority", p.forcedColorPriority},
+        {"forcedColorProbabilityDrop", p.forcedColorProbabilityDrop},
+        {"wifiPriority", p.wifiPriority},
+    };
+    for (const auto& f : fractions)
+        if (!std::isfinite(f.value)) return bad(std::string(f.name) + " must be a finite number");
     if (!(p.standardPriority > 0)) return bad("standardPriority must be greater than 0");
     if (p.maxSeedPerLevel < 1) return bad("maxSeedPerLevel must be at least 1");
     return CheckLevelGeneratorParameterLimits(p);

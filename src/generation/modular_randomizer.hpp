@@ -129,9 +129,14 @@ public:
             }
         }
         if (running == 0.0f) return T{};
-        // Only reachable with a not-a-number probability.
-        peekedStored_ = static_cast<int32_t>(randomableObjects_.size()) - 1;
-        return randomableObjects_.back().item();
+        // Only reachable with a not-a-number probability (priorities far apart leave the
+        // drop over a zero remainder): the last entry that is not muted, never a muted one.
+        for (size_t i = randomableObjects_.size(); i-- > 0;) {
+            if (randomableObjects_[i].muted()) continue;
+            peekedStored_ = static_cast<int32_t>(i);
+            return randomableObjects_[i].item();
+        }
+        return T{};
     }
 
     /// Applies the draw bookkeeping to the entry chosen by the last PeekRandom.

@@ -49,6 +49,8 @@ TEST(LevelGeneratorParametersCheck, RefusesCountsBeyondTheGridNamingFileAndMembe
         {"maxYSize", "65", "grid sides must not exceed 64"},
         {"maxSources", "1e30", "maxSources: 1e+30 is outside -2147483648 to 2147483647"},
         {"id", "256", "id: 256 is outside 0 to 255"},
+        {"wifiPriority", "5.81e300", "wifiPriority must be a finite number"},
+        {"finishProbability", "-1e39", "finishProbability must be a finite number"},
     };
     testing::TempDir dir;
     for (const auto& c : cases) {

@@ -137,6 +137,25 @@ TEST(LevelGenerator, GeneratedLevelsKeepTheirInvariants) {
     }
 }
 
+// A priority many orders above the others leaves the others' probabilities not a number
+// after its first draw; the generator must still draw only kinds it has a cell for.
+TEST(LevelGenerator, PrioritiesFarApartDrawOnlyKindsWithACell) {
+    LevelGeneratorParameters p;
+    p.minXSize = 3;
+    p.maxXSize = 4;
+    p.maxYSize = 5;
+    p.finishProbability = 0.05f;
+    p.branchProbability = 0.35f;
+    p.maxBranches = 2;
+    p.multicolorPriority = 1e30f;
+    p.maxMulticolor = 3;
+    p.maxEmptyTiles = 4;
+    ASSERT_EQ(CheckLevelGeneratorParameters(p), "");
+    LevelGenerator g;
+    g.Initialize(p);
+    for (int32_t seed = 0; seed < 50; ++seed) EXPECT_NO_THROW(g.Generate(seed)) << seed;
+}
+
 TEST(LevelGenerator, PathLengthOneRejectsEveryCandidate) {
     auto p = Small();
     p.maxPathLenght = 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -108,6 +109,20 @@ TEST(ModularRandomizer, MutingEverythingLogsAndDrawsNothing) {
     EXPECT_EQ(Random::GetState(), before);  // no draw
     r.Unmute(8);
     EXPECT_EQ(r.GetRandom(), 8);  // the only unmuted entry
+}
+
+// After a draw of an entry that holds all but nothing of the priority sum, the others'
+// share is a drop over a zero remainder: not a number. A muted entry is still never drawn.
+TEST(ModularRandomizer, NotANumberProbabilityNeverDrawsAMutedEntry) {
+    ModularRandomizer<char> r;
+    r.Add('A', 2, 1.0f, 0.0f, true);
+    r.Add('B', 3, 1e30f, 0.0f);
+    r.Initialize();
+    Random::InitState(1);
+    ASSERT_EQ(r.GetRandom(), 'B');
+    ASSERT_TRUE(std::isnan(r.randomableObjects()[0].Probability()));
+    r.Mute('B');
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(r.GetRandom(), 'A');
 }
 
 TEST(ModularRandomizer, CountlessEntryStaysAndFullDropLimitsToOneDraw) {
