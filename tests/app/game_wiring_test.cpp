@@ -3,10 +3,12 @@
 // "probe NAME" script line records what the test wants to know at that moment.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "app/game_boot.hpp"
@@ -14,7 +16,14 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/scene/ui_dump.hpp"
+#include "gameplay/controller/gameplay_controller.hpp"
 #include "gameplay/flow/gameplay_camera.hpp"
+#include "gameplay/views/destination_tile_view.hpp"
+#include "gameplay/views/level_view.hpp"
+#include "gameplay/views/source_tile_view.hpp"
+#include "gameplay/views/tile_view.hpp"
 #include "support/run_process.hpp"
 
 namespace vora {
@@ -85,6 +94,121 @@ TEST(GameWiring, TheGameplayCameraDrawsOnlyOnTheGameplayTab) {
     EXPECT_EQ(run.probes.at("camera-gameplay"), "drawing");
     EXPECT_EQ(run.probes.at("camera-packs"), "off");
     EXPECT_EQ(run.probes.at("camera-back"), "drawing");
+}
+
+// "id:rotation" of every tile of the level model, in id order.
+std::string TileRotations(Engine& engine) {
+    auto* controller = engine.Scenes().FindObjectOfType<GameplayController>();
+    if (!controller || !controller->levelModel()) return "no level";
+    std::map<int, int> rotations;
+    controller->levelModel()->ForEachTile([&](const TileModel& tile) { rotations[tile.id] = tile.rotation; });
+    std::string text;
+    for (const auto& [id, rotation] : rotations)
+        text += std::to_string(id) + ":" + std::to_string(rotation) + " ";
+    return text;
+}
+
+// The first tile a quarter turn or more off: one a tap turns.
+int FirstTurnedTile(const std::string& rotations) {
+    std::istringstream in(rotations);
+    std::string item;
+    while (in >> item) {
+        const auto colon = item.find(':');
+        if (std::stoi(item.substr(colon + 1)) != 0) return std::stoi(item.substr(0, colon));
+    }
+    return -1;
+}
+
+// "screen WxH texture WxH picture WxH at X,Y": the screen, the gameplay camera's picture and where
+// the gameplay tab draws it, in screen pixels.
+std::string PictureState(Engine& engine) {
+    const Screen& screen = engine.GetScreen();
+    std::string text = "screen " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height());
+    for (GameplayCamera* camera : engine.Scenes().FindObjectsOfType<GameplayCamera>(true)) {
+        if (camera->Object().IsDestroyed() || !camera->RenderTexture()) continue;
+        text += " texture " + std::to_string(camera->RenderTexture()->Width()) + "x" +
+                std::to_string(camera->RenderTexture()->Height());
+    }
+    for (const UiDumpEntry& entry : DumpUi(engine.Scenes())) {
+        if (entry.path.size() < 15 || entry.path.compare(entry.path.size() - 15, 15, "GameplayPicture") != 0)
+            continue;
+        const Rect2D r = entry.screenRect;
+        text += " picture " + std::to_string(std::lround(r.width)) + "x" +
+                std::to_string(std::lround(r.height)) + " at " + std::to_string(std::lround(r.x)) + "," +
+                std::to_string(std::lround(r.y));
+    }
+    return text;
+}
+
+// Whether every tile's turn has ended on a quarter: the drawn angle of each tile (its root or its
+// turned connections) is a multiple of 90 degrees.
+std::string TilesOnQuarters(Engine& engine) {
+    auto* level = engine.Scenes().FindObjectOfType<LevelView>();
+    if (!level) return "no level";
+    std::string off;
+    for (const auto& [id, tile] : level->tiles) {
+        const Transform* turned = nullptr;
+        if (auto* source = dynamic_cast<SourceTileView*>(tile)) turned = source->connectionsRotationTransform;
+        if (auto* destination = dynamic_cast<DestinationTileView*>(tile))
+            turned = destination->connectionsRotationTransform;
+        for (const Transform* t : {static_cast<const Transform*>(tile->rootTransform), turned}) {
+            if (!t) continue;
+            const float rest = std::fabs(std::remainder(t->LocalRotation(), 90.0f));
+            if (rest > 0.01f) off += std::to_string(id) + " at " + std::to_string(t->LocalRotation()) + " ";
+        }
+    }
+    return off.empty() ? "all on quarters" : off;
+}
+
+// Any window size or shape: the picture follows the screen one to one (no stretching), the level
+// is laid out again, and a tap on a tile by id turns that tile and no other.
+TEST(GameWiring, AResizedScreenKeepsThePictureAndTouchesOnTheTiles) {
+    const GameRun first =
+        PlayGame("resize-ids", "wait-idle\nprobe tiles\nquit\n", {{"tiles", TileRotations}});
+    ASSERT_EQ(first.exit, 0) << first.log;
+    const std::string before = first.probes.at("tiles");
+    const int id = FirstTurnedTile(before);
+    ASSERT_GE(id, 0) << before;
+
+    struct Case {
+        int width;
+        int height;
+    };
+    for (const Case size : {Case{360, 640}, Case{540, 540}, Case{720, 480}}) {
+        const std::string w = std::to_string(size.width);
+        const std::string h = std::to_string(size.height);
+        SCOPED_TRACE(w + "x" + h);
+        const GameRun run =
+            PlayGame("resize",
+                     "wait-idle\nresize " + w + " " + h + "\nwait-idle\nprobe picture\ntap-tile " +
+                         std::to_string(id) + "\nwait-idle\nprobe tiles\nquit\n",
+                     {{"picture", PictureState}, {"tiles", TileRotations}});
+        ASSERT_EQ(run.exit, 0) << run.log;
+        const std::string wh = w + "x" + h;
+        EXPECT_EQ(run.probes.at("picture"), "screen " + wh + " texture " + wh + " picture " + wh + " at 0,0");
+        // Only the tapped tile turned.
+        const std::string after = run.probes.at("tiles");
+        std::istringstream was(before);
+        std::istringstream is(after);
+        std::string a;
+        std::string b;
+        int changed = 0;
+        while (was >> a && is >> b) {
+            if (a == b) continue;
+            ++changed;
+            EXPECT_EQ(a.substr(0, a.find(':')), std::to_string(id)) << before << " -> " << after;
+        }
+        EXPECT_EQ(changed, 1) << before << " -> " << after;
+    }
+}
+
+// The winning tap's turn is not cut off by the win flash: once the level is won and the board is
+// still, every tile is drawn on a quarter.
+TEST(GameWiring, TheWinningTurnEndsOnItsQuarter) {
+    const GameRun run = PlayGame("win-turn", "wait-idle\nsolve-level\nwait-idle\nprobe quarters\nquit\n",
+                                 {{"quarters", TilesOnQuarters}});
+    ASSERT_EQ(run.exit, 0) << run.log;
+    EXPECT_EQ(run.probes.at("quarters"), "all on quarters");
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ public:
     virtual Size OutputSize() const = 0;
     /// Size of the current target: the screen or the bound render target.
     Size TargetSize() const;
+    /// Asks for a screen of `width` x `height` pixels (both positive): the off-screen drivers change
+    /// it at once, a window asks the display (its size event follows). False: this driver cannot.
+    virtual bool ResizeOutput(int width, int height);
 
     /// Uploads a picture; throws GeneralError when the backend refuses.
     virtual TextureRef CreateTexture(const Image& image, const TextureOptions& options = {}) = 0;

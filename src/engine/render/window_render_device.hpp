@@ -15,6 +15,8 @@ public:
     explicit WindowRenderDevice(const RenderDeviceOptions& options = {});
 
     std::string_view DriverName() const override { return kDriverName; }
+    /// Asks for a window of this many pixels; the size event follows when the display agrees.
+    bool ResizeOutput(int width, int height) override;
 
     /// The SDL window, for the event loop (window id, resize events).
     SDL_Window* NativeWindow() const { return core_->window; }

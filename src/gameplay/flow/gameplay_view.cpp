@@ -44,6 +44,13 @@ void GameplayView::Refresh() {
     }
 }
 
+void GameplayView::LateUpdate() {
+    // The camera makes its picture again when the screen changes size; show the new one.
+    GameplayCamera* camera = Camera();
+    if (camera && rawImage && rawImage->texture && rawImage->texture != camera->RenderTexture())
+        rawImage->texture = camera->RenderTexture();
+}
+
 GameplayView& CreateGameplayTabView(SceneObject& parent, RectTransform* mainCanvas) {
     SceneManager& scenes = parent.Scenes();
     SceneObject& tab = scenes.CreateObject("GameplayTab", &parent);

@@ -26,6 +26,8 @@ public:
 
 protected:
     void RegisterWith(MediationBinder& binder) override { binder.Register(*this); }
+    /// Shows the camera's picture again when it was made anew (the screen changed size).
+    void LateUpdate() override;
 
 private:
     GameplayCamera* Camera() const;

@@ -78,7 +78,7 @@ float DestinationTileView::Win(Color color) {
         TileTweens::Color(*specialBackgroundOnRenderer, color, C::WIN_ENERGIZE_DURATION, Ease::InCubic);
     if (winRenderer && winTransform) {
         TileTweens::Kill(winRenderer, false);
-        TileTweens::Kill(winTransform, false);
+        TileTweens::KillScale(*winTransform);
         winRenderer->color = connectionsOnRenderer->color;
         winTransform->SetLocalScale({1, 1});
         TileTweens::Alpha(*winRenderer, 0.0f, C::DESTINATION_WIN_DURATION, Ease::OutSine);
