@@ -8,8 +8,10 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game_boot.hpp"
 #include "engine/core/log.hpp"
@@ -20,6 +22,7 @@
 #include "engine/scene/ui_dump.hpp"
 #include "gameplay/controller/gameplay_controller.hpp"
 #include "gameplay/flow/gameplay_camera.hpp"
+#include "gameplay/flow/gameplay_view.hpp"
 #include "gameplay/views/destination_tile_view.hpp"
 #include "gameplay/views/level_view.hpp"
 #include "gameplay/views/source_tile_view.hpp"
@@ -34,13 +37,15 @@ using Probe = std::function<std::string(Engine&)>;
 struct GameRun {
     int exit = -1;
     std::map<std::string, std::string> probes;
+    /// What `everyFrame` said after each frame's updates.
+    std::vector<std::string> frames;
     std::string log;
 };
 
 // Plays `script` in the game, headless at 540x960 on a fresh save; "probe NAME" lines call
 // probes[NAME] and keep its answer.
 GameRun PlayGame(const std::string& name, const std::string& script,
-                 const std::map<std::string, Probe>& probes) {
+                 const std::map<std::string, Probe>& probes, const Probe& everyFrame = {}) {
     const auto dir = testing::TestScratch("game_wiring_test");
     std::filesystem::remove_all(dir / "data");
     const auto file = dir / (name + ".script");
@@ -67,6 +72,11 @@ GameRun PlayGame(const std::string& name, const std::string& script,
             return StepResult::Done;
         });
     });
+    Subscription frames;
+    if (everyFrame) {
+        frames = app.AddFrameHook(
+            FramePhase::LateUpdate, [&] { run.frames.push_back(everyFrame(app.GetEngine())); }, 1000);
+    }
     run.exit = app.Run();
     for (const LogEntry& entry : log.Entries()) run.log += entry.message + "\n";
     return run;
@@ -209,6 +219,55 @@ TEST(GameWiring, TheWinningTurnEndsOnItsQuarter) {
                                  {{"quarters", TilesOnQuarters}});
     ASSERT_EQ(run.exit, 0) << run.log;
     EXPECT_EQ(run.probes.at("quarters"), "all on quarters");
+}
+
+// "ALPHA PICTURE": the gameplay picture's opacity in hundredths and which picture it shows (a
+// number counting the pictures seen, 0 for none).
+std::string PictureFrame(Engine& engine) {
+    static std::map<const Texture*, int> seen;
+    auto* view = engine.Scenes().FindObjectOfType<GameplayView>();
+    if (!view || !view->rawImage) return "none";
+    const Texture* texture = view->rawImage->texture.get();
+    int number = 0;
+    if (texture) {
+        const auto found = seen.find(texture);
+        number = found != seen.end() ? found->second : (seen[texture] = static_cast<int>(seen.size()) + 1);
+    }
+    return std::to_string(std::lround(view->rawImage->color.a * 100.0 / 255.0)) + " " +
+           std::to_string(number);
+}
+
+// Continue after a win: the solved board fades away before the next level shows, and the next
+// level fades in over several frames instead of popping in.
+TEST(GameWiring, TheNextLevelReplacesTheSolvedBoardWithAFade) {
+    const GameRun run = PlayGame("next-level",
+                                 "wait-idle\nsolve-level\nwait-idle\nprobe shown\n"
+                                 "tap-object ContinueVariant/Continue\nwait-idle\nprobe next\nquit\n",
+                                 {{"shown", PictureFrame}, {"next", PictureFrame}}, PictureFrame);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    const std::string solved = run.probes.at("shown");
+    const std::string next = run.probes.at("next");
+    ASSERT_EQ(solved.substr(0, 4), "100 ") << solved;
+    ASSERT_EQ(next.substr(0, 4), "100 ") << next;
+    ASSERT_NE(solved, next) << "the next level shows a picture of its own";
+    const std::string solvedPicture = solved.substr(4);
+    const std::string nextPicture = next.substr(4);
+    // The last frame of the solved board and the first of the next level are both see-through;
+    // the next level takes frames to become fully visible.
+    std::optional<std::size_t> firstNext;
+    for (std::size_t i = 0; i < run.frames.size(); ++i)
+        if (run.frames[i].substr(run.frames[i].find(' ') + 1) == nextPicture) {
+            firstNext = i;
+            break;
+        }
+    ASSERT_TRUE(firstNext && *firstNext > 0);
+    const std::string lastSolved = run.frames[*firstNext - 1];
+    EXPECT_EQ(lastSolved, "0 " + solvedPicture);
+    EXPECT_LT(std::stoi(run.frames[*firstNext]), 20) << run.frames[*firstNext];
+    int fadingFrames = 0;
+    for (std::size_t i = *firstNext; i < run.frames.size() && std::stoi(run.frames[i]) < 100; ++i)
+        ++fadingFrames;
+    EXPECT_GE(fadingFrames, 5);
 }
 
 }  // namespace
