@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -268,6 +269,55 @@ TEST(GameWiring, TheNextLevelReplacesTheSolvedBoardWithAFade) {
     for (std::size_t i = *firstNext; i < run.frames.size() && std::stoi(run.frames[i]) < 100; ++i)
         ++fadingFrames;
     EXPECT_GE(fadingFrames, 5);
+}
+
+// "ID:N:BURST:LIT " per destination: live sparks, the sparks' colour and the socket's lit colour.
+std::string DestinationBursts(Engine& engine) {
+    auto* level = engine.Scenes().FindObjectOfType<LevelView>();
+    if (!level) return "";
+    auto hex = [](Color c) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02x%02x%02x", c.r, c.g, c.b);
+        return std::string(text);
+    };
+    std::string text;
+    for (const auto& [id, tile] : level->tiles) {
+        auto* destination = dynamic_cast<DestinationTileView*>(tile);
+        if (!destination || !destination->winBurst) continue;
+        text += std::to_string(id) + ":" + std::to_string(destination->winBurst->Particles().size()) + ":" +
+                hex(destination->winBurst->startColor) + ":" +
+                hex(destination->specialBackgroundOnRenderer->color) + " ";
+    }
+    return text;
+}
+
+// The win throws sparks out of every destination in the colour it is lit in, and they die out.
+TEST(GameWiring, TheWinBurstsSparksOutOfEachDestinationInItsColour) {
+    const GameRun run =
+        PlayGame("win-burst", "wait-idle\nsolve-level\nwait-idle\nwait 60\nquit\n", {}, DestinationBursts);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    std::map<std::string, std::string> burst;  // destination id -> "colour lit"
+    for (const std::string& frame : run.frames) {
+        std::istringstream in(frame);
+        std::string item;
+        while (in >> item) {
+            std::vector<std::string> parts;
+            std::istringstream fields(item);
+            for (std::string field; std::getline(fields, field, ':');) parts.push_back(field);
+            ASSERT_EQ(parts.size(), 4u) << item;
+            if (parts[1] != "0" && !burst.count(parts[0])) burst[parts[0]] = parts[2] + " " + parts[3];
+        }
+    }
+    ASSERT_FALSE(burst.empty()) << "no destination threw sparks";
+    for (const auto& [id, colours] : burst) {
+        const std::string spark = colours.substr(0, 6);
+        EXPECT_EQ(colours, spark + " " + spark) << "destination " << id;
+        EXPECT_NE(spark, "ffffff") << "destination " << id;
+    }
+    // The sparks have died out by the end.
+    EXPECT_EQ(run.frames.back().find(":0:") != std::string::npos, true) << run.frames.back();
+    std::istringstream last(run.frames.back());
+    for (std::string item; last >> item;) EXPECT_NE(item.find(":0:"), std::string::npos) << item;
 }
 
 }  // namespace
