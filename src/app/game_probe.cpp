@@ -2,6 +2,7 @@
 
 #include "engine/runtime/engine.hpp"
 #include "gameplay/controller/gameplay_controller.hpp"
+#include "gameplay/flow/gameplay_view.hpp"
 #include "gameplay/views/level_view.hpp"
 #include "ui/utils/animation_sequencer.hpp"
 #include "ui/utils/vora_input.hpp"
@@ -20,6 +21,8 @@ bool LevelInteractive(Engine& engine) {
 bool LevelAnimating(Engine& engine) {
     for (auto* sequencer : engine.Scenes().FindObjectsOfType<AnimationSequencer>())
         if (sequencer->sequenceCount > 0) return true;
+    for (auto* view : engine.Scenes().FindObjectsOfType<GameplayView>())
+        if (view->Fading()) return true;
     return false;
 }
 

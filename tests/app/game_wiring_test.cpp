@@ -3,11 +3,16 @@
 // "probe NAME" script line records what the test wants to know at that moment.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game_boot.hpp"
 #include "economy/currency/economy_model.hpp"
@@ -19,25 +24,42 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/scene/transform.hpp"
 #include "engine/scene/ui_dump.hpp"
+#include "gameplay/controller/gameplay_controller.hpp"
 #include "gameplay/flow/gameplay_camera.hpp"
+#include "gameplay/flow/gameplay_view.hpp"
+#include "gameplay/views/destination_tile_view.hpp"
+#include "gameplay/views/level_view.hpp"
+#include "gameplay/views/source_tile_view.hpp"
+#include "gameplay/views/tile_view.hpp"
 #include "support/run_process.hpp"
 
 namespace vora {
 namespace {
 
 using Probe = std::function<std::string(Application&, GamePlatform&)>;
+/// Reads the running engine; also what `everyFrame` asks after each frame.
+using FrameProbe = std::function<std::string(Engine&)>;
+
+// A probe that needs only the engine.
+Probe OnEngine(FrameProbe read) {
+    return [read](Application& app, GamePlatform&) { return read(app.GetEngine()); };
+}
 
 struct GameRun {
     int exit = -1;
     std::map<std::string, std::string> probes;
+    /// What `everyFrame` said after each frame's updates.
+    std::vector<std::string> frames;
     std::string log;
 };
 
 // Plays `script` in the game, headless at 540x960 on a fresh save (or on `save` as the packs' record); "probe
 // NAME" lines call probes[NAME] and keep its answer.
 GameRun PlayGame(const std::string& name, const std::string& script,
-                 const std::map<std::string, Probe>& probes, const std::string& save = "") {
+                 const std::map<std::string, Probe>& probes, const std::string& save = "",
+                 const FrameProbe& everyFrame = {}) {
     const auto dir = testing::TestScratch("game_wiring_test");
     std::filesystem::remove_all(dir / "data");
     if (!save.empty()) {
@@ -68,6 +90,11 @@ GameRun PlayGame(const std::string& name, const std::string& script,
             return StepResult::Done;
         });
     });
+    Subscription frames;
+    if (everyFrame) {
+        frames = app.AddFrameHook(
+            FramePhase::LateUpdate, [&] { run.frames.push_back(everyFrame(app.GetEngine())); }, 1000);
+    }
     run.exit = app.Run();
     for (const LogEntry& entry : log.Entries()) run.log += entry.message + "\n";
     return run;
@@ -166,6 +193,219 @@ TEST(GameWiring, TheNoCurrencyWindowOpensOnAFailedSpendAndClosesOnAGain) {
     EXPECT_EQ(run.probes.at("open"), "shown");
     EXPECT_EQ(run.probes.at("after-gain"), "hidden");
     EXPECT_EQ(run.log.find("no window is bound"), std::string::npos) << run.log;
+}
+
+// "id:rotation" of every tile of the level model, in id order.
+std::string TileRotations(Engine& engine) {
+    auto* controller = engine.Scenes().FindObjectOfType<GameplayController>();
+    if (!controller || !controller->levelModel()) return "no level";
+    std::map<int, int> rotations;
+    controller->levelModel()->ForEachTile([&](const TileModel& tile) { rotations[tile.id] = tile.rotation; });
+    std::string text;
+    for (const auto& [id, rotation] : rotations)
+        text += std::to_string(id) + ":" + std::to_string(rotation) + " ";
+    return text;
+}
+
+// The first tile a quarter turn or more off: one a tap turns.
+int FirstTurnedTile(const std::string& rotations) {
+    std::istringstream in(rotations);
+    std::string item;
+    while (in >> item) {
+        const auto colon = item.find(':');
+        if (std::stoi(item.substr(colon + 1)) != 0) return std::stoi(item.substr(0, colon));
+    }
+    return -1;
+}
+
+// "screen WxH texture WxH picture WxH at X,Y": the screen, the gameplay camera's picture and where
+// the gameplay tab draws it, in screen pixels.
+std::string PictureState(Engine& engine) {
+    const Screen& screen = engine.GetScreen();
+    std::string text = "screen " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height());
+    for (GameplayCamera* camera : engine.Scenes().FindObjectsOfType<GameplayCamera>(true)) {
+        if (camera->Object().IsDestroyed() || !camera->RenderTexture()) continue;
+        text += " texture " + std::to_string(camera->RenderTexture()->Width()) + "x" +
+                std::to_string(camera->RenderTexture()->Height());
+    }
+    for (const UiDumpEntry& entry : DumpUi(engine.Scenes())) {
+        if (entry.path.size() < 15 || entry.path.compare(entry.path.size() - 15, 15, "GameplayPicture") != 0)
+            continue;
+        const Rect2D r = entry.screenRect;
+        text += " picture " + std::to_string(std::lround(r.width)) + "x" +
+                std::to_string(std::lround(r.height)) + " at " + std::to_string(std::lround(r.x)) + "," +
+                std::to_string(std::lround(r.y));
+    }
+    return text;
+}
+
+// Whether every tile's turn has ended on a quarter: the drawn angle of each tile (its root or its
+// turned connections) is a multiple of 90 degrees.
+std::string TilesOnQuarters(Engine& engine) {
+    auto* level = engine.Scenes().FindObjectOfType<LevelView>();
+    if (!level) return "no level";
+    std::string off;
+    for (const auto& [id, tile] : level->tiles) {
+        const Transform* turned = nullptr;
+        if (auto* source = dynamic_cast<SourceTileView*>(tile)) turned = source->connectionsRotationTransform;
+        if (auto* destination = dynamic_cast<DestinationTileView*>(tile))
+            turned = destination->connectionsRotationTransform;
+        for (const Transform* t : {static_cast<const Transform*>(tile->rootTransform), turned}) {
+            if (!t) continue;
+            const float rest = std::fabs(std::remainder(t->LocalRotation(), 90.0f));
+            if (rest > 0.01f) off += std::to_string(id) + " at " + std::to_string(t->LocalRotation()) + " ";
+        }
+    }
+    return off.empty() ? "all on quarters" : off;
+}
+
+// Any window size or shape: the picture follows the screen one to one (no stretching), the level
+// is laid out again, and a tap on a tile by id turns that tile and no other.
+TEST(GameWiring, AResizedScreenKeepsThePictureAndTouchesOnTheTiles) {
+    const GameRun first =
+        PlayGame("resize-ids", "wait-idle\nprobe tiles\nquit\n", {{"tiles", OnEngine(TileRotations)}});
+    ASSERT_EQ(first.exit, 0) << first.log;
+    const std::string before = first.probes.at("tiles");
+    const int id = FirstTurnedTile(before);
+    ASSERT_GE(id, 0) << before;
+
+    struct Case {
+        int width;
+        int height;
+    };
+    for (const Case size : {Case{360, 640}, Case{540, 540}, Case{720, 480}}) {
+        const std::string w = std::to_string(size.width);
+        const std::string h = std::to_string(size.height);
+        SCOPED_TRACE(w + "x" + h);
+        const GameRun run =
+            PlayGame("resize",
+                     "wait-idle\nresize " + w + " " + h + "\nwait-idle\nprobe picture\ntap-tile " +
+                         std::to_string(id) + "\nwait-idle\nprobe tiles\nquit\n",
+                     {{"picture", OnEngine(PictureState)}, {"tiles", OnEngine(TileRotations)}});
+        ASSERT_EQ(run.exit, 0) << run.log;
+        const std::string wh = w + "x" + h;
+        EXPECT_EQ(run.probes.at("picture"), "screen " + wh + " texture " + wh + " picture " + wh + " at 0,0");
+        // Only the tapped tile turned.
+        const std::string after = run.probes.at("tiles");
+        std::istringstream was(before);
+        std::istringstream is(after);
+        std::string a;
+        std::string b;
+        int changed = 0;
+        while (was >> a && is >> b) {
+            if (a == b) continue;
+            ++changed;
+            EXPECT_EQ(a.substr(0, a.find(':')), std::to_string(id)) << before << " -> " << after;
+        }
+        EXPECT_EQ(changed, 1) << before << " -> " << after;
+    }
+}
+
+// The winning tap's turn is not cut off by the win flash: once the level is won and the board is
+// still, every tile is drawn on a quarter.
+TEST(GameWiring, TheWinningTurnEndsOnItsQuarter) {
+    const GameRun run = PlayGame("win-turn", "wait-idle\nsolve-level\nwait-idle\nprobe quarters\nquit\n",
+                                 {{"quarters", OnEngine(TilesOnQuarters)}});
+    ASSERT_EQ(run.exit, 0) << run.log;
+    EXPECT_EQ(run.probes.at("quarters"), "all on quarters");
+}
+
+// "ALPHA PICTURE": the gameplay picture's opacity in hundredths and which picture it shows (a
+// number counting the pictures seen, 0 for none).
+std::string PictureFrame(Engine& engine) {
+    static std::map<const Texture*, int> seen;
+    auto* view = engine.Scenes().FindObjectOfType<GameplayView>();
+    if (!view || !view->rawImage) return "none";
+    const Texture* texture = view->rawImage->texture.get();
+    int number = 0;
+    if (texture) {
+        const auto found = seen.find(texture);
+        number = found != seen.end() ? found->second : (seen[texture] = static_cast<int>(seen.size()) + 1);
+    }
+    return std::to_string(std::lround(view->rawImage->color.a * 100.0 / 255.0)) + " " +
+           std::to_string(number);
+}
+
+// Continue after a win: the solved board fades away before the next level shows, and the next
+// level fades in over several frames instead of popping in.
+TEST(GameWiring, TheNextLevelReplacesTheSolvedBoardWithAFade) {
+    const GameRun run = PlayGame("next-level",
+                                 "wait-idle\nsolve-level\nwait-idle\nprobe shown\n"
+                                 "tap-object ContinueVariant/Continue\nwait-idle\nprobe next\nquit\n",
+                                 {{"shown", OnEngine(PictureFrame)}, {"next", OnEngine(PictureFrame)}}, "", PictureFrame);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    const std::string solved = run.probes.at("shown");
+    const std::string next = run.probes.at("next");
+    ASSERT_EQ(solved.substr(0, 4), "100 ") << solved;
+    ASSERT_EQ(next.substr(0, 4), "100 ") << next;
+    ASSERT_NE(solved, next) << "the next level shows a picture of its own";
+    const std::string solvedPicture = solved.substr(4);
+    const std::string nextPicture = next.substr(4);
+    // The last frame of the solved board and the first of the next level are both see-through;
+    // the next level takes frames to become fully visible.
+    std::optional<std::size_t> firstNext;
+    for (std::size_t i = 0; i < run.frames.size(); ++i)
+        if (run.frames[i].substr(run.frames[i].find(' ') + 1) == nextPicture) {
+            firstNext = i;
+            break;
+        }
+    ASSERT_TRUE(firstNext && *firstNext > 0);
+    const std::string lastSolved = run.frames[*firstNext - 1];
+    EXPECT_EQ(lastSolved, "0 " + solvedPicture);
+    EXPECT_LT(std::stoi(run.frames[*firstNext]), 20) << run.frames[*firstNext];
+    int fadingFrames = 0;
+    for (std::size_t i = *firstNext; i < run.frames.size() && std::stoi(run.frames[i]) < 100; ++i)
+        ++fadingFrames;
+    EXPECT_GE(fadingFrames, 5);
+}
+
+// "ID:N:BURST:LIT " per destination: live sparks, the sparks' colour and the socket's lit colour.
+std::string DestinationBursts(Engine& engine) {
+    auto* level = engine.Scenes().FindObjectOfType<LevelView>();
+    if (!level) return "";
+    auto hex = [](Color c) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02x%02x%02x", c.r, c.g, c.b);
+        return std::string(text);
+    };
+    std::string text;
+    for (const auto& [id, tile] : level->tiles) {
+        auto* destination = dynamic_cast<DestinationTileView*>(tile);
+        if (!destination || !destination->winBurst) continue;
+        text += std::to_string(id) + ":" + std::to_string(destination->winBurst->Particles().size()) + ":" +
+                hex(destination->winBurst->startColor) + ":" +
+                hex(destination->specialBackgroundOnRenderer->color) + " ";
+    }
+    return text;
+}
+
+// The win throws sparks out of every destination in the colour it is lit in, and they die out.
+TEST(GameWiring, TheWinBurstsSparksOutOfEachDestinationInItsColour) {
+    const GameRun run =
+        PlayGame("win-burst", "wait-idle\nsolve-level\nwait-idle\nwait 60\nquit\n", {}, "", DestinationBursts);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    std::map<std::string, std::string> burst;  // destination id -> "colour lit"
+    for (const std::string& frame : run.frames) {
+        std::istringstream in(frame);
+        std::string item;
+        while (in >> item) {
+            std::vector<std::string> parts;
+            std::istringstream fields(item);
+            for (std::string field; std::getline(fields, field, ':');) parts.push_back(field);
+            ASSERT_EQ(parts.size(), 4u) << item;
+            if (parts[1] != "0" && !burst.count(parts[0])) burst[parts[0]] = parts[2] + " " + parts[3];
+        }
+    }
+    ASSERT_FALSE(burst.empty()) << "no destination threw sparks";
+    for (const auto& [id, colours] : burst) {
+        const std::string spark = colours.substr(0, 6);
+        EXPECT_EQ(colours, spark + " " + spark) << "destination " << id;
+        EXPECT_NE(spark, "ffffff") << "destination " << id;
+    }
+    // The sparks have died out by the end.
+    EXPECT_EQ(run.frames.back().find(":0:") != std::string::npos, true) << run.frames.back();
+    std::istringstream last(run.frames.back());
+    for (std::string item; last >> item;) EXPECT_NE(item.find(":0:"), std::string::npos) << item;
 }
 
 }  // namespace

@@ -58,6 +58,13 @@ public:
     double Time() const override { return app_.engine_->Loop().Time().unscaledTime; }
     void Screenshot(const std::filesystem::path& file) override { app_.pendingShots_.push_back(file); }
     void Quit() override { app_.Quit(0); }
+    bool Resize(int width, int height) override {
+        if (!app_.renderer_->ResizeOutput(width, height)) return false;
+        // The off-screen drivers have their new size at once; a window reports it again when its
+        // size event arrives.
+        app_.UpdateScreen();
+        return true;
+    }
 
 private:
     Application& app_;

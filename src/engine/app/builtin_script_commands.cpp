@@ -107,6 +107,22 @@ ScriptStep DumpUiTo(const ScriptLine& line) {
     };
 }
 
+// Larger than any screen; keeps a mistyped size from asking for gigabytes of picture.
+constexpr int64_t kMaxScreenSide = 8192;
+
+ScriptStep Resize(const ScriptLine& line) {
+    line.ExpectArgs(2);
+    const int64_t width = line.IntArg(0, 1);
+    const int64_t height = line.IntArg(1, 1);
+    if (width > kMaxScreenSide || height > kMaxScreenSide)
+        throw ScriptError("'resize' takes sides of at most " + std::to_string(kMaxScreenSide) + " pixels");
+    return [width, height, text = line.text](ScriptContext& context) {
+        if (!context.Resize(static_cast<int>(width), static_cast<int>(height)))
+            throw ScriptError("'" + text + "': this render driver cannot change the screen size");
+        return StepResult::Done;
+    };
+}
+
 ScriptStep Quit(const ScriptLine& line) {
     line.ExpectArgs(0);
     return [](ScriptContext& context) {
@@ -128,6 +144,7 @@ void RegisterBuiltinScriptCommands(ScriptCommandRegistry& registry) {
     registry.Register("key", Key);
     registry.Register("screenshot", Screenshot);
     registry.Register("dump-ui", DumpUiTo);
+    registry.Register("resize", Resize);
     registry.Register("quit", Quit);
 }
 

@@ -34,6 +34,9 @@ public:
     virtual void Screenshot(const std::filesystem::path& file) = 0;
     /// Ends the run at the end of this frame with exit code 0.
     virtual void Quit() = 0;
+    /// Resizes the screen to `width` x `height` pixels as a window resize would; false when the
+    /// render driver cannot.
+    virtual bool Resize(int /*width*/, int /*height*/) { return false; }
 };
 
 /// One compiled script line: called once a frame until it is done. Throws ScriptError to stop the run.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/error.hpp"
+#include "engine/core/log.hpp"
 
 namespace vora {
 namespace {
@@ -29,6 +30,22 @@ std::shared_ptr<detail::SdlRendererCore> MakeCore(const RenderDeviceOptions& opt
 HeadlessRenderDevice::HeadlessRenderDevice(const RenderDeviceOptions& options)
     : SdlRenderDevice(MakeCore(options)) {
     Clear(Color::Transparent());
+}
+
+bool HeadlessRenderDevice::ResizeOutput(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    // The software renderer stays bound to its first surface (every texture belongs to it), so a
+    // resized screen is a target texture of the new size that stands in for that surface.
+    TextureRef screen;
+    try {
+        screen = CreateTarget(width, height);
+    } catch (const GeneralError& e) {
+        Log::Error(std::string("[Render] Cannot resize the headless picture: ") + e.what());
+        return false;
+    }
+    SetScreen(std::move(screen));
+    Clear(Color::Transparent());
+    return true;
 }
 
 }  // namespace vora

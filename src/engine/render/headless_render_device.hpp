@@ -14,6 +14,8 @@ public:
     explicit HeadlessRenderDevice(const RenderDeviceOptions& options = {});
 
     std::string_view DriverName() const override { return kDriverName; }
+    /// Draws into a new picture of this size from now on (what was drawn is dropped).
+    bool ResizeOutput(int width, int height) override;
 };
 
 }  // namespace vora

@@ -59,4 +59,10 @@ Image NullRenderDevice::ReadPixels(const std::optional<Rect>& area) {
     return Image(read.w, read.h);
 }
 
+bool NullRenderDevice::ResizeOutput(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    size_ = {width, height};
+    return true;
+}
+
 }  // namespace vora

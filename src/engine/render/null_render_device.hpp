@@ -13,6 +13,7 @@ public:
 
     std::string_view DriverName() const override { return kDriverName; }
     Size OutputSize() const override { return size_; }
+    bool ResizeOutput(int width, int height) override;
     TextureRef CreateTexture(const Image& image, const TextureOptions& options = {}) override;
     TextureRef CreateTarget(int width, int height, const TextureOptions& options = {}) override;
     void SetTarget(const TextureRef& target) override;

@@ -12,6 +12,10 @@ Size RenderDevice::TargetSize() const {
     return target ? Size{target->Width(), target->Height()} : OutputSize();
 }
 
+bool RenderDevice::ResizeOutput(int, int) {
+    return false;
+}
+
 void RenderDevice::SaveScreenshot(const std::filesystem::path& file) {
     ReadPixels().SavePng(file);
 }

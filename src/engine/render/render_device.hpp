@@ -80,6 +80,9 @@ public:
     Size TargetSize() const;
     /// The window this device draws into; nullptr for off-screen drivers.
     virtual RenderWindow* Window() { return nullptr; }
+    /// Asks for a screen of `width` x `height` pixels (both positive): the off-screen drivers change
+    /// it at once, a window asks the display (its size event follows). False: this driver cannot.
+    virtual bool ResizeOutput(int width, int height);
 
     /// Uploads a picture; throws GeneralError when the backend refuses.
     virtual TextureRef CreateTexture(const Image& image, const TextureOptions& options = {}) = 0;

@@ -132,10 +132,11 @@ SdlRenderDevice::SdlRenderDevice(std::shared_ptr<detail::SdlRendererCore> core) 
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    if (target_) SDL_SetRenderTarget(core_->renderer, nullptr);
+    if (target_ || screen_) SDL_SetRenderTarget(core_->renderer, nullptr);
 }
 
 Size SdlRenderDevice::OutputSize() const {
+    if (screen_) return {screen_->Width(), screen_->Height()};
     int w = 0;
     int h = 0;
     if (core_->window) {
@@ -212,8 +213,13 @@ SDL_Texture* SdlRenderDevice::NativeTexture(const Texture& texture) const {
     return sdl->native;
 }
 
+void SdlRenderDevice::SetScreen(TextureRef screen) {
+    screen_ = std::move(screen);
+    if (!target_) SetTarget(nullptr);
+}
+
 void SdlRenderDevice::SetTarget(const TextureRef& target) {
-    SDL_Texture* native = nullptr;
+    SDL_Texture* native = screen_ ? NativeTexture(*screen_) : nullptr;
     if (target) {
         if (!target->IsTarget()) throw ArgumentError("[Render] Texture is not a render target");
         native = NativeTexture(*target);
@@ -233,7 +239,8 @@ void SdlRenderDevice::Clear(Color color) {
 
 void SdlRenderDevice::Draw(const Texture& texture, const FRect& destination, const DrawParams& params) {
     SDL_Texture* native = NativeTexture(texture);
-    if (&texture == target_.get()) throw ArgumentError("[Render] Cannot draw a render target into itself");
+    if (&texture == target_.get() || (!target_ && &texture == screen_.get()))
+        throw ArgumentError("[Render] Cannot draw a render target into itself");
     CountDraw();
     if (params.tint.a == 0 || destination.w == 0 || destination.h == 0) return;
 

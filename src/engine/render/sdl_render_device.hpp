@@ -52,6 +52,8 @@ public:
 protected:
     /// Takes a core whose renderer is already created.
     explicit SdlRenderDevice(std::shared_ptr<detail::SdlRendererCore> core);
+    /// Draws "the screen" into this target texture from now on (none: the renderer's own output).
+    void SetScreen(TextureRef screen);
 
     std::shared_ptr<detail::SdlRendererCore> core_;
 
@@ -62,6 +64,7 @@ private:
     TextureRef MakeTexture(int width, int height, int access, const TextureOptions& options);
 
     TextureRef target_;
+    TextureRef screen_;
     std::optional<Rect> clip_;
     Uint32 textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
     bool drawWarned_ = false;

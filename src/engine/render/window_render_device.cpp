@@ -63,6 +63,14 @@ std::optional<float> WindowRenderDevice::DisplayDpi() const {
     return dpi;
 }
 
+bool WindowRenderDevice::ResizeOutput(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    const float scale = PixelScale();
+    SDL_SetWindowSize(core_->window, static_cast<int>(static_cast<float>(width) / scale),
+                      static_cast<int>(static_cast<float>(height) / scale));
+    return true;
+}
+
 std::string WindowRenderDevice::RendererName() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(core_->renderer, &info) != 0 || !info.name) return "unknown";

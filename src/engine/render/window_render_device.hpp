@@ -16,6 +16,8 @@ public:
 
     std::string_view DriverName() const override { return kDriverName; }
     RenderWindow* Window() override { return this; }
+    /// Asks for a window of this many pixels; the size event follows when the display agrees.
+    bool ResizeOutput(int width, int height) override;
 
     /// The SDL window, for the event loop (window id, resize events).
     SDL_Window* NativeWindow() const { return core_->window; }

@@ -43,6 +43,7 @@ float Canvas::ScaleFactor() const {
     const Vec2 reference = root->referenceResolution;
     if (!(reference.x > 0) || !(reference.y > 0)) return 1.0f;
     const Vec2 screen = LayoutScreenSize(reference);
+    if (root->expand) return std::min(screen.x / reference.x, screen.y / reference.y);
     const float match = std::clamp(root->matchWidthOrHeight, 0.0f, 1.0f);
     // Blending the logarithms keeps the two ratios symmetric: halfway between x2 and x0.5 is x1.
     const double logWidth = std::log2(screen.x / reference.x);

@@ -18,6 +18,10 @@ public:
     Vec2 referenceResolution{1080, 1920};
     /// 0 scales by the width ratio, 1 by the height ratio, between blends them logarithmically.
     float matchWidthOrHeight = 0.0f;
+    /// Scales by the smaller of the two ratios instead, so the whole reference layout fits on any
+    /// screen shape and the canvas grows along the other side (a wide window keeps portrait-sized
+    /// bars); matchWidthOrHeight is then unused.
+    bool expand = false;
     /// Root canvases with a higher order draw later, so on top.
     int sortingOrder = 0;
 

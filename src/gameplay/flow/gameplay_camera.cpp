@@ -33,6 +33,13 @@ void GameplayCamera::Refresh() {
     camera->targetTexture = texture;
 }
 
+void GameplayCamera::Update() {
+    Engine* engine = Engine::Current();
+    if (!texture || !engine) return;
+    const Screen& screen = engine->GetScreen();
+    if (texture->Width() != screen.Width() || texture->Height() != screen.Height()) Refresh();
+}
+
 void GameplayCamera::Awake() {
     SetCameraEnabled(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main camera of the "Gameplay" scene. It draws into a texture of the screen's size, which
-// the gameplay tab shows; its raycaster is reached through the tab's forwarding raycaster.
+// the gameplay tab shows; its raycaster is reached through the tab's forwarding raycaster. When the
+// screen changes size the texture is made again at the new size before the frame is drawn.
 #include <memory>
 
 #include "engine/render/render_device.hpp"
@@ -34,6 +35,8 @@ public:
 protected:
     /// The camera stays off until the gameplay tab switches it on.
     void Awake() override;
+    /// A texture of another size than the screen is made again.
+    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
-// Shows each newly loaded gameplay scene in the gameplay tab, and lets its camera draw only while
+// Fades the gameplay tab's picture out when a level starts loading and shows each newly loaded
+// gameplay scene in it, and lets its camera draw only while
 // the gameplay tab is on screen: on when a switch to it starts, off once another tab is shown.
 #include "framework/core/vora_mediator.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
@@ -11,12 +12,14 @@ namespace vora {
 /// Refreshes the gameplay tab whenever a gameplay scene is ready.
 class GameplayMediator : public VoraMediator<GameplayView> {
 public:
+    LoadingGameplaySignal* loadingGameplay = nullptr;
     GameplayLoadedSignal* gameplayLoaded = nullptr;
     TabShowingSignal* tabShowing = nullptr;
     TabShownSignal* tabShown = nullptr;
-    VORA_INJECT_DERIVED(VoraMediator<GameplayView>, gameplayLoaded, tabShowing, tabShown)
+    VORA_INJECT_DERIVED(VoraMediator<GameplayView>, loadingGameplay, gameplayLoaded, tabShowing, tabShown)
 
     void OnRegister() override {
+        connections += loadingGameplay->AddListener([this](Tuple<int, int>) { view->FadeOut(); });
         connections += gameplayLoaded->AddListener([this](Tuple<int, int>) { view->Refresh(); });
         connections += tabShowing->AddListener([this](TabType tab) {
             if (tab == TabType::Gameplay) view->Activate();

@@ -1,5 +1,8 @@
 #include "gameplay/flow/gameplay_view.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/scene/canvas.hpp"
@@ -39,9 +42,40 @@ void GameplayView::Refresh() {
     found->Refresh();
     if (gameplayRaycaster) gameplayRaycaster->SetTargetRaycaster(found->GetRaycaster());
     if (rawImage) {
+        const bool first = !rawImage->texture;
         rawImage->texture = found->RenderTexture();
-        rawImage->color = Color::White();
+        // The first level fades in from the black of the empty tab; later ones from where the
+        // previous picture faded out to.
+        if (first) alpha_ = 0.0f;
+        target_ = 1.0f;
+        ApplyAlpha();
     }
+}
+
+void GameplayView::FadeOut() {
+    target_ = 0.0f;
+}
+
+void GameplayView::Update() {
+    if (alpha_ == target_) return;
+    const float step = static_cast<float>(Scenes().Loop().Time().unscaledDeltaTime) /
+                       (target_ > alpha_ ? kFadeInSeconds : kFadeOutSeconds);
+    alpha_ = target_ > alpha_ ? std::min(target_, alpha_ + step) : std::max(target_, alpha_ - step);
+    ApplyAlpha();
+}
+
+void GameplayView::ApplyAlpha() {
+    // Before the first picture the tab shows plain black.
+    if (!rawImage || !rawImage->texture) return;
+    const auto a = static_cast<std::uint8_t>(std::lround(alpha_ * 255.0f));
+    rawImage->color = Color{255, 255, 255, a};
+}
+
+void GameplayView::LateUpdate() {
+    // The camera makes its picture again when the screen changes size; show the new one.
+    GameplayCamera* camera = Camera();
+    if (camera && rawImage && rawImage->texture && rawImage->texture != camera->RenderTexture())
+        rawImage->texture = camera->RenderTexture();
 }
 
 GameplayView& CreateGameplayTabView(SceneObject& parent, RectTransform* mainCanvas) {

@@ -21,6 +21,13 @@ struct AnimationConstants {
     /// Destination win ring: final scale and fade time.
     static constexpr float DESTINATION_WIN_SCALE = 4.0f;
     static constexpr float DESTINATION_WIN_DURATION = 0.6f;
+    /// The sparks of a destination on the win: how many, how long they fly, and (in cells) how fast
+    /// and how large they are at birth and at death.
+    static constexpr int WIN_BURST_COUNT = 18;
+    static constexpr float WIN_BURST_LIFETIME = 0.7f;
+    static constexpr float WIN_BURST_SPEED = 3.0f;
+    static constexpr float WIN_BURST_START_SIZE = 0.45f;
+    static constexpr float WIN_BURST_END_SIZE = 0.1f;
     /// Fades of the glow and the destination specials when a conflict starts.
     static constexpr float CONFLICT_FADE_DURATION = 0.2f;
     /// Hint renderer alpha range.

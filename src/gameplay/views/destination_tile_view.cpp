@@ -1,5 +1,9 @@
 #include "gameplay/views/destination_tile_view.hpp"
 
+#include <cmath>
+
+#include "engine/runtime/scene_object.hpp"
+#include "engine/scene/transform.hpp"
 #include "gameplay/views/animation_constants.hpp"
 #include "gameplay/views/puzzle_sounds.hpp"
 #include "gameplay/views/tile_tweens.hpp"
@@ -72,19 +76,45 @@ void DestinationTileView::AnimateConflicted() {
         specialBackgroundOffRenderer->color = PulseColor(conflictedColors);
 }
 
+void DestinationTileView::PlayWinBurst(Color color) {
+    if (!winBurst) return;
+    // Particles live in the camera's space: a cell of the scaled level is `cell` units there.
+    auto* own = winBurst->Object().GetComponent<Transform>();
+    float cell = 1.0f;
+    if (own) {
+        const Vec2 a = own->TransformPoint({0, 0});
+        const Vec2 b = own->TransformPoint({1, 0});
+        cell = std::hypot(b.x - a.x, b.y - a.y);
+        if (!(cell > 0.0f) || !std::isfinite(cell)) cell = 1.0f;
+    }
+    winBurst->startSpeed = C::WIN_BURST_SPEED * cell;
+    winBurst->startSize = C::WIN_BURST_START_SIZE * cell;
+    winBurst->endSize = C::WIN_BURST_END_SIZE * cell;
+    winBurst->startColor = color.WithAlpha(255);
+    winBurst->endColor = color.WithAlpha(0);
+    // Every socket throws its own pattern.
+    winBurst->seed = 1 + static_cast<std::uint64_t>(id < 0 ? -id : id);
+    winBurst->Play();
+}
+
 float DestinationTileView::Win(Color color) {
     KillAnimations(true);
+    // The sparks take the colour the socket is lit in; the flash itself is the win colour.
+    const Color lit = specialBackgroundOnRenderer && specialBackgroundOnRenderer->color.a > 0
+                          ? specialBackgroundOnRenderer->color
+                          : color;
     if (specialBackgroundOnRenderer)
         TileTweens::Color(*specialBackgroundOnRenderer, color, C::WIN_ENERGIZE_DURATION, Ease::InCubic);
     if (winRenderer && winTransform) {
         TileTweens::Kill(winRenderer, false);
-        TileTweens::Kill(winTransform, false);
+        TileTweens::KillScale(*winTransform);
         winRenderer->color = connectionsOnRenderer->color;
         winTransform->SetLocalScale({1, 1});
         TileTweens::Alpha(*winRenderer, 0.0f, C::DESTINATION_WIN_DURATION, Ease::OutSine);
         TileTweens::Scale(*winTransform, C::DESTINATION_WIN_SCALE, C::DESTINATION_WIN_DURATION,
                           Ease::OutSine);
     }
+    PlayWinBurst(lit);
     return TileView::Win(color);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// A destination: a socket that lights in the arriving colour and rings out on the win.
+// A destination: a socket that lights in the arriving colour and rings out on the win, with a
+// burst of sparks in the colour it is lit in.
+#include "engine/scene/particle_system.hpp"
 #include "gameplay/views/tile_view.hpp"
 
 namespace vora {
@@ -11,6 +13,8 @@ public:
 
     SpriteRenderer* winRenderer = nullptr;
     Transform* winTransform = nullptr;
+    /// The sparks the win throws out of the socket; sizes and speeds in cells.
+    ParticleSystem* winBurst = nullptr;
     SpriteRenderer* specialBackgroundOnRenderer = nullptr;
     SpriteRenderer* specialBackgroundOffRenderer = nullptr;
     SpriteRenderer* specialForegroundRenderer = nullptr;
@@ -33,6 +37,10 @@ public:
 
 protected:
     void RegisterWith(MediationBinder& binder) override { binder.Register(*this); }
+
+private:
+    /// Throws the sparks in `color`, sized for the drawn cell.
+    void PlayWinBurst(Color color);
 };
 
 }  // namespace vora

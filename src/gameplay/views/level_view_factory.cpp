@@ -48,10 +48,7 @@ LevelPlacement LevelViewFactory::Place(const LevelModel& levelModel, const Camer
 }
 
 LevelView* LevelViewFactory::CreateLevelView(const LevelModel& levelModel) {
-    LevelPlacement placement;
-    if (gameplayCamera)
-        placement = Place(levelModel, *gameplayCamera, GameplayViewHost::Current().SafeArea());
-    else
+    if (!gameplayCamera)
         Log::Error("[Gameplay] LevelViewFactory has no gameplay camera; the level is placed at the origin.");
 
     LevelView* view = nullptr;
@@ -62,19 +59,52 @@ LevelView* LevelViewFactory::CreateLevelView(const LevelModel& levelModel) {
         object.AddComponent<Transform>();
         view = &object.AddComponent<LevelView>();
     }
-    Transform* transform = view->Object().GetComponent<Transform>();
-    if (!transform) transform = &view->Object().AddComponent<Transform>();
+    Apply(*view, levelModel, true);
+    return view;
+}
+
+void LevelViewFactory::Apply(LevelView& view, const LevelModel& levelModel, bool configureBackground) {
+    LevelPlacement placement;
+    const Rect area = GameplayViewHost::Current().SafeArea();
+    if (gameplayCamera) {
+        placement = Place(levelModel, *gameplayCamera, area);
+        placedPixels_ = gameplayCamera->PixelSize();
+    }
+    placedArea_ = area;
+    Transform* transform = view.Object().GetComponent<Transform>();
+    if (!transform) transform = &view.Object().AddComponent<Transform>();
     transform->SetLocalPosition(placement.position);
     transform->SetLocalScale({placement.scale, placement.scale});
 
     // The background is optional scene dressing; only an existing one is configured.
     if (auto* background = Scenes().FindObjectOfType<GameplayBackground>()) {
-        const ColorConfig& config = ColorConfigProvider::GetColorConfig();
         const auto [size, shift] = Content(levelModel);
-        background->Configure(size.x, size.y, placement.scale, placement.position, config.backgroundTexture,
-                              config.particles);
+        if (configureBackground) {
+            const ColorConfig& config = ColorConfigProvider::GetColorConfig();
+            background->Configure(size.x, size.y, placement.scale, placement.position,
+                                  config.backgroundTexture, config.particles);
+        } else {
+            background->scale = placement.scale;
+            background->offset = placement.position;
+            background->Refresh();
+        }
     }
-    return view;
+}
+
+void LevelViewFactory::LateUpdate() {
+    if (!gameplayCamera) return;
+    const Size pixels = gameplayCamera->PixelSize();
+    const Rect area = GameplayViewHost::Current().SafeArea();
+    if (pixels == placedPixels_ && area == placedArea_) return;
+    LevelView* view = Scenes().FindObjectOfType<LevelView>();
+    if (!view || !view->levelModel) {
+        // Nothing shown yet; the background still fills the new view.
+        if (auto* background = Scenes().FindObjectOfType<GameplayBackground>()) background->Refresh();
+        placedPixels_ = pixels;
+        placedArea_ = area;
+        return;
+    }
+    Apply(*view, *view->levelModel, false);
 }
 
 }  // namespace vora

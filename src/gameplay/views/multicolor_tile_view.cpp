@@ -64,7 +64,8 @@ void MulticolorTileView::AnimateConflicted() {
 float MulticolorTileView::Win(Color color, bool layer2) {
     DeanimateHint();
     KillAnimations(true, layer2);  // settle the energize colours before saving them
-    TileTweens::Kill(rootTransform, false);
+    // The flash restarts the scale only: a turn under way (the winning tap's) ends on its quarter.
+    TileTweens::KillScale(*rootTransform);
     TileTweens::Scale(*rootTransform, C::WIN_SCALE, C::WIN_ENERGIZE_DURATION, Ease::InCubic);
     (layer2 ? previous2Color : previousColor) = On(layer2)->color;
     TileTweens::Color(*On(layer2), color, C::WIN_ENERGIZE_DURATION, Ease::InCubic);

@@ -11,6 +11,11 @@ bool Instant(float duration, float delay) {
     return ViewTweens::Current() == nullptr || (duration <= 0.0f && delay <= 0.0f);
 }
 
+// The key of a transform's scale tweens: an address inside the transform that no other tween uses.
+const void* ScaleKey(const Transform* transform) {
+    return reinterpret_cast<const unsigned char*>(transform) + 1;
+}
+
 }  // namespace
 
 void TileTweens::Color(SpriteRenderer& renderer, vora::Color color, float duration, Ease ease, float delay) {
@@ -67,7 +72,11 @@ void TileTweens::Scale(Transform& transform, float scale, float duration, Ease e
              duration)
         .SetEase(ease)
         .SetDelay(delay)
-        .SetTarget(t);
+        .SetTarget(ScaleKey(t));
+}
+
+void TileTweens::KillScale(const Transform& transform) {
+    Kill(ScaleKey(&transform), false);
 }
 
 void TileTweens::Kill(const void* target, bool complete) {

@@ -1,7 +1,8 @@
 #pragma once
 // The tweens the tile views run on their renderers and transforms, keyed by the renderer or
-// transform so that one call stops all of them. Without an installed tween engine, or for a zero
-// duration without delay, the end value is set at once.
+// transform so that one call stops all of them; a transform's scale has a key of its own, so a
+// flash can restart the scale while a turn goes on to its quarter. Without an installed tween engine, or for
+// a zero duration without delay, the end value is set at once.
 #include "engine/render/color.hpp"
 #include "engine/scene/sprite_renderer.hpp"
 #include "engine/scene/transform.hpp"
@@ -21,8 +22,10 @@ struct TileTweens {
     /// Uniform scale to `scale`.
     static void Scale(Transform& transform, float scale, float duration, Ease ease = Ease::OutQuad,
                       float delay = 0.0f);
-    /// Stops the tweens of a renderer or transform, jumping to their ends with `complete`.
+    /// Stops the tweens of a renderer or the turn of a transform, jumping to their ends with `complete`.
     static void Kill(const void* target, bool complete);
+    /// Stops the scale tweens of a transform where they are.
+    static void KillScale(const Transform& transform);
     static bool IsTweening(const void* target);
 };
 

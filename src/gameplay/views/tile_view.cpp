@@ -152,7 +152,8 @@ float TileView::Win(Color color) {
     // flash would return to a colour the tile only had half-way. Subclasses settle their own renderers
     // before adding their flash tweens, so only the base renderers are settled here.
     TileView::KillAnimations(true);
-    TileTweens::Kill(rootTransform, false);
+    // The flash restarts the scale only: a turn under way (the winning tap's) ends on its quarter.
+    TileTweens::KillScale(*rootTransform);
     TileTweens::Scale(*rootTransform, C::WIN_SCALE, C::WIN_ENERGIZE_DURATION, Ease::InCubic);
     previousColor = connectionsOnRenderer->color;
     TileTweens::Color(*connectionsOnRenderer, color, C::WIN_ENERGIZE_DURATION, Ease::InCubic);

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/scene/collider2d.hpp"
+#include "gameplay/views/animation_constants.hpp"
 #include "gameplay/views/destination_tile_view.hpp"
 #include "gameplay/views/multicolor_tile_view.hpp"
 #include "gameplay/views/source_tile_view.hpp"
@@ -37,6 +38,24 @@ struct Builder {
         return renderer;
     }
 };
+
+// The sparks a destination throws on the win, from the centre of its cell, above every tile.
+ParticleSystem& WinBurst(Builder& b) {
+    using C = AnimationConstants;
+    SceneObject& object = b.Child("WinBurst", b.root);
+    object.GetComponent<Transform>()->SetLocalPosition({0.5f, 0.5f});
+    auto& burst = object.AddComponent<ParticleSystem>();
+    if (b.sprites) burst.sprite = b.sprites("spark");
+    burst.playOnEnable = false;
+    burst.loop = false;
+    burst.duration = C::WIN_BURST_LIFETIME;
+    burst.bursts = {{0.0f, C::WIN_BURST_COUNT}};
+    burst.lifetime = C::WIN_BURST_LIFETIME;
+    burst.additive = true;
+    burst.maxParticles = C::WIN_BURST_COUNT * 2;
+    burst.sortingOrder = T::kWinBurstOrder;
+    return burst;
+}
 
 template <typename View, typename... Args>
 View& MakeView(Builder& b, Color tileBackground, Args&&... args) {
@@ -106,6 +125,7 @@ TileView& TileViewTemplates::Build(TileType type, SceneObject& parent, const Spr
             view.winTransform = &b.Node("Win", r);
             view.winRenderer = &b.Renderer("Ring", view.winTransform->Object(), "destination_win", kWinOrder,
                                            Color::Transparent());
+            view.winBurst = &WinBurst(b);
             Hint(b, view);
             return view;
         }

@@ -24,6 +24,8 @@ struct TileViewTemplates {
     static constexpr int kSpecialFrontOrder = 6;
     static constexpr int kWinOrder = 7;
     static constexpr int kHintOrder = 8;
+    /// Above every part of every tile, so a burst is not hidden by the neighbouring cells.
+    static constexpr int kWinBurstOrder = 20;
 };
 
 }  // namespace vora

@@ -13,7 +13,10 @@ SceneObject& MakeRootCanvas(SceneManager& scenes, std::string name, const RootCa
     if (options.inactive) object.SetActive(false);
     if (options.surviveSceneLoads) object.MarkSurviveSceneLoads();
     object.AddComponent<RectTransform>();
-    object.AddComponent<Canvas>().sortingOrder = options.sortingOrder;
+    Canvas& canvas = object.AddComponent<Canvas>();
+    canvas.sortingOrder = options.sortingOrder;
+    // The portrait layout fits whole on any window shape; a wider screen widens the canvas.
+    canvas.expand = true;
     if (options.raycaster) object.AddComponent<GraphicRaycaster>();
     return object;
 }

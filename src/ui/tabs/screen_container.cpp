@@ -27,6 +27,10 @@ void ScreenContainer::RefreshLayout() {
     if (!strip) return;
     const Vec2 screen = ScreenSize();
     strip->SetSize({screen.x * static_cast<float>(Object().Children().size()), screen.y});
+    // A new screen width moves the shown screen too (a slide under way ends on its own target).
+    TweenEngine* tweens = ViewTweens::Current();
+    if (currentIndex >= 0 && !(tweens && tweens->IsTweening(this)))
+        strip->SetAnchoredPosition({-static_cast<float>(currentIndex) * screen.x, 0.0f});
 }
 
 bool ScreenContainer::ShowScreen(int index, bool animate) {

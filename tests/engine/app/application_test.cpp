@@ -134,6 +134,36 @@ TEST_F(ApplicationTest, ScriptTapsAndShootsAtTheRightFrames) {
     EXPECT_TRUE(log.Contains("Screenshot of frame 4 saved"));
 }
 
+// "resize" changes the headless picture as a window resize would: the screen reports the new
+// size and the next pictures are drawn at it; sizes out of range stop the script.
+TEST_F(ApplicationTest, ScriptResizesTheHeadlessScreen) {
+    {
+        ApplicationOptions options = Headless();
+        options.scene = "Lamp";
+        options.script =
+            Script("resize 120 60\nscreenshot " + (dir / "wide.png").string() + "\ntap 100 50\n" +
+                   "screenshot " + (dir / "tapped.png").string() + "\nquit\n");
+        Application app(options);
+        UseLampScene(app);
+        ASSERT_EQ(app.Run(), 0);
+        EXPECT_EQ(app.GetEngine().GetScreen().Width(), 120);
+        EXPECT_EQ(app.GetEngine().GetScreen().Height(), 60);
+        const Image wide = Image::LoadPng(dir / "wide.png");
+        ASSERT_EQ(wide.Width(), 120);
+        ASSERT_EQ(wide.Height(), 60);
+        EXPECT_EQ(wide.Pixel(110, 55), kRed);
+        EXPECT_EQ(Image::LoadPng(dir / "tapped.png").Pixel(110, 55), kGreen);
+    }
+
+    for (const char* line : {"resize 0 100", "resize 100", "resize 9000 100"}) {
+        SCOPED_TRACE(line);
+        ApplicationOptions bad = Headless();
+        bad.script = Script(std::string(line) + "\nquit\n");
+        Application failing(bad);
+        EXPECT_EQ(failing.Run(), 2);
+    }
+}
+
 TEST_F(ApplicationTest, InputReachesTheSceneInTheFramesItWasScripted) {
     ApplicationOptions options = Headless();
     options.scene = "Lamp";

@@ -119,6 +119,16 @@ TEST_F(RectTransformLayoutTest, CanvasScalesFromTheReferenceResolution) {
         EXPECT_NEAR(canvas.Size().x * c.scale, static_cast<float>(c.width), 1e-2f);
         EXPECT_NEAR(canvas.Size().y * c.scale, static_cast<float>(c.height), 1e-2f);
     }
+    // Expanding, the smaller ratio wins: the reference layout fits and the canvas grows sideways.
+    canvas.expand = true;
+    for (const ScaleCase& c : {ScaleCase{540, 960, 0, 0.5f}, ScaleCase{1080, 2400, 0, 1.0f},
+                               ScaleCase{900, 900, 0, 900.0f / 1920.0f}, ScaleCase{1920, 1080, 0, 0.5625f}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " expanding");
+        engine.GetScreen().SetSize(c.width, c.height);
+        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(canvas.Size().x * c.scale, static_cast<float>(c.width), 1e-2f);
+    }
+    canvas.expand = false;
     // Canvas space has y up from the screen's lower-left corner.
     engine.GetScreen().SetSize(540, 960);
     canvas.matchWidthOrHeight = 0;
