@@ -329,10 +329,11 @@ std::string PictureFrame(Engine& engine) {
 // Continue after a win: the solved board fades away before the next level shows, and the next
 // level fades in over several frames instead of popping in.
 TEST(GameWiring, TheNextLevelReplacesTheSolvedBoardWithAFade) {
-    const GameRun run = PlayGame("next-level",
-                                 "wait-idle\nsolve-level\nwait-idle\nprobe shown\n"
-                                 "tap-object ContinueVariant/Continue\nwait-idle\nprobe next\nquit\n",
-                                 {{"shown", OnEngine(PictureFrame)}, {"next", OnEngine(PictureFrame)}}, "", PictureFrame);
+    const GameRun run =
+        PlayGame("next-level",
+                 "wait-idle\nsolve-level\nwait-idle\nprobe shown\n"
+                 "tap-object ContinueVariant/Continue\nwait-idle\nprobe next\nquit\n",
+                 {{"shown", OnEngine(PictureFrame)}, {"next", OnEngine(PictureFrame)}}, "", PictureFrame);
     ASSERT_EQ(run.exit, 0) << run.log;
     const std::string solved = run.probes.at("shown");
     const std::string next = run.probes.at("next");
@@ -381,8 +382,8 @@ std::string DestinationBursts(Engine& engine) {
 
 // The win throws sparks out of every destination in the colour it is lit in, and they die out.
 TEST(GameWiring, TheWinBurstsSparksOutOfEachDestinationInItsColour) {
-    const GameRun run =
-        PlayGame("win-burst", "wait-idle\nsolve-level\nwait-idle\nwait 60\nquit\n", {}, "", DestinationBursts);
+    const GameRun run = PlayGame("win-burst", "wait-idle\nsolve-level\nwait-idle\nwait 60\nquit\n", {}, "",
+                                 DestinationBursts);
     ASSERT_EQ(run.exit, 0) << run.log;
     std::map<std::string, std::string> burst;  // destination id -> "colour lit"
     for (const std::string& frame : run.frames) {
