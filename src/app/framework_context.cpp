@@ -1,6 +1,7 @@
 #include "app/framework_context.hpp"
 
 #include "economy/currency/economy_module.hpp"
+#include "economy/hints/hints_module.hpp"
 #include "economy/result/result_module.hpp"
 #include "framework/persistence/cloud_save_module.hpp"
 #include "gameplay/flow/gameplay_module.hpp"
@@ -26,6 +27,7 @@ void FrameworkContext::AddModules() {
     /*  7 */ Add<TabModule>();
     /*  8 */ Add<ResultModule>();
     /* 10 */ Add<EconomyModule>();
+    /*    */ Add<HintsModule>();  // the gameplay's hints, after the economy that pays for them
     /* 17 */ Add<CloudSaveModule>();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "economy/currency/no_currency_window_template.hpp"
+#include "economy/hints/hints_button_template.hpp"
 #include "economy/result/result_window_template.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/scene/rect_transform.hpp"
@@ -78,9 +79,10 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
         CreateGameplayTabView(gameplayScreen, screensCanvas.GetComponent<RectTransform>());
     // The board's picture lies under the tab's content, so what the tab shows over the board is seen.
     SetSiblingIndex(gameplayView.Object(), 0);
-    // Levels are laid out between the bars with a margin, room kept above for the level's heads-up.
+    // Levels are laid out between the bars with a margin, room kept above for the level's heads-up
+    // and below for the hint button.
     SceneObject& levelArea = AddRect(screens.Content(TabType::Gameplay), "GameplaySafeArea", {0, 0}, {1, 1},
-                                     {kLevelMargin, kLevelMargin}, {-kLevelMargin, -kLevelTopMargin})
+                                     {kLevelMargin, kHintsButtonBand}, {-kLevelMargin, -kLevelTopMargin})
                                  .Object();
     levelArea.AddComponent<GameplaySafeArea>().relativeTo = gameplayScreen.GetComponent<RectTransform>();
     // The conflict explanation sits in the heads-up's band above the board, hidden until a conflict.
@@ -92,6 +94,7 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     tutorial.text->SetAlpha(0.0f);
     explanation.SetActive(false);
     *conflictText = &tutorial;
+    AddHintsButton(screens.Content(TabType::Gameplay), sprites);
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites);
 

@@ -85,8 +85,9 @@ void Connections(Builder& b, TileView& view, SceneObject& parent) {
 }
 
 void Hint(Builder& b, TileView& view) {
+    // The pulse fades the alpha only: the arrows keep this colour, bright on every skin's dark board.
     view.hintRenderer =
-        &b.Renderer("Hint", view.rootTransform->Object(), "hint", T::kHintOrder, Color::Transparent());
+        &b.Renderer("Hint", view.rootTransform->Object(), "hint", T::kHintOrder, T::kHintColor.WithAlpha(0));
 }
 
 }  // namespace

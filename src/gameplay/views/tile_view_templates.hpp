@@ -26,6 +26,8 @@ struct TileViewTemplates {
     static constexpr int kHintOrder = 8;
     /// Above every part of every tile, so a burst is not hidden by the neighbouring cells.
     static constexpr int kWinBurstOrder = 20;
+    /// The hint arrows' colour: white stands out on every skin's dark board and matches no energy.
+    static constexpr Color kHintColor = Color::White();
 };
 
 }  // namespace vora

@@ -1,0 +1,47 @@
+#include "economy/hints/hints_button_mediator.hpp"
+
+#include "engine/runtime/scene_object.hpp"
+#include "gameplay/flow/vora_api.hpp"
+
+namespace vora {
+
+void HintsButtonMediator::OnRegister() {
+    connections += gameplayLoaded->AddListener([this](Tuple<int, int> level) { OnGameplayLoaded(level); });
+    connections += hintsCTARefresh->AddListener([this](bool cta) {
+        view->cta = cta;
+        // The model has settled by the time it asks for (or stops) the pulse.
+        Refresh();
+    });
+    connections += hintActivated->AddListener([this] { Refresh(); });
+    connections += hintDeactivated->AddListener([this] { Refresh(); });
+    VoraButtonMediator<HintsButton>::OnRegister();
+    // Made after a level was loaded: take that level's state; before any load, wait hidden.
+    const Tuple<int, int> level = VoraApi::currentLevel;
+    if (level.first() >= 0 && level.second() >= 0)
+        OnGameplayLoaded(level);
+    else
+        view->Object().SetActive(false);
+}
+
+void HintsButtonMediator::OnRemove() {
+    connections.Clear();
+    VoraButtonMediator<HintsButton>::OnRemove();
+}
+
+void HintsButtonMediator::OnGameplayLoaded(const Tuple<int, int>& level) {
+    const LevelConfig* config = levelPacksConfig ? levelPacksConfig->GetLevel(level) : nullptr;
+    view->Object().SetActive(!(config && config->isTutorial));
+    Refresh();
+}
+
+void HintsButtonMediator::Refresh() {
+    view->SetActive(hintsModel->IsHintActive());
+    view->SetHintPrice(hintsModel->GetHintPrice());
+}
+
+void HintsButtonMediator::OnClick() {
+    toggleHint->Dispatch();
+    Refresh();
+}
+
+}  // namespace vora

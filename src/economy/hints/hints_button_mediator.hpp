@@ -1,0 +1,36 @@
+#pragma once
+// Keeps the hint button on the hint state: the price of switching the hint on (none once paid in
+// the level), the "on" look, the call-to-action pulse, and the whole button hidden on tutorial
+// levels, which show their hint by themselves. A press dispatches ToggleHintSignal.
+#include "economy/hints/hints_button.hpp"
+#include "economy/hints/hints_model.hpp"
+#include "economy/hints/hints_signals.hpp"
+#include "framework/views/vora_button_mediator.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
+#include "progression/packs/level_packs_config.hpp"
+
+namespace vora {
+
+/// Mediator of HintsButton.
+class HintsButtonMediator : public VoraButtonMediator<HintsButton> {
+public:
+    GameplayLoadedSignal* gameplayLoaded = nullptr;
+    LevelPacksConfig* levelPacksConfig = nullptr;
+    ToggleHintSignal* toggleHint = nullptr;
+    HintsCTARefreshSignal* hintsCTARefresh = nullptr;
+    HintActivatedSignal* hintActivated = nullptr;
+    HintDeactivatedSignal* hintDeactivated = nullptr;
+    HintsModel* hintsModel = nullptr;
+    VORA_INJECT_DERIVED(VoraButtonMediator<HintsButton>, gameplayLoaded, levelPacksConfig, toggleHint,
+                        hintsCTARefresh, hintActivated, hintDeactivated, hintsModel)
+
+    void OnRegister() override;
+    void OnRemove() override;
+    void OnClick() override;
+
+private:
+    void OnGameplayLoaded(const Tuple<int, int>& level);
+    void Refresh();
+};
+
+}  // namespace vora

@@ -1,0 +1,38 @@
+#include "economy/hints/hints_module.hpp"
+
+#include "economy/hints/dispatch_vora_api_hint_command.hpp"
+#include "economy/hints/hints_button_mediator.hpp"
+#include "economy/hints/hints_model.hpp"
+#include "economy/hints/hints_signals.hpp"
+#include "economy/hints/toggle_hint_command.hpp"
+
+namespace vora {
+namespace {
+
+/// Binds S as a single instance unless an earlier module did (keeping its listeners).
+template <class S>
+void BindSignal(Injector& injector) {
+    if (!injector.IsBound<S>()) injector.Bind<S>().ToSingleton();
+}
+
+}  // namespace
+
+void HintsModule::MapBindings() {
+    injectionBinder->Bind<HintsModel>().ToSingleton();
+    BindSignal<ToggleHintSignal>(*injectionBinder);
+    BindSignal<HintActivatedSignal>(*injectionBinder);
+    BindSignal<HintDeactivatedSignal>(*injectionBinder);
+    BindSignal<HintsCTARefreshSignal>(*injectionBinder);
+
+    BindSignalToCommand<HintActivatedSignal, DispatchVoraApiHintCommand>();
+    BindSignalToCommand<HintDeactivatedSignal, DispatchVoraApiHintCommand>();
+    BindSignalToCommand<ToggleHintSignal, ToggleHintCommand>();
+
+    mediationBinder->Bind<HintsButton>().To<HintsButtonMediator>();
+}
+
+void HintsModule::Initialize() {
+    GetInstance<HintsModel>().Init();
+}
+
+}  // namespace vora
