@@ -51,7 +51,8 @@ HintsButton& AddHintsButton(SceneObject& parent, const UiSprites& sprites, const
 
     // While a hint is on the bulb is lit and a strip under the plate glows.
     SceneObject& active = AddStretched(plate, "Active").Object();
-    SceneObject& lit = AddFixed(active, "Lit", {0, 0.5f}, {24, 0}, {kBulbSize, kBulbSize}, {0, 0.5f}).Object();
+    SceneObject& lit =
+        AddFixed(active, "Lit", {0, 0.5f}, {24, 0}, {kBulbSize, kBulbSize}, {0, 0.5f}).Object();
     AddIcon(lit, sprites, "icon_hint", static_cast<int>(kBulbSize), colors.currency.ToColor());
     AddPanel(AddBottomBand(active, "Strip", 0, kOnStripHeight).Object(), colors.accentColor.ToColor());
     active.SetActive(false);

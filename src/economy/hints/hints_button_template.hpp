@@ -17,6 +17,7 @@ class UIColorConfig;
 inline constexpr float kHintsButtonBand = 200.0f;
 
 /// Builds the button under `parent`; `config` gives its colours (the shared palette when none).
-HintsButton& AddHintsButton(SceneObject& parent, const UiSprites& sprites, const UIColorConfig* config = nullptr);
+HintsButton& AddHintsButton(SceneObject& parent, const UiSprites& sprites,
+                            const UIColorConfig* config = nullptr);
 
 }  // namespace vora

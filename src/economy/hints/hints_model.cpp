@@ -23,7 +23,8 @@ HintsModel::~HintsModel() {
 void HintsModel::Init() {
     connections_.Clear();
     if (gameplayLoaded)
-        connections_ += gameplayLoaded->AddListener([this](Tuple<int, int> level) { OnGameplayLoaded(level); });
+        connections_ +=
+            gameplayLoaded->AddListener([this](Tuple<int, int> level) { OnGameplayLoaded(level); });
     if (tabShown) connections_ += tabShown->AddListener([this](TabType tab) { OnTabShown(tab); });
 }
 

@@ -45,6 +45,7 @@ void GameplayController::Start() {
     std::unique_ptr<LevelModel> built;
     if (config) {
         hintsEnabled = config->isTutorial;
+        tutorialLevel_ = config->isTutorial;
         built = BuildCurrentLevel();
     }
     if (built) {
@@ -155,6 +156,9 @@ void GameplayController::OnTurnOnHints() {
 }
 
 void GameplayController::OnTurnOffHints() {
+    // A tutorial level's hint is part of the level: a paid hint switched off as the level loads
+    // (it belonged to the level before) leaves it on.
+    if (tutorialLevel_) return;
     hintsEnabled = false;
     if (levelView_) levelView_->DisableHints();
 }

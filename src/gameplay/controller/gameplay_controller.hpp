@@ -93,6 +93,8 @@ private:
     bool gameplayInitialized_ = false;
     bool conflict_ = false;
     bool winReported_ = false;
+    /// The level shows its hint by itself; switching hints off leaves it.
+    bool tutorialLevel_ = false;
     AnimationSequencer* animationSequencer_ = nullptr;
 
     int moveHandle_ = 0;

@@ -1,0 +1,304 @@
+// Hints as the player meets them, through the game's own composition: the hint button at the
+// bottom of the gameplay tab, pressed by name, paying from the real economy, pulsing a tile of the
+// real level view; restart, next level and tab switches go through the game's own buttons.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/game_boot.hpp"
+#include "economy/currency/economy_model.hpp"
+#include "economy/hints/hints_button.hpp"
+#include "engine/core/json.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/preferences_store.hpp"
+#include "engine/runtime/engine.hpp"
+#include "engine/runtime/scene_manager.hpp"
+#include "engine/scene/sprite_renderer.hpp"
+#include "engine/scene/ui_dump.hpp"
+#include "gameplay/controller/gameplay_controller.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
+#include "gameplay/views/level_view.hpp"
+#include "gameplay/views/tile_view.hpp"
+#include "support/run_process.hpp"
+
+namespace vora {
+namespace {
+
+using Probe = std::function<std::string(Application&, GamePlatform&)>;
+
+struct GameRun {
+    int exit = -1;
+    std::map<std::string, std::string> probes;
+    std::string log;
+};
+
+/// Where a run starts: the levels of pack 1 already won, and the balance.
+struct Start {
+    int levelsDone = 0;
+    int coins = 0;
+};
+
+// Pack 1 opens with eight tutorial levels; with them won the game starts on 1-9.
+constexpr Start kAfterTutorial{8, 500};
+
+std::string SaveWithLevelsDone(int done) {
+    Json levels = Json::array();
+    for (int i = 0; i < done; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
+    return Json{
+        {"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
+        .dump();
+}
+
+// Plays `script` headless at 540x960 from `start`; "probe NAME" lines keep probes[NAME]'s answer.
+GameRun PlayGame(const std::string& name, const std::string& script,
+                 const std::map<std::string, Probe>& probes, Start start) {
+    const auto dir = testing::TestScratch("hints_play_test");
+    std::filesystem::remove_all(dir / "data");
+    std::filesystem::create_directories(dir / "data");
+    {
+        PreferencesStore store(dir / "data" / kPreferencesFileName);
+        if (start.levelsDone > 0) store.SetString("LevelPacks.Save", SaveWithLevelsDone(start.levelsDone));
+        store.SetInt(EconomyModel::kCurrencyKey, start.coins);
+    }
+    const auto file = dir / (name + ".script");
+    std::ofstream(file) << script;
+    GameRun run;
+    ScopedLogCapture log;
+    ApplicationOptions options;
+    options.headless = true;
+    options.dataDir = (dir / "data").string();
+    options.script = file.string();
+    options.webDriver = "null";
+    options.audioDriver = "null";
+    Application app(options);
+    GamePlatform platform;
+    InstallGame(app, platform);
+    app.ScriptCommands().Register("probe", [&probes, &run, &app, &platform](const ScriptLine& line) {
+        line.ExpectArgs(1);
+        const std::string what = line.args[0];
+        const auto found = probes.find(what);
+        if (found == probes.end()) throw ScriptError("no probe '" + what + "'");
+        const Probe probe = found->second;
+        return ScriptStep([probe, what, &run, &app, &platform](ScriptContext&) {
+            run.probes[what] = probe(app, platform);
+            return StepResult::Done;
+        });
+    });
+    run.exit = app.Run();
+    for (const LogEntry& entry : log.Entries()) run.log += entry.message + "\n";
+    return run;
+}
+
+// The drawn entry whose path ends with `suffix`; none when it is not on screen.
+std::optional<UiDumpEntry> DrawnEntry(Application& app, const std::string& suffix) {
+    for (const UiDumpEntry& e : DumpUi(app.GetEngine().Scenes()))
+        if (e.path.ends_with(suffix) && e.alpha > 0.01f) return e;
+    return std::nullopt;
+}
+
+// What the player reads on the hint button: "hidden", or "Hint" with " on" while it is lit, and
+// the price when one is shown ("Hint 100", "Hint on").
+std::string ButtonState(Application& app, GamePlatform&) {
+    if (!DrawnEntry(app, "/HintsButton")) return "hidden";
+    std::string text = "Hint";
+    if (auto label = DrawnEntry(app, "HintsButton/Plate/Label")) text = label->text;
+    if (DrawnEntry(app, "HintsButton/Plate/Active/Strip")) text += " on";
+    if (auto price = DrawnEntry(app, "HintsButton/Plate/Price/Amount")) text += " " + price->text;
+    return text;
+}
+
+std::string Coins(Application&, GamePlatform& platform) {
+    return std::to_string(platform.navigation.injector()->Get<EconomyModel>().CurrencyAmount());
+}
+
+// "none" without a pulse; "first wrong" when the pulsing tile is the first tile of the solution
+// order that is not properly rotated, drawn in white; otherwise what differs.
+std::string HintedTile(Application& app, GamePlatform&) {
+    auto* controller = app.GetEngine().Scenes().FindObjectOfType<GameplayController>();
+    auto* level = app.GetEngine().Scenes().FindObjectOfType<LevelView>();
+    if (!controller || !controller->levelModel() || !level) return "no level";
+    int firstWrong = -1;
+    for (int id : controller->levelModel()->tileIDOrder()) {
+        const TileModel* tile = controller->levelModel()->GetTileById(id);
+        if (tile && !tile->IsProperlyRotated()) {
+            firstWrong = id;
+            break;
+        }
+    }
+    std::vector<int> pulsing;
+    const TileView* hinted = nullptr;
+    for (const auto& [id, tile] : level->tiles)
+        if (tile->hintSequence.IsActive()) {
+            pulsing.push_back(id);
+            hinted = tile;
+        }
+    if (pulsing.empty()) return "none";
+    if (pulsing.size() > 1) return std::to_string(pulsing.size()) + " tiles pulse";
+    if (pulsing[0] != firstWrong)
+        return "pulsing " + std::to_string(pulsing[0]) + ", first wrong " + std::to_string(firstWrong);
+    const Color arrows = hinted->hintRenderer->color;
+    if (arrows.WithAlpha(255) != Color::White()) return "arrows not white";
+    return "first wrong";
+}
+
+std::string Pulse(Application& app, GamePlatform&) {
+    auto* button = app.GetEngine().Scenes().FindObjectOfType<HintsButton>(true);
+    if (!button) return "no button";
+    return button->cta ? "pulsing" : "still";
+}
+
+// A paid hint charges the ladder's price once and pulses the first wrong tile; switching it off
+// stops the pulse, and on again in the same level is free.
+TEST(HintsPlay, APaidHintChargesOnceAndPulsesTheNextWrongTile) {
+    const GameRun run =
+        PlayGame("paid",
+                 "wait-idle\nprobe before\nprobe tile-before\n"
+                 "tap-object HintsButton\nwait-idle\nprobe on\nprobe coins-on\nprobe tile-on\n"
+                 "tap-object HintsButton\nwait-idle\nprobe off\nprobe tile-off\n"
+                 "tap-object HintsButton\nwait-idle\nprobe again\nprobe coins-again\n"
+                 "probe tile-again\nquit\n",
+                 {{"before", ButtonState},
+                  {"tile-before", HintedTile},
+                  {"on", ButtonState},
+                  {"coins-on", Coins},
+                  {"tile-on", HintedTile},
+                  {"off", ButtonState},
+                  {"tile-off", HintedTile},
+                  {"again", ButtonState},
+                  {"coins-again", Coins},
+                  {"tile-again", HintedTile}},
+                 kAfterTutorial);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    ASSERT_NE(run.log.find("Loading level 1-9"), std::string::npos) << run.log;
+    EXPECT_EQ(run.probes.at("before"), "Hint 100");
+    EXPECT_EQ(run.probes.at("tile-before"), "none");
+    EXPECT_EQ(run.probes.at("on"), "Hint on");
+    EXPECT_EQ(run.probes.at("coins-on"), "400");
+    EXPECT_EQ(run.probes.at("tile-on"), "first wrong");
+    EXPECT_EQ(run.probes.at("off"), "Hint");
+    EXPECT_EQ(run.probes.at("tile-off"), "none");
+    EXPECT_EQ(run.probes.at("again"), "Hint on");
+    EXPECT_EQ(run.probes.at("coins-again"), "400");
+    EXPECT_EQ(run.probes.at("tile-again"), "first wrong");
+}
+
+// Restarting keeps the hint on, shown again in the fresh scene and not charged again; the next
+// level starts with it off and shows the ladder's next price.
+TEST(HintsPlay, ARestartKeepsTheHintAndTheNextLevelTurnsItOff) {
+    // What the restart button does.
+    auto restart = [](Application&, GamePlatform& platform) {
+        platform.navigation.injector()->Get<RestartGameplaySignal>().Dispatch();
+        return "";
+    };
+    const GameRun run = PlayGame("restart",
+                                 "wait-idle\ntap-object HintsButton\nwait-idle\nprobe restart\nwait-idle\n"
+                                 "probe restarted\nprobe tile-restarted\nprobe coins-restarted\n"
+                                 "solve-level\nwait-idle\nprobe coins-won\n"
+                                 "tap-object ContinueVariant/Continue\nwait-idle\n"
+                                 "probe next\nprobe tile-next\nprobe coins-next\nquit\n",
+                                 {{"restart", restart},
+                                  {"restarted", ButtonState},
+                                  {"tile-restarted", HintedTile},
+                                  {"coins-restarted", Coins},
+                                  {"coins-won", Coins},
+                                  {"next", ButtonState},
+                                  {"tile-next", HintedTile},
+                                  {"coins-next", Coins}},
+                                 kAfterTutorial);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    EXPECT_EQ(run.probes.at("restarted"), "Hint on");
+    EXPECT_EQ(run.probes.at("tile-restarted"), "first wrong");
+    EXPECT_EQ(run.probes.at("coins-restarted"), "400");
+    ASSERT_NE(run.log.find("Loading level 1-10"), std::string::npos) << run.log;
+    EXPECT_EQ(run.probes.at("next"), "Hint 150");
+    EXPECT_EQ(run.probes.at("tile-next"), "none");
+    EXPECT_EQ(run.probes.at("coins-next"), run.probes.at("coins-won"));
+}
+
+// Too little currency opens the not-enough-currency window, charges nothing and leaves the hint
+// off at its price.
+TEST(HintsPlay, TooLittleCurrencyOpensTheNoCurrencyWindow) {
+    auto window = [](Application& app, GamePlatform&) {
+        return DrawnEntry(app, "/NoCurrencyWindow") ? "shown" : "hidden";
+    };
+    const GameRun run =
+        PlayGame("poor",
+                 "wait-idle\ntap-object HintsButton\nwait-idle\nprobe window\nprobe coins\n"
+                 "probe tile\ntap-object NoCurrencyWindow/Close\nwait-idle\nprobe button\nquit\n",
+                 {{"window", window}, {"coins", Coins}, {"tile", HintedTile}, {"button", ButtonState}},
+                 {kAfterTutorial.levelsDone, 99});
+    ASSERT_EQ(run.exit, 0) << run.log;
+    EXPECT_EQ(run.probes.at("window"), "shown");
+    EXPECT_EQ(run.probes.at("coins"), "99");
+    EXPECT_EQ(run.probes.at("tile"), "none");
+    EXPECT_EQ(run.probes.at("button"), "Hint 100");
+}
+
+// Tutorial levels show their own hint, in white, and no hint button; a paid hint switched off as
+// the player opens a tutorial level leaves that level's hint on.
+TEST(HintsPlay, TutorialLevelsHideTheButtonAndKeepTheirOwnHint) {
+    const GameRun first = PlayGame("tutorial", "wait-idle\nprobe button\nprobe tile\nquit\n",
+                                   {{"button", ButtonState}, {"tile", HintedTile}}, {0, 500});
+    ASSERT_EQ(first.exit, 0) << first.log;
+    EXPECT_EQ(first.probes.at("button"), "hidden");
+    EXPECT_EQ(first.probes.at("tile"), "first wrong");
+
+    const GameRun back = PlayGame("back-to-tutorial",
+                                  "wait-idle\ntap-object HintsButton\nwait-idle\n"
+                                  "tap-object Toggle.LevelPacks\nwait-idle\ntap-pack 0\nwait-idle\n"
+                                  "tap-level 0\nwait-idle\nprobe button\nprobe tile\nquit\n",
+                                  {{"button", ButtonState}, {"tile", HintedTile}}, kAfterTutorial);
+    ASSERT_EQ(back.exit, 0) << back.log;
+    ASSERT_NE(back.log.find("Loading level 1-1"), std::string::npos) << back.log;
+    EXPECT_EQ(back.probes.at("button"), "hidden");
+    EXPECT_EQ(back.probes.at("tile"), "first wrong");
+}
+
+std::string RimColour(Application& app, GamePlatform&) {
+    auto rim = DrawnEntry(app, "/HintsButton");
+    auto plate = DrawnEntry(app, "HintsButton/Plate");
+    if (!rim || !plate) return "not drawn";
+    return rim->color == plate->color ? "plate" : "lit";
+}
+
+// In the gameplay tab without a hint the button pulses after 15 s on the game's clock; a hint
+// stops it at once, and so does another tab, whose time does not count.
+TEST(HintsPlay, TheButtonCallsForAHintAfterFifteenSeconds) {
+    const GameRun run = PlayGame("cta",
+                                 "wait-idle\nwait-seconds 14\nprobe early\nwait-seconds 1.5\nprobe late\n"
+                                 "probe rim-a\nwait-seconds 0.25\nprobe rim-b\n"
+                                 "tap-object HintsButton\nwait 2\nprobe on\n"
+                                 "tap-object HintsButton\nwait-seconds 14\nprobe off-early\n"
+                                 "tap-object Toggle.LevelPacks\nwait-idle\nwait-seconds 16\nprobe packs\n"
+                                 "tap-object Toggle.Gameplay\nwait-idle\nwait-seconds 14\nprobe back-early\n"
+                                 "wait-seconds 1.5\nprobe back-late\nquit\n",
+                                 {{"early", Pulse},
+                                  {"late", Pulse},
+                                  {"rim-a", RimColour},
+                                  {"rim-b", RimColour},
+                                  {"on", Pulse},
+                                  {"off-early", Pulse},
+                                  {"packs", Pulse},
+                                  {"back-early", Pulse},
+                                  {"back-late", Pulse}},
+                                 kAfterTutorial);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    EXPECT_EQ(run.probes.at("early"), "still");
+    EXPECT_EQ(run.probes.at("late"), "pulsing");
+    // Two moments a quarter of a pulse apart: the rim is lit in at least one.
+    EXPECT_TRUE(run.probes.at("rim-a") == "lit" || run.probes.at("rim-b") == "lit")
+        << run.probes.at("rim-a") << " " << run.probes.at("rim-b");
+    EXPECT_EQ(run.probes.at("on"), "still");
+    EXPECT_EQ(run.probes.at("off-early"), "still");
+    EXPECT_EQ(run.probes.at("packs"), "still");
+    EXPECT_EQ(run.probes.at("back-early"), "still");
+    EXPECT_EQ(run.probes.at("back-late"), "pulsing");
+}
+
+}  // namespace
+}  // namespace vora
