@@ -187,6 +187,38 @@ TEST(HintsPlay, APaidHintChargesOnceAndPulsesTheNextWrongTile) {
     EXPECT_EQ(run.probes.at("tile-again"), "first wrong");
 }
 
+std::string HintedId(Application& app, GamePlatform&) {
+    auto* level = app.GetEngine().Scenes().FindObjectOfType<LevelView>();
+    return level && level->hintTile ? std::to_string(level->hintTile->id) : "none";
+}
+
+// After every move the pulse is on the first wrong tile: turning the hinted tile right moves it on.
+TEST(HintsPlay, ThePulseMovesOnWhenTheHintedTileIsTurnedRight) {
+    const GameRun first =
+        PlayGame("follow-id", "wait-idle\ntap-object HintsButton\nwait-idle\nprobe id\nquit\n",
+                 {{"id", HintedId}}, kAfterTutorial);
+    ASSERT_EQ(first.exit, 0) << first.log;
+    const std::string id = first.probes.at("id");
+    ASSERT_NE(id, "none");
+    std::string script = "wait-idle\ntap-object HintsButton\nwait-idle\n";
+    std::map<std::string, Probe> probes;
+    for (int turn = 1; turn <= 3; ++turn) {
+        const std::string n = std::to_string(turn);
+        script += "tap-tile " + id + "\nwait-idle\nprobe tile-" + n + "\nprobe id-" + n + "\n";
+        probes["tile-" + n] = HintedTile;
+        probes["id-" + n] = HintedId;
+    }
+    const GameRun run = PlayGame("follow", script + "quit\n", probes, kAfterTutorial);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    bool movedOn = false;
+    for (int turn = 1; turn <= 3; ++turn) {
+        const std::string n = std::to_string(turn);
+        EXPECT_EQ(run.probes.at("tile-" + n), "first wrong") << "after turn " << n;
+        movedOn = movedOn || run.probes.at("id-" + n) != id;
+    }
+    EXPECT_TRUE(movedOn) << "the pulse stayed on tile " << id;
+}
+
 // Restarting keeps the hint on, shown again in the fresh scene and not charged again; the next
 // level starts with it off and shows the ladder's next price.
 TEST(HintsPlay, ARestartKeepsTheHintAndTheNextLevelTurnsItOff) {
