@@ -493,5 +493,29 @@ TEST(ScreensPlay, LevelButtonsShowStarsTheLoadedLevelAndRefuseLockedLevels) {
     EXPECT_EQ(run.log.find("Loading level 1-13"), std::string::npos) << "a locked level does not load";
 }
 
+// The hint button sits between the board's area and the bottom bar at any size, and its texts read
+// on its plate (its call to action lights the rim around the plate, never the plate).
+TEST(ScreensPlay, TheHintButtonSitsUnderTheBoardAndReadsOnItsPlate) {
+    for (const std::string size : {"540x960", "1080x1920", "720x1280"}) {
+        SCOPED_TRACE(size);
+        const GameRun run =
+            PlayGame(Game("hint_button_" + size, "wait-idle\ndump rest\nquit\n", SaveWith(8), size));
+        ASSERT_EQ(run.exit, 0) << run.log;
+        ASSERT_EQ(run.dumps.size(), 1u) << run.log;
+        for (const auto& [name, dump] : run.dumps) {
+            const Json* button = Find(dump, "/HintsButton");
+            const Json* board = Find(dump, "/GameplaySafeArea");
+            const Json* bar = Find(dump, "/Bars/BottomBar");
+            ASSERT_TRUE(button && board && bar);
+            EXPECT_GE(BoxOf(*button).y, BoxOf(*board).Bottom()) << "the button overlaps the board";
+            EXPECT_LE(BoxOf(*button).Bottom(), BoxOf(*bar).y) << "the button overlaps the tab bar";
+            const Json* price = Find(dump, "HintsButton/Plate/Price/Amount");
+            ASSERT_NE(price, nullptr);
+            EXPECT_EQ((*price)["text"], "100");
+            EXPECT_EQ(Join(ContrastFailures(dump, "/HintsButton/", 3.0f)), "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vora
