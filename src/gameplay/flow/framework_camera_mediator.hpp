@@ -16,8 +16,9 @@ public:
     void OnRegister() override {
         view->SetBackgroundColor(view->startColor, 0.0f);
         connections += tabShowing->AddListener([this](TabType tab) {
-            view->SetBackgroundColor(tab == TabType::Gameplay ? FrameworkCamera::kGameplayColor : view->startColor,
-                                     FrameworkCamera::kColorSeconds);
+            view->SetBackgroundColor(
+                tab == TabType::Gameplay ? FrameworkCamera::kGameplayColor : view->startColor,
+                FrameworkCamera::kColorSeconds);
         });
     }
     void OnRemove() override { connections.Clear(); }
