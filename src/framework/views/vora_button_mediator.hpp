@@ -33,6 +33,7 @@ public:
         VoraMediator<T>::Inject(visitor);
         Injector* injector = nullptr;
         visitor(injector);
+        // The gallery's context has no sounds.
         feedback = injector ? injector->TryGet<IButtonFeedback>() : nullptr;
         if (!feedback) feedback = &NullButtonFeedback::Shared();
     }
