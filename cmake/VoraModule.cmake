@@ -16,9 +16,11 @@ function(vora_module NAME DIR)
   endif()
 endfunction()
 
-# One GoogleTest executable per test folder.
+# One GoogleTest executable per test folder. WINDOW_TESTS (a gtest filter) names the tests that
+# open a real window: they leave the per-test list and run together as NAME.window on a virtual X
+# server (xvfb-run), one such server at a time.
 function(vora_tests NAME DIR)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "WINDOW_TESTS" "DEPS" ${ARGN})
   if(NOT IS_ABSOLUTE "${DIR}")
     set(DIR "${CMAKE_SOURCE_DIR}/${DIR}")
   endif()
@@ -31,8 +33,25 @@ function(vora_tests NAME DIR)
   target_include_directories(test_${NAME} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_compile_definitions(test_${NAME} PRIVATE VORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              VORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(test_${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  set(filter "")
+  if(T_WINDOW_TESTS)
+    set(filter TEST_FILTER "-${T_WINDOW_TESTS}")
+  endif()
+  gtest_discover_tests(test_${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${filter}
                        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT 120)
+  if(T_WINDOW_TESTS)
+    # Without xvfb-run the tests look for a display of their own: they skip without one, and fail
+    # on CI (CI=true).
+    find_program(VORA_XVFB_RUN xvfb-run)
+    set(launcher "")
+    if(VORA_XVFB_RUN)
+      # -noreset: a test that checks for a display and lets go must not reset the server under the next.
+      set(launcher "${VORA_XVFB_RUN}" -a -s "-screen 0 1280x1280x24 -noreset")
+    endif()
+    add_test(NAME ${NAME}.window COMMAND ${launcher} $<TARGET_FILE:test_${NAME}> "--gtest_filter=${T_WINDOW_TESTS}")
+    set_tests_properties(${NAME}.window PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy"
+                         TIMEOUT 120 LABELS window RESOURCE_LOCK xvfb SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  endif()
 endfunction()
 
 # One Google Benchmark executable per bench folder.

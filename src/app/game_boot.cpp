@@ -66,9 +66,9 @@ void InstallGame(Application& app, GamePlatform& platform) {
             return ILocalClock::MillisSince1970(SystemLocalClock().NowFileTime());
         };
         RegisterGameScriptCommands(a.ScriptCommands(), [&platform] {
+            // No context before the main scene, nor in the gallery or the editor.
             Injector* injector = platform.navigation.injector();
-            auto* model = injector ? injector->TryGet<framework::GameplayModel>() : nullptr;
-            return model ? model->LoadsRunning() : 0;
+            return injector ? injector->Get<framework::GameplayModel>().LoadsRunning() : 0;
         });
         platform.sounds = std::make_unique<GameSounds>(a.Audio());
         platform.puzzleSounds = std::make_unique<PuzzleSounds::Scope>(*platform.sounds);

@@ -6,9 +6,11 @@
 #include "economy/hints/hints_button_template.hpp"
 #include "economy/result/result_window_template.hpp"
 #include "engine/platform/preferences_store.hpp"
+#include "engine/scene/camera.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "gameplay/controller/gameplay_scene.hpp"
 #include "gameplay/controller/gameplay_tutorial_text.hpp"
+#include "gameplay/flow/framework_camera.hpp"
 #include "gameplay/flow/gameplay_safe_area.hpp"
 #include "gameplay/flow/gameplay_view.hpp"
 #include "progression/packs/level_packs_config.hpp"
@@ -62,13 +64,23 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
             RegisterGameplayScene(scenes, settings);
         });
 
+    // The main camera clears the screen behind the canvases in the screens' shade; the gameplay tab
+    // darkens it while it is shown.
+    MainScreensOptions options;
+    auto& cameraObject = scenes.CreateObject("Main Camera");
+    cameraObject.MarkSurviveSceneLoads();
+    auto& camera = cameraObject.AddComponent<Camera>();
+    // Only the main scene's own renderers: the level is drawn by the gameplay scene's camera.
+    camera.sceneFilter = CameraSceneFilter::OwnScene;
+    camera.backgroundColor = options.panels.screen;
+    cameraObject.AddComponent<FrameworkCamera>();
+
     // One sprite source for every screen and window; a missing sprite leaves a plain shape.
     const UiSprites sprites(
         [&platform](const std::string& name, int pixels) { return platform.SpriteTexture(name, pixels); });
 
     SceneObject& screensCanvas = MakeRootCanvas(
         scenes, "MainCanvas", {.sortingOrder = kScreensSortingOrder, .surviveSceneLoads = true});
-    MainScreensOptions options;
     options.sprites = sprites;
     options.overlaySortingOrder = kOverlaySortingOrder;
     MainScreens screens = BuildMainScreens(screensCanvas, options);

@@ -3,6 +3,7 @@
 // "probe NAME" script line records what the test wants to know at that moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/scene/ui_dump.hpp"
 #include "gameplay/controller/gameplay_controller.hpp"
+#include "gameplay/flow/framework_camera.hpp"
 #include "gameplay/flow/gameplay_camera.hpp"
 #include "gameplay/flow/gameplay_view.hpp"
 #include "gameplay/views/destination_tile_view.hpp"
@@ -34,6 +36,7 @@
 #include "gameplay/views/source_tile_view.hpp"
 #include "gameplay/views/tile_view.hpp"
 #include "support/run_process.hpp"
+#include "ui/kit/panel_palette.hpp"
 
 namespace vora {
 namespace {
@@ -122,6 +125,62 @@ TEST(GameWiring, TheGameplayCameraDrawsOnlyOnTheGameplayTab) {
     EXPECT_EQ(run.probes.at("camera-gameplay"), "drawing");
     EXPECT_EQ(run.probes.at("camera-packs"), "off");
     EXPECT_EQ(run.probes.at("camera-back"), "drawing");
+}
+
+// "r,g,b" of the main camera's background.
+std::string MainCameraColor(Engine& engine) {
+    auto* camera = engine.Scenes().FindObjectOfType<FrameworkCamera>();
+    if (!camera) return "none";
+    const Color c = camera->BackgroundColor();
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+Color ParseColor(const std::string& text) {
+    int r = -1, g = -1, b = -1;
+    std::sscanf(text.c_str(), "%d,%d,%d", &r, &g, &b);
+    return Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
+                 255};
+}
+
+// Strictly between `from` and `to` in every channel that differs.
+bool Between(Color value, Color from, Color to) {
+    auto inside = [](int v, int a, int b) {
+        return a == b ? v == a : (v > std::min(a, b) && v < std::max(a, b));
+    };
+    return inside(value.r, from.r, to.r) && inside(value.g, from.g, to.g) && inside(value.b, from.b, to.b);
+}
+
+// The main camera is black behind the gameplay tab and in the screens' shade behind the others; a
+// switch fades it over 0.2 s, and a switch back halfway turns the fade round.
+TEST(GameWiring, TheMainCameraDarkensOnTheGameplayTab) {
+    const Probe color = OnEngine(MainCameraColor);
+    const GameRun run = PlayGame("main_camera",
+                                 "wait-idle\nprobe gameplay\n"
+                                 "tap-object Toggle.LevelPacks\nwait-seconds 0.1\nprobe to-packs\n"
+                                 "wait-seconds 0.15\nprobe packs\nwait-idle\n"
+                                 "tap-object Toggle.Gameplay\nwait-seconds 0.1\nprobe to-gameplay\n"
+                                 "wait-idle\nprobe back\n"
+                                 "tap-object Toggle.LevelPacks\nwait 2\nprobe turn\n"
+                                 "tap-object Toggle.Gameplay\nwait-idle\nprobe turned\nquit\n",
+                                 {{"gameplay", color},
+                                  {"to-packs", color},
+                                  {"packs", color},
+                                  {"to-gameplay", color},
+                                  {"back", color},
+                                  {"turn", color},
+                                  {"turned", color}});
+    ASSERT_EQ(run.exit, 0) << run.log;
+    const Color shade = PanelPalette::Game().screen;
+    const Color black = Color::Black();
+    EXPECT_EQ(ParseColor(run.probes.at("gameplay")), black);
+    EXPECT_TRUE(Between(ParseColor(run.probes.at("to-packs")), black, shade)) << run.probes.at("to-packs");
+    EXPECT_EQ(ParseColor(run.probes.at("packs")), shade);
+    EXPECT_TRUE(Between(ParseColor(run.probes.at("to-gameplay")), shade, black))
+        << run.probes.at("to-gameplay");
+    EXPECT_EQ(ParseColor(run.probes.at("back")), black);
+    // Turned round on its way to the shade, it ends black again.
+    EXPECT_TRUE(Between(ParseColor(run.probes.at("turn")), black, shade)) << run.probes.at("turn");
+    EXPECT_EQ(ParseColor(run.probes.at("turned")), black);
 }
 
 // A save with the first `done` levels of pack 1 won without stars.

@@ -49,7 +49,7 @@ public:
     float compactCurrencyTop = 0.0f;
     /// Seconds before the buttons appear when a spin is offered (time to notice the offer).
     float continueButtonDelay = 3.0f;
-    /// The window's clips; silent when the container has none.
+    /// The window's clips, bound by the game's platform; silent when no context injected the window.
     IResultSounds* sounds = nullptr;
     int stars = 0;
     int totalStars = 0;
@@ -58,7 +58,7 @@ public:
     void Inject(Visitor& visitor) {
         Injector* injector = nullptr;
         visitor(injector);
-        sounds = injector ? injector->TryGet<IResultSounds>() : nullptr;
+        sounds = injector ? &injector->Get<IResultSounds>() : nullptr;
     }
 
     /// Sets the window up for a result (see the class comment).

@@ -5,8 +5,11 @@
 //
 //   int main(int argc, char** argv) {
 //       vora::Application app(vora::ApplicationOptions::Parse(argc, argv, {}, identity));
-//       app.OnStart([](vora::Application& a) { a.GetEngine().Scenes().RegisterScene("Boot", BuildBoot); ...
-//       }); return app.Run();
+//       app.OnStart([](vora::Application& a) {
+//           a.GetEngine().Scenes().RegisterScene("Boot", [](vora::SceneManager& scenes) { ... });
+//           a.GetEngine().Scenes().LoadSceneAsync("Boot");
+//       });
+//       return app.Run();
 //   }
 //
 // Every frame: Input phase - SDL events, then the input script, then the input system

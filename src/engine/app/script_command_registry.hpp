@@ -4,7 +4,9 @@
 //
 //   registry.Register("wait-idle", [](const ScriptLine& line) {
 //       line.ExpectArgs(0);
-//       return ScriptStep([](ScriptContext&) { return Idle() ? StepResult::Done : StepResult::Running; });
+//       return ScriptStep([](ScriptContext& context) {
+//           return LevelAnimating(context.GetEngine()) ? StepResult::Running : StepResult::Done;
+//       });
 //   });
 #include <functional>
 #include <map>

@@ -4,11 +4,11 @@
 //
 // C++ has no reflection, so an injectable class lists its injected members once:
 //
-//   class SaveCommand : public Command {
+//   class LoadGameplayCommand : public VoraCommand {
 //   public:
-//       LevelPacksModel* model = nullptr;   // pointer: the container's instance
-//       Tuple<int, int> level;              // value: the signal's payload of that type
-//       VORA_INJECT(model, level)
+//       Tuple<int, int> level{-1, -1};                      // value: the signal's payload of that type
+//       framework::GameplayModel* gameplayModel = nullptr;  // pointer: the container's instance
+//       VORA_INJECT(level, gameplayModel)
 //   };
 //
 // A member is filled from the values supplied with the injection first (signal

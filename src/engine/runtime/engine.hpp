@@ -5,7 +5,7 @@
 //
 //   ManualClock clock;
 //   Engine engine(clock);
-//   engine.Scenes().RegisterScene("Boot", BuildBoot);
+//   engine.Scenes().RegisterScene("Boot", [](SceneManager& scenes) { scenes.CreateObject("Boot"); });
 //   engine.Scenes().LoadSceneAsync("Boot");
 //   engine.Loop().Run();
 #include <memory>

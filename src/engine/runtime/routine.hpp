@@ -16,8 +16,8 @@
 //                                polled in the Routines phase of every later frame.
 //   EndOfFrame()                 EndOfFrame phase of this frame; when awaited in or after
 //                                this frame's EndOfFrame phase, that of the next frame.
-//   co_await OtherRoutine()      Runs the other routine as a sub-routine; resumes right
-//                                where and when the sub-routine finishes.
+//   co_await Run(sequence)       Runs another Routine (here AnimationSequencer's Run) as a
+//                                sub-routine; resumes right where and when it finishes.
 // Destroying or stopping the owner destroys the coroutine frames (including
 // sub-routines) at their suspension points. Lambda coroutines must not capture
 // by reference anything that dies before the routine: the frame keeps only the

@@ -55,6 +55,7 @@ public:
     void Inject(Visitor& visitor) {
         Injector* injector = nullptr;
         visitor(injector);
+        // Bound by UIModule; contexts without it (tests of single screens) keep baseColor.
         colorConfig = injector ? injector->TryGet<IButtonPalette>() : nullptr;
     }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The mediator base of buttons: a click first runs the mediator's OnClick, then its click
 // feedback (PlayClickSFX). A mediator overrides PlayClickSFX with an empty body to make its
-// button silent.
+// button silent. Shortened from the result window's restart button:
 //
-//   class PlayMediator : public VoraButtonMediator<PlayButton> {
+//   class ResultRestartButtonMediator : public VoraButtonMediator<ResultRestartButton> {
 //   public:
-//       LoadGameplaySignal* loadGameplay = nullptr;
-//       VORA_INJECT_DERIVED(VoraButtonMediator<PlayButton>, loadGameplay)
-//       void OnClick() override { loadGameplay->Dispatch(level); }
+//       RestartGameplaySignal* restartGameplay = nullptr;
+//       VORA_INJECT_DERIVED(VoraButtonMediator<ResultRestartButton>, restartGameplay)
+//       void OnClick() override { restartGameplay->Dispatch(); }
 //   };
 #include <type_traits>
 
@@ -33,6 +33,7 @@ public:
         VoraMediator<T>::Inject(visitor);
         Injector* injector = nullptr;
         visitor(injector);
+        // The gallery's context has no sounds.
         feedback = injector ? injector->TryGet<IButtonFeedback>() : nullptr;
         if (!feedback) feedback = &NullButtonFeedback::Shared();
     }

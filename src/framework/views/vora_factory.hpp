@@ -3,10 +3,10 @@
 // builder that makes one new instance under the given parent (this engine has no object
 // copies); pooled instances wait as children of the factory's object, oldest first out.
 //
-//   auto& factory = object.AddComponent<VoraFactory<CellView>>(
-//       [](SceneObject& parent) -> CellView& { return MakeCell(parent); }, true, 3);
-//   CellView& cell = factory.GetInstance();
-//   factory.ReleaseInstance(cell);
+//   auto& factory = object.AddComponent<VoraFactory<LevelButton>>(
+//       [sprites](SceneObject& at) -> LevelButton& { return BuildLevelButton(at, sprites); }, true, 3);
+//   LevelButton& button = factory.GetInstance();
+//   factory.ReleaseInstance(button);
 #include <deque>
 #include <functional>
 #include <type_traits>

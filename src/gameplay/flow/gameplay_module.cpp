@@ -1,6 +1,7 @@
 #include "gameplay/flow/gameplay_module.hpp"
 
 #include "gameplay/flow/continue_gameplay_command.hpp"
+#include "gameplay/flow/framework_camera_mediator.hpp"
 #include "gameplay/flow/gameplay_flow_hooks.hpp"
 #include "gameplay/flow/gameplay_mediator.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
@@ -30,6 +31,7 @@ void GameplayModule::MapBindings() {
     BindSignalToCommand<LoadGameplaySignal, LoadGameplayCommand>();
     BindSignalToCommand<GameplayWonSignal, SaveLevelCompletedCommand>();
 
+    mediationBinder->Bind<FrameworkCamera>().To<FrameworkCameraMediator>();
     mediationBinder->Bind<GameplayView>().To<GameplayMediator>();
 }
 

@@ -40,8 +40,7 @@ void LevelPacksModule::MapBindings() {
 }
 
 void LevelPacksModule::Initialize() {
-    const Resources* bound = injectionBinder->TryGet<Resources>();
-    GetInstance<LevelPacksConfig>().Load(bound ? *bound : Resources{});
+    GetInstance<LevelPacksConfig>().Load(GetInstance<Resources>());
     injectionBinder->InjectInto(GetInstance<LevelPacksModel>());
 }
 

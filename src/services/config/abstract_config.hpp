@@ -6,11 +6,11 @@
 // C++ has no reflection, so a config class lists its serialized fields once with
 // VORA_CONFIG, which also gives it its class name and JSON mapping:
 //
-//   class SpinConfig : public AbstractConfig {
+//   class EconomyConfig : public AbstractConfig {
 //   public:
-//       int price = 50;
-//       std::vector<int> prizes;
-//       VORA_CONFIG(SpinConfig, price, prizes)
+//       int rewardedCurrencyAmount = 0;
+//       std::vector<int> hintPrices;
+//       VORA_CONFIG(EconomyConfig, rewardedCurrencyAmount, hintPrices)
 //   };
 //
 // and its feature registers it in its module's MapBindings (see ConfigRegistry).
@@ -40,7 +40,7 @@ public:
     /// Key of the asset in the remote service; the class name unless authored otherwise.
     const std::string& ConfigID() const { return configID; }
 
-    /// The class name given to VORA_CONFIG ("SpinConfig").
+    /// The class name given to VORA_CONFIG ("EconomyConfig").
     virtual const char* ClassName() const = 0;
     /// Every serialized field as JSON, base fields first.
     virtual Json WriteJson() const = 0;

@@ -18,6 +18,7 @@ namespace vora {
 namespace {
 
 bool DependenciesUsable(Injector& injector) {
+    // A platform may lend a check of what the remote service needs; without one it is usable.
     RemoteConfigDependencyCheck* check = injector.TryGet<RemoteConfigDependencyCheck>();
     return !check || check->Check();
 }
@@ -29,6 +30,7 @@ void ConfigModule::MapBindings() {
     if (!injectionBinder->IsBound<ConfigRegistry>()) injectionBinder->Bind<ConfigRegistry>().ToSingleton();
     injectionBinder->Bind<ConfigModel>().ToSingleton();
 
+    // Bound only when the game is given an endpoint; without one the configs stay local.
     const RemoteConfigSettings* found = injectionBinder->TryGet<RemoteConfigSettings>();
     const RemoteConfigSettings settings = found ? *found : RemoteConfigSettings{};
     bool useRemote = !settings.endpoint.empty() && DependenciesUsable(*injectionBinder);
@@ -40,7 +42,7 @@ void ConfigModule::MapBindings() {
     }
     if (useRemote) {
         injectionBinder->Bind<IRemoteConfigService>().ToValue(
-            std::make_unique<RemoteConfigService>(settings, injectionBinder->TryGet<PreferencesStore>()));
+            std::make_unique<RemoteConfigService>(settings, &GetInstance<PreferencesStore>()));
     } else {
         injectionBinder->Bind<IRemoteConfigService>().To<NullRemoteConfigService>().ToSingleton();
     }
@@ -49,7 +51,7 @@ void ConfigModule::MapBindings() {
 
 void ConfigModule::Initialize() {
     ConfigModel& model = GetInstance<ConfigModel>();
-    if (const Resources* resources = injectionBinder->TryGet<Resources>()) model.SetResources(*resources);
+    model.SetResources(GetInstance<Resources>());
     model.Init();
     ConfigRegistry& registry = GetInstance<ConfigRegistry>();
     for (AbstractConfig* config : model.GetAllConfigs()) {

@@ -2,7 +2,7 @@
 // The config classes of the game. Each feature registers its config class in its
 // module's MapBindings, one line, before the config model loads the assets:
 //
-//   GetInstance<ConfigRegistry>().Register<SpinConfig>();
+//   GetInstance<ConfigRegistry>().Register<EconomyConfig>();
 #include <functional>
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 // The endpoint answers GET with status 200 and a JSON object whose members are the
 // keys and whose values are strings (a config's value is its JSON text):
 //
-//   { "SpinConfig": "{\"price\": 40}", "ABGroup": "B" }
+//   { "EconomyConfig": "{\"rewardedCurrencyAmount\": 40}", "ABGroup": "B" }
 //
 // The object is the complete set of remote values: activating it replaces the set
 // before, so a key left out falls back to its default. An answer that is not such an

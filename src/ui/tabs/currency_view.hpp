@@ -26,7 +26,7 @@ public:
     bool gameplay = false;
     /// False for a second counter of the same balance, so one change sounds once.
     bool playsSounds = true;
-    /// Optional services; silent stand-ins when the container has none.
+    /// The game's sounds and haptics, bound by its platform; silent when no context injected the view.
     ICurrencySounds* sounds = nullptr;
     IButtonFeedback* haptics = nullptr;
 
@@ -35,8 +35,8 @@ public:
         VoraButton::Inject(visitor);
         Injector* injector = nullptr;
         visitor(injector);
-        sounds = injector ? injector->TryGet<ICurrencySounds>() : nullptr;
-        haptics = injector ? injector->TryGet<IButtonFeedback>() : nullptr;
+        sounds = injector ? &injector->Get<ICurrencySounds>() : nullptr;
+        haptics = injector ? &injector->Get<IButtonFeedback>() : nullptr;
     }
 
     /// The value on display.

@@ -81,11 +81,12 @@ TabView& BuildScreen(SceneObject& strip, int index, TabType tab, const MainScree
     screen.AddComponent<Canvas>();
     // A canvas of its own needs its own raycaster, or nothing on the screen takes a touch.
     screen.AddComponent<GraphicRaycaster>();
-    AddPanel(screen, options.panels.screen);
+    const bool gameplay = tab == TabType::Gameplay;
+    // Behind the level's picture the gameplay screen shows what the main camera cleared the screen to.
+    AddPanel(screen, gameplay ? Color::Transparent() : options.panels.screen);
     SceneObject& safe = AddStretched(screen, "SafeArea").Object();
     safe.AddComponent<SafeArea>();
     // Between the bars; the gameplay screen has no top bar and a compact bottom bar.
-    const bool gameplay = tab == TabType::Gameplay;
     SceneObject& content = AddRect(safe, "Content", {0, 0}, {1, 1},
                                    {0, gameplay ? BottomBar::kGameplayHeight : BottomBar::kMenuHeight},
                                    {0, gameplay ? 0.0f : -kTopBarHeight})

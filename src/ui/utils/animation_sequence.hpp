@@ -3,7 +3,7 @@
 // view. A sequence is itself an animation, so sequences nest:
 //
 //   auto tile = std::make_shared<AnimationSequence>(&tileView);
-//   tile->Add(std::make_shared<RotateTile>()).Add(std::make_shared<DelayAnimation>(0.1f));
+//   tile->Add(std::make_shared<RotationAnimation>(90.0f)).Add(std::make_shared<DelayAnimation>(0.1f));
 //   auto all = std::make_shared<AnimationSequence>(true);
 //   all->Add(tile);
 //   AnimationSequencer::Instance()->RunSequence(all);

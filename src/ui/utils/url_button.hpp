@@ -19,7 +19,7 @@ public:
         VoraButton::Inject(visitor);
         Injector* injector = nullptr;
         visitor(injector);
-        if (!linkOpener && injector) linkOpener = injector->TryGet<LinkOpener>();
+        if (!linkOpener && injector) linkOpener = &injector->Get<LinkOpener>();
     }
 
     const std::string& Url() const { return url_; }

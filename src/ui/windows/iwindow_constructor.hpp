@@ -2,13 +2,13 @@
 // Fills a newly made window with its data. A constructor class carries the data in fields set by
 // its own constructor, lists injected models with VORA_INJECT and gets them before Construct:
 //
-//   class SpinWindowConstructor : public IWindowConstructor<SpinWindow> {
+//   class ResultWindowConstructor : public IWindowConstructor<ResultWindow> {
 //   public:
-//       explicit SpinWindowConstructor(bool daily = false) : daily(daily) {}
-//       bool daily;
-//       SpinModel* spinModel = nullptr;
-//       VORA_INJECT(spinModel)
-//       void Construct(SpinWindow& window) override { window.Setup(*spinModel, daily); }
+//       explicit ResultWindowConstructor(const GameplayWinData& winData) : winData(winData) {}
+//       GameplayWinData winData;
+//       LevelPacksModel* levelPacksModel = nullptr;
+//       VORA_INJECT(levelPacksModel)
+//       void Construct(ResultWindow& window) override { window.SetWinData(winData); ... }
 //   };
 #include "engine/di/injector.hpp"
 

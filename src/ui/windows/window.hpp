@@ -3,14 +3,12 @@
 // hidden through the WindowModel. A window is a mediated view: the factory registers each new
 // window with the context, so its mediator starts with it.
 //
-// A window class picks its animation by overriding GetAnimation:
+// A window class picks its animation by overriding GetAnimation (DefaultWindowAnimation when it
+// does not); one that fades in and out instead:
 //
-//   class LoaderWindow : public Window {
-//   protected:
-//       std::unique_ptr<IWindowAnimation> GetAnimation() override {
-//           return std::make_unique<FadeWindowAnimation>(GetCanvasGroup(), Tweens(), LifeWatch());
-//       }
-//   };
+//   std::unique_ptr<IWindowAnimation> GetAnimation() override {
+//       return std::make_unique<FadeWindowAnimation>(GetCanvasGroup(), Tweens(), LifeWatch());
+//   }
 #include <memory>
 
 #include "engine/di/mediation_binder.hpp"

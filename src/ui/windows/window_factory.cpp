@@ -42,10 +42,12 @@ Window* WindowFactory::Instantiate(std::type_index type, const std::string& type
     }
     SceneObject* layer = windowModel ? windowModel->WindowsParent() : nullptr;
     Window& window = found->second.Instantiate(Scenes(), layer);
-    if (MediationBinder* binder = injector ? injector->TryGet<MediationBinder>() : nullptr) {
-        found->second.Register(*binder, window);
-        window.RegisteredWith(*binder);
-        RegisterCloseButtons(*binder, window.Object());
+    // Every context binds its mediation binder; a factory no context injected makes bare windows.
+    if (injector) {
+        MediationBinder& binder = injector->Get<MediationBinder>();
+        found->second.Register(binder, window);
+        window.RegisteredWith(binder);
+        RegisterCloseButtons(binder, window.Object());
     }
     return &window;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Makes windows from their templates, chosen by exact class:
 //
-//   factory.CreateWindow<SettingsWindow>().Show();
-//   factory.CreateWindow<SpinWindow>(SpinWindowConstructor(true)).Show();
+//   factory.CreateWindow<NoCurrencyWindow>().Show();
+//   factory.CreateWindow<ResultWindow>(ResultWindowConstructor(winData)).Show();
 //
 // The factory is an object of the main scene; the scene builder passes it the templates it knows
 // (WindowTemplateLibrary adds the process-wide ones) and WindowModule binds and injects it.

@@ -31,6 +31,7 @@ void WindowModule::Initialize() {
     GetInstance<WindowModel>().Init();
     // Injected here rather than when views attach, so later modules can open windows while they
     // initialise.
+    // Unbound when MapBindings found no factory in the scene (logged there).
     if (WindowFactory* factory = injectionBinder->TryGet<WindowFactory>())
         injectionBinder->InjectInto(*factory);
 }

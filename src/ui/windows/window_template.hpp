@@ -4,12 +4,12 @@
 // factory's list when the main scene builds the factory object, or process-wide in the
 // WindowTemplateLibrary (see there):
 //
-//   WindowTemplate::Of<SettingsWindow>([](SceneObject& root) -> SettingsWindow& {
+//   WindowTemplate::Of<NoCurrencyWindow>([](SceneObject& root) -> NoCurrencyWindow& {
 //       auto& rect = *root.GetComponent<RectTransform>();   // made by the factory
 //       rect.SetSizeDelta({900, 1200});
 //       root.AddComponent<CanvasGroup>();
 //       root.AddComponent<UiImage>().color = Color::White();
-//       auto& window = root.AddComponent<SettingsWindow>();
+//       auto& window = root.AddComponent<NoCurrencyWindow>();
 //       window.hideOnFadeClick = true;                       // authoring fields
 //       ...children, a CloseWindowButton...
 //       return window;

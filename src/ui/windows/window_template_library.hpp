@@ -4,7 +4,7 @@
 // after its own list. The registration lives as long as the returned subscription:
 //
 //   // at start-up, kept for the run:
-//   Subscription settingsTemplate = WindowTemplateLibrary::Add(MakeSettingsWindowTemplate());
+//   Subscription noCurrencyTemplate = WindowTemplateLibrary::Add(MakeNoCurrencyWindowTemplate(sprites));
 #include <vector>
 
 #include "engine/runtime/event.hpp"

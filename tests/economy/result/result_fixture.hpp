@@ -95,10 +95,14 @@ protected:
         Add<TestModelsModule>();
         Add<ResultModule>();
     }
-    void MapBindings() override { injectionBinder().Bind<TweenEngine>().ToValue(tweens_); }
+    void MapBindings() override {
+        injectionBinder().Bind<TweenEngine>().ToValue(tweens_);
+        injectionBinder().Bind<IResultSounds>().ToValue(sounds_);
+    }
 
 private:
     TweenEngine& tweens_;
+    NullResultSounds sounds_;
 };
 
 class ResultTest : public SceneTest {

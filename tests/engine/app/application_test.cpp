@@ -16,6 +16,7 @@
 #include "engine/scene/physics2d_raycaster.hpp"
 #include "engine/scene/pointer_event.hpp"
 #include "engine/scene/transform.hpp"
+#include "support/window_display.hpp"
 
 namespace vora {
 namespace {
@@ -473,20 +474,10 @@ TEST_F(ApplicationTest, TheIdentityNamesTheDataFolder) {
     EXPECT_THROW(Application{options}, ArgumentError);
 }
 
-// Runs the real window when a display is there, e.g. under
-// xvfb-run -a -s "-screen 0 720x1280x24".
+// Runs the real window: ctest runs it as engine_app.window, under xvfb-run.
 TEST_F(ApplicationTest, WindowRunsTheSameScript) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no display";
-    // The test environment asks for the dummy driver; a display was offered, so use it here.
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    struct Restore {
-        std::string value;
-        bool had;
-        ~Restore() { had ? setenv("SDL_VIDEODRIVER", value.c_str(), 1) : unsetenv("SDL_VIDEODRIVER"); }
-    } restore{saved, previous != nullptr};
+    testing::WindowDisplay display;
+    VORA_REQUIRE_DISPLAY(display);
 
     ApplicationOptions options;
     options.width = 270;

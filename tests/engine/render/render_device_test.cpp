@@ -14,6 +14,7 @@
 #include "engine/render/window_render_device.hpp"
 #include "render_test_support.hpp"
 #include "sprite_scene.hpp"
+#include "support/window_display.hpp"
 
 namespace vora {
 namespace {
@@ -69,11 +70,10 @@ TEST(RenderDeviceFactoryTest, WindowWithoutDisplayIsAClearError) {
     }
 }
 
-// Runs only with a display (for example under xvfb-run); CTest runs with the dummy video driver.
+// Opens a real window: ctest runs it as engine_render.window, under xvfb-run.
 TEST(WindowRenderDeviceTest, DrawsTheSamePictureAsHeadless) {
-    const char* video = std::getenv("SDL_VIDEODRIVER");
-    if ((video && std::string(video) == "dummy") || !std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display";
+    testing::WindowDisplay display;
+    VORA_REQUIRE_DISPLAY(display);
     WindowRenderDevice window({.width = test::kSceneSize, .height = test::kSceneSize, .vsync = false});
     EXPECT_EQ(window.Window(), &window);
     EXPECT_GT(window.Window()->PixelScale(), 0.0f);

@@ -128,6 +128,8 @@ TEST_F(ConfigModuleTest, ChoosesTheNullServiceUnlessAUsableEndpointIsSet) {
         settings.endpoint = c.endpoint;
         each.injectionBinder().Bind<RemoteConfigSettings>().ToValue(settings);
         each.injectionBinder().Bind<Resources>().ToValue(resources);
+        PreferencesStore store = PreferencesStore::InMemory();
+        each.injectionBinder().Bind<PreferencesStore>().ToValue(store);
         FixedCheck check(c.dependenciesUsable.value_or(true));
         if (c.dependenciesUsable) each.injectionBinder().Bind<RemoteConfigDependencyCheck>().ToValue(check);
         each.Start();
