@@ -4,6 +4,8 @@
 #include "economy/result/result_module.hpp"
 #include "framework/persistence/cloud_save_module.hpp"
 #include "gameplay/flow/gameplay_module.hpp"
+#include "gameplay/hud/ftue_module.hpp"
+#include "gameplay/hud/gameplay_hud_module.hpp"
 #include "progression/packs/level_packs_module.hpp"
 #include "progression/screens/level_pack_screens_module.hpp"
 #include "services/config/config_module.hpp"
@@ -22,11 +24,13 @@ void FrameworkContext::AddModules() {
     /*  4 */ Add<LevelPacksModule>();
     /*    */ Add<LevelPackScreensModule>();  // the pack screens share the packs' slot
     /*  5 */ Add<GameplayModule>();
+    /*    */ Add<GameplayHudModule>();  // the heads-up display shares the gameplay slot
     /*  6 */ Add<UIModule>();
     /*  7 */ Add<TabModule>();
     /*  8 */ Add<ResultModule>();
     /* 10 */ Add<EconomyModule>();
     /* 17 */ Add<CloudSaveModule>();
+    /* 18 */ Add<FTUEModule>();
 }
 
 }  // namespace vora
