@@ -5,7 +5,7 @@ namespace vora {
 void FTUEModel::Init() {
     if (gameplayLoaded)
         loaded_ = gameplayLoaded->AddListener([this](const Tuple<int, int>&) { OnGameplayLoaded(); });
-    isFTUE_ = CalculateFTUE();
+    isFTUE = CalculateFTUE();
 }
 
 int FTUEModel::NumFTUELevels() const {
@@ -25,10 +25,10 @@ bool FTUEModel::CalculateFTUE() {
 }
 
 void FTUEModel::OnGameplayLoaded() {
-    const bool was = isFTUE_;
-    isFTUE_ = CalculateFTUE();
+    const bool was = isFTUE;
+    isFTUE = CalculateFTUE();
     // Only the end of the tutorial is announced; it does not start again.
-    if (was && !isFTUE_ && ftueRefresh) ftueRefresh->Dispatch(false);
+    if (was && !isFTUE && ftueRefresh) ftueRefresh->Dispatch(false);
 }
 
 }  // namespace vora

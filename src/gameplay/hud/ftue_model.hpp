@@ -29,7 +29,7 @@ public:
     /// Listens to level loads and reads the state from the saved progress.
     void Init();
 
-    bool IsFTUE() const override { return isFTUE_; }
+    bool IsFTUE() const override { return isFTUE; }
     /// The tutorial levels at the start of the first pack (the index of its first other level);
     /// 0 without packs, and 0 when every level of the first pack is a tutorial level.
     int NumFTUELevels() const;
@@ -39,7 +39,7 @@ private:
     void OnGameplayLoaded();
 
     Connection loaded_;
-    bool isFTUE_ = false;
+    bool isFTUE = false;
 };
 
 }  // namespace vora
