@@ -42,7 +42,8 @@ vora_module(gameplay_flow src/gameplay/flow
             DEPS vora_framework_views vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens
                  vora_generation vora_engine_scene)
 vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views)
-vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
+vora_module(gameplay_hud src/gameplay/hud DEPS vora_gameplay_flow vora_ui_kit vora_ui_tabs vora_progression_packs vora_engine_scene)
+vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
 vora_module(economy_hints src/economy/hints DEPS vora_gameplay_flow vora_ui_kit vora_ui_utils vora_framework_views vora_economy_currency vora_progression_packs vora_engine_scene)
 # The level editor; its panel uses Dear ImGui with the SDL_Renderer backend the package ships as a source.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
@@ -60,7 +61,7 @@ target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_progression_packs vora_progression_screens
-                      vora_gameplay_flow vora_gameplay_controller vora_economy_currency vora_economy_result vora_economy_hints
+                      vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_result vora_economy_hints
                       vora_editor)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
@@ -109,6 +110,7 @@ function(vora_platform_tests)
   vora_tests(ui_tabs tests/ui/tabs DEPS vora_ui_tabs vora_economy_currency vora_progression_packs)
   vora_tests(gameplay_flow tests/gameplay/flow DEPS vora_gameplay_flow)
   vora_tests(gameplay_controller tests/gameplay/controller DEPS vora_gameplay_controller)
+  vora_tests(gameplay_hud tests/gameplay/hud DEPS vora_gameplay_hud)
   vora_tests(economy_result tests/economy/result DEPS vora_economy_result)
   vora_tests(economy_hints tests/economy/hints DEPS vora_economy_hints)
   vora_tests(editor tests/editor DEPS vora_game)

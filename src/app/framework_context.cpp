@@ -5,6 +5,8 @@
 #include "economy/result/result_module.hpp"
 #include "framework/persistence/cloud_save_module.hpp"
 #include "gameplay/flow/gameplay_module.hpp"
+#include "gameplay/hud/ftue_module.hpp"
+#include "gameplay/hud/gameplay_hud_module.hpp"
 #include "progression/packs/level_packs_module.hpp"
 #include "progression/screens/level_pack_screens_module.hpp"
 #include "services/config/config_module.hpp"
@@ -23,12 +25,14 @@ void FrameworkContext::AddModules() {
     /*  4 */ Add<LevelPacksModule>();
     /*    */ Add<LevelPackScreensModule>();  // the pack screens share the packs' slot
     /*  5 */ Add<GameplayModule>();
+    /*    */ Add<GameplayHudModule>();  // the heads-up display shares the gameplay slot
     /*  6 */ Add<UIModule>();
     /*  7 */ Add<TabModule>();
     /*  8 */ Add<ResultModule>();
     /* 10 */ Add<EconomyModule>();
     /*    */ Add<HintsModule>();  // the gameplay's hints, after the economy that pays for them
     /* 17 */ Add<CloudSaveModule>();
+    /* 18 */ Add<FTUEModule>();
 }
 
 }  // namespace vora

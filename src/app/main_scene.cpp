@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "economy/currency/no_currency_window_template.hpp"
+#include "economy/hints/hints_button.hpp"
 #include "economy/hints/hints_button_template.hpp"
 #include "economy/result/result_window_template.hpp"
 #include "engine/platform/preferences_store.hpp"
@@ -13,12 +14,16 @@
 #include "gameplay/flow/framework_camera.hpp"
 #include "gameplay/flow/gameplay_safe_area.hpp"
 #include "gameplay/flow/gameplay_view.hpp"
+#include "gameplay/hud/gameplay_hud.hpp"
+#include "gameplay/hud/gameplay_ui_view.hpp"
 #include "progression/packs/level_packs_config.hpp"
 #include "progression/screens/level_packs_screen.hpp"
 #include "ui/kit/root_canvas.hpp"
 #include "ui/kit/ui_labels.hpp"
+#include "ui/kit/ui_rects.hpp"
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/kit/window_layer.hpp"
+#include "ui/tabs/currency_view.hpp"
 #include "ui/tabs/main_screens.hpp"
 #include "ui/tabs/tab_view.hpp"
 #include "ui/windows/sibling_order.hpp"
@@ -29,9 +34,9 @@ namespace {
 
 // Windows sit above the screens; the currency burst above the windows.
 constexpr int kScreensSortingOrder = 0;
-// Canvas units between the level and the edges of the gameplay tab (above: the heads-up's room).
+// Canvas units between the level and the sides of the gameplay tab; above and below it the
+// heads-up display has its bands.
 constexpr float kLevelMargin = 24.0f;
-constexpr float kLevelTopMargin = 140.0f;
 constexpr int kWindowSortingOrder = 50;
 constexpr float kConflictTextSize = 34.0f;
 constexpr int kOverlaySortingOrder = 100;
@@ -91,22 +96,30 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
         CreateGameplayTabView(gameplayScreen, screensCanvas.GetComponent<RectTransform>());
     // The board's picture lies under the tab's content, so what the tab shows over the board is seen.
     SetSiblingIndex(gameplayView.Object(), 0);
-    // Levels are laid out between the bars with a margin, room kept above for the level's heads-up
-    // and below for the hint button.
-    SceneObject& levelArea = AddRect(screens.Content(TabType::Gameplay), "GameplaySafeArea", {0, 0}, {1, 1},
-                                     {kLevelMargin, kHintsButtonBand}, {-kLevelMargin, -kLevelTopMargin})
-                                 .Object();
+    // The heads-up display over the board's picture; the level is laid out between its bands.
+    const GameplayHud hud =
+        BuildGameplayHud(screens.Content(TabType::Gameplay), sprites, &screens.gameplayCurrency->Object());
+    SceneObject& levelArea =
+        AddRect(screens.Content(TabType::Gameplay), "GameplaySafeArea", {0, 0}, {1, 1},
+                {kLevelMargin, GameplayHudLayout::kBottom}, {-kLevelMargin, -GameplayHudLayout::kTop})
+            .Object();
     levelArea.AddComponent<GameplaySafeArea>().relativeTo = gameplayScreen.GetComponent<RectTransform>();
-    // The conflict explanation sits in the heads-up's band above the board, hidden until a conflict.
-    SceneObject& explanation = AddRect(screens.Content(TabType::Gameplay), "ConflictText", {0, 1}, {1, 1},
-                                       {kLevelMargin, -kLevelTopMargin}, {-kLevelMargin, -kLevelMargin})
+    // The conflict explanation has its band under the caption, hidden until a conflict.
+    SceneObject& explanation = AddTopBand(screens.Content(TabType::Gameplay), "ConflictText",
+                                          GameplayHudLayout::kTopRow + GameplayHudLayout::kCaption,
+                                          GameplayHudLayout::kExplanation, GameplayHudLayout::kMargin)
                                    .Object();
     auto& tutorial = explanation.AddComponent<GameplayTutorialText>();
     tutorial.text = &AddLabel(explanation, "", kConflictTextSize, Color::White());
     tutorial.text->SetAlpha(0.0f);
     explanation.SetActive(false);
     *conflictText = &tutorial;
-    AddHintsButton(screens.Content(TabType::Gameplay), sprites);
+    // The hint button joins the display's button band at the right, so it comes and goes with restart.
+    RectTransform& hintButton =
+        *AddHintsButton(hud.ui->buttons->Object(), sprites).Object().GetComponent<RectTransform>();
+    hintButton.SetAnchors({1, 0.5f}, {1, 0.5f});
+    hintButton.SetPivot({1, 0.5f});
+    hintButton.SetAnchoredPosition({-GameplayHudLayout::kMargin, 0});
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites);
 

@@ -103,6 +103,15 @@ GameRun PlayGame(const std::string& name, const std::string& script,
     return run;
 }
 
+// A save with the first `done` levels of pack 1 won without stars.
+std::string SaveWithLevelsDone(int done) {
+    Json levels = Json::array();
+    for (int i = 0; i < done; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
+    return Json{
+        {"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
+        .dump();
+}
+
 std::string GameplayCameraState(Application& app, GamePlatform&) {
     for (GameplayCamera* camera : app.GetEngine().Scenes().FindObjectsOfType<GameplayCamera>(true)) {
         if (camera->Object().IsDestroyed()) continue;
@@ -114,13 +123,15 @@ std::string GameplayCameraState(Application& app, GamePlatform&) {
 
 // The gameplay scene's camera draws into the tab's picture only while the gameplay tab is shown.
 TEST(GameWiring, TheGameplayCameraDrawsOnlyOnTheGameplayTab) {
+    // Past the opening tutorial, whose levels keep the tab bar hidden.
     const GameRun run = PlayGame("camera",
                                  "wait-idle\nprobe camera-gameplay\n"
                                  "tap-object Toggle.LevelPacks\nwait-idle\nprobe camera-packs\n"
                                  "tap-object Toggle.Gameplay\nwait-idle\nprobe camera-back\nquit\n",
                                  {{"camera-gameplay", GameplayCameraState},
                                   {"camera-packs", GameplayCameraState},
-                                  {"camera-back", GameplayCameraState}});
+                                  {"camera-back", GameplayCameraState}},
+                                 SaveWithLevelsDone(8));
     ASSERT_EQ(run.exit, 0) << run.log;
     EXPECT_EQ(run.probes.at("camera-gameplay"), "drawing");
     EXPECT_EQ(run.probes.at("camera-packs"), "off");
@@ -168,7 +179,8 @@ TEST(GameWiring, TheMainCameraDarkensOnTheGameplayTab) {
                                   {"to-gameplay", color},
                                   {"back", color},
                                   {"turn", color},
-                                  {"turned", color}});
+                                  {"turned", color}},
+                                 SaveWithLevelsDone(8));
     ASSERT_EQ(run.exit, 0) << run.log;
     const Color shade = PanelPalette::Game().screen;
     const Color black = Color::Black();
@@ -181,15 +193,6 @@ TEST(GameWiring, TheMainCameraDarkensOnTheGameplayTab) {
     // Turned round on its way to the shade, it ends black again.
     EXPECT_TRUE(Between(ParseColor(run.probes.at("turn")), black, shade)) << run.probes.at("turn");
     EXPECT_EQ(ParseColor(run.probes.at("turned")), black);
-}
-
-// A save with the first `done` levels of pack 1 won without stars.
-std::string SaveWithLevelsDone(int done) {
-    Json levels = Json::array();
-    for (int i = 0; i < done; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
-    return Json{
-        {"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
-        .dump();
 }
 
 std::string ConflictExplanation(Application& app, GamePlatform&) {

@@ -273,7 +273,7 @@ TEST(ScreensPlay, EveryTextReadsOnItsBackground) {
         openScript += "tap-pack " + std::to_string(pack) + "\nwait-idle\nwait-seconds 1.5\ndump list" +
                       std::to_string(pack) + "\ntap-object LevelPack/Close\nwait-idle\n";
     openScript += "quit\n";
-    const GameRun open = PlayGame(Game("contrast_open", openScript, SaveWith(7, 9)));
+    const GameRun open = PlayGame(Game("contrast_open", openScript, SaveWith(8, 9)));
     ASSERT_EQ(open.exit, 0) << open.log;
     ASSERT_EQ(open.dumps.size(), 4u) << open.log;
     for (const auto& [name, dump] : open.dumps) {
@@ -281,11 +281,13 @@ TEST(ScreensPlay, EveryTextReadsOnItsBackground) {
         EXPECT_EQ(Join(ContrastFailures(dump, "MainCanvas/", 3.0f)), "");
     }
 
-    // A fresh save: locked cards, a tutorial's result, a result with stars (1-8) of each kind.
-    std::string freshScript =
-        "wait-idle\nsolve-level\nwait-idle\ndump tutorial\n"
-        "tap-object ContinueVariant/Continue\nwait-idle\n"
-        "tap-object Toggle.LevelPacks\nwait-idle\ndump packs\nquit\n";
+    // A fresh save: a tutorial's result, locked cards once the tutorials are done (they keep the tab
+    // bar hidden), a result with stars (1-8) of each kind.
+    std::string freshScript = "wait-idle\nsolve-level\nwait-idle\ndump tutorial\n";
+    for (int level = 0; level < 8; ++level)
+        freshScript +=
+            (level ? "solve-level\nwait-idle\n" : "") + std::string("tap-object Continue\nwait-idle\n");
+    freshScript += "tap-object Toggle.LevelPacks\nwait-idle\ndump packs\nquit\n";
     const GameRun fresh = PlayGame(Game("contrast_fresh", freshScript));
     ASSERT_EQ(fresh.exit, 0) << fresh.log;
     const GameRun stars = PlayGame(Game("contrast_stars",
@@ -308,7 +310,7 @@ TEST(ScreensPlay, ThePackScreensFillTheSpaceBetweenTheBars) {
         const GameRun run = PlayGame(Game(std::string("fill_") + size,
                                           "wait-idle\ntap-object Toggle.LevelPacks\nwait-idle\ndump packs\n"
                                           "tap-pack 0\nwait-idle\ndump list\nquit\n",
-                                          std::nullopt, size));
+                                          SaveWith(8), size));
         ASSERT_EQ(run.exit, 0) << run.log;
         const Json& packs = run.dumps.at("packs");
         const Json* list = Find(packs, "LevelPacksScreen/PackList");

@@ -23,9 +23,13 @@ TEST(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto script = dir / "tour.script";
-    std::ofstream(script) << "wait-idle\nsolve-level\nwait-idle\n"
-                             "tap-object ContinueVariant/Continue\nwait-idle\n"
-                             "tap-object Toggle.LevelPacks\nwait-idle\ntap-pack 0\nwait-idle\n"
+    // Through the eight opening tutorials (the tab bar shows once they are done).
+    std::string tour = "wait-idle\n";
+    for (int level = 0; level < 8; ++level)
+        // 1-8 solved by its stored solution misses a star: "Continue" is either variant's button.
+        tour += "solve-level\nwait-idle\ntap-object Continue\nwait-idle\n";
+    std::ofstream(script) << tour
+                          << "tap-object Toggle.LevelPacks\nwait-idle\ntap-pack 0\nwait-idle\n"
                              "tap-object Toggle.Skins\nwait-idle\nquit\n";
     ApplicationOptions options;
     options.headless = true;
@@ -50,7 +54,8 @@ TEST(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
     const std::regex key(R"(^[a-z][A-Za-z0-9]*(\.[A-Za-z0-9]+)+$)");
     for (const std::string& text : seen)
         EXPECT_FALSE(std::regex_match(text, key)) << "shown as a key: " << text;
-    for (const char* expected : {"First Spark", "Well done!", "Continue", "Packs"})
+    for (const char* expected :
+         {"First Spark", "Well done!", "Continue", "Packs", "Tap to continue", "Tap a tile to turn it"})
         EXPECT_TRUE(seen.count(expected)) << "the tour never showed " << expected;
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 // How the hint button is built: a plate with a bulb, "Hint" and the price in coins, at the bottom
-// centre of the object it is added to. The gameplay tab's screen adds it to its content:
-//
-//   AddHintsButton(screens.Content(TabType::Gameplay), sprites);
-//
-// and leaves kHintsButtonBand free of the board at the bottom.
+// centre of the object it is added to. The main scene adds it to the heads-up display's button band
+// and moves it to the band's right end; a parent of its own keeps kHintsButtonBand free at the bottom.
 #include "ui/kit/ui_sprites.hpp"
 
 namespace vora {

@@ -1,5 +1,6 @@
 #include "economy/result/result_module.hpp"
 
+#include "economy/result/gameplay_continue_button_mediator.hpp"
 #include "economy/result/level_spin_button_mediator.hpp"
 #include "economy/result/level_spin_offer.hpp"
 #include "economy/result/result_continue_button_mediator.hpp"
@@ -43,6 +44,8 @@ void ResultModule::MapBindings() {
     mediationBinder->Bind<ResultContinueButton>().To<ResultContinueButtonMediator>();
     mediationBinder->Bind<ResultRestartButton>().To<ResultRestartButtonMediator>();
     mediationBinder->Bind<LevelSpinButton>().To<LevelSpinButtonMediator>();
+    // The heads-up display's continue button opens this feature's window.
+    mediationBinder->Bind<GameplayContinueButton>().To<GameplayContinueButtonMediator>();
 }
 
 }  // namespace vora

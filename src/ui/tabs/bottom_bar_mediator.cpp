@@ -1,17 +1,21 @@
 #include "ui/tabs/bottom_bar_mediator.hpp"
 
+#include "ui/tabs/ftue_refresh_signal.hpp"
+#include "ui/tabs/iftue_state.hpp"
 #include "ui/tabs/tab_model.hpp"
 #include "ui/tabs/tab_signals.hpp"
 
 namespace vora {
 
 void BottomBarMediator::OnRegister() {
-    // The first-time tutorial hides the bar once it exists; until then the bar is always shown.
-    view->isVisible = true;
+    // The bar stays out of view while the first-time tutorial runs and slides in when it ends.
+    view->isVisible = !(ftue && ftue->IsFTUE());
     view->isGameplay = tabModel->Initialized() && tabModel->CurrentTab() == TabType::Gameplay;
     view->Refresh();
     connections +=
         tabShowing->AddListener([this](TabType tab) { view->SetGameplayMode(tab == TabType::Gameplay); });
+    if (ftueRefresh)
+        connections += ftueRefresh->AddListener([this](bool isFTUE) { view->SetVisible(!isFTUE); });
 }
 
 }  // namespace vora

@@ -37,6 +37,8 @@ inline constexpr float kUnitsPerPoint = 3.0f;
 inline constexpr float kMinTouchSize = 44.0f * kUnitsPerPoint;
 /// Height of the top bar above the menus.
 inline constexpr float kTopBarHeight = 180.0f;
+/// Height of the gameplay tab's top row (its currency counter and the level's heads-up).
+inline constexpr float kGameplayTopRowHeight = 160.0f;
 
 /// How to build the main screens.
 struct MainScreensOptions {
@@ -62,6 +64,8 @@ struct MainScreens {
     BottomBar* bottomBar = nullptr;
     TopBar* topBar = nullptr;
     CurrencyView* currency = nullptr;
+    /// The gameplay tab's counter, at the right of its top row.
+    CurrencyView* gameplayCurrency = nullptr;
     /// The burst and its counter, on their own root canvas.
     SceneObject* overlay = nullptr;
     CurrencyParticles* particles = nullptr;

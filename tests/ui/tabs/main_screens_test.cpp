@@ -102,6 +102,25 @@ TEST_F(TabsTest, EveryTabHasItsOwnScreenAndContentObject) {
     EXPECT_TRUE(screens.Content(TabType::LevelPacks).Children().empty());
 }
 
+// While the first-time tutorial runs the bottom bar sits out of view and the gameplay tab's
+// counter is hidden; the tutorial's end brings both back.
+TEST_F(TabsTest, TheTutorialKeepsTheBottomBarAndTheGameplayCounterAway) {
+    ftue.running = true;
+    Start();
+    model->ShowTab(TabType::Gameplay, false);
+    Step(0.5);
+    const RectTransform* bar = screens.bottomBar->Object().GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(bar->AnchoredPosition().y, BottomBar::kHiddenY);
+    EXPECT_FALSE(screens.gameplayCurrency->Object().ActiveSelf());
+    EXPECT_TRUE(screens.currency->Object().ActiveSelf()) << "the top bar's counter is not the tab's";
+
+    ftue.running = false;
+    context->injectionBinder().Get<FTUERefreshSignal>().Dispatch(false);
+    Step(0.5);
+    EXPECT_FLOAT_EQ(bar->AnchoredPosition().y, 0.0f);
+    EXPECT_TRUE(screens.gameplayCurrency->Object().ActiveSelf());
+}
+
 /// Counts the clicks it receives.
 class ClickCounter : public Behaviour, public PointerClickHandler {
 public:

@@ -22,7 +22,9 @@
 #include "framework/views/view_binder.hpp"
 #include "framework/views/view_tweens.hpp"
 #include "progression/packs/level_packs_signals.hpp"
+#include "ui/tabs/ftue_refresh_signal.hpp"
 #include "ui/tabs/icurrency_sounds.hpp"
+#include "ui/tabs/iftue_state.hpp"
 #include "ui/tabs/igameplay_tab_gate.hpp"
 #include "ui/tabs/main_screens.hpp"
 #include "ui/tabs/screen_container.hpp"
@@ -52,6 +54,12 @@ struct FakeGate : IGameplayTabGate {
     void ShowNoLevelNotice() override { ++notices; }
 };
 
+/// The first-time tutorial's state as the tests set it (not running unless they say so).
+struct FakeFTUE : IFTUEState {
+    bool running = false;
+    bool IsFTUE() const override { return running; }
+};
+
 struct NoInitializer : IContextInitializer {
     void InitializeContext() override {}
 };
@@ -59,8 +67,9 @@ struct NoInitializer : IContextInitializer {
 /// The game's context reduced to the tabs, with the bindings of the features they listen to.
 class TabsContext : public VoraContext<NoInitializer> {
 public:
-    TabsContext(EconomyModel& economy, RecordingFeedback& feedback, FakeGate& gate, TweenEngine& tweens)
-        : economy_(economy), feedback_(feedback), gate_(gate), tweens_(tweens) {}
+    TabsContext(EconomyModel& economy, RecordingFeedback& feedback, FakeGate& gate, TweenEngine& tweens,
+                FakeFTUE& ftue)
+        : economy_(economy), feedback_(feedback), gate_(gate), tweens_(tweens), ftue_(ftue) {}
 
 protected:
     void AddModules() override { Add<TabModule>(); }
@@ -69,6 +78,8 @@ protected:
         injectionBinder().Bind<ICurrencySounds>().ToValue(feedback_);
         injectionBinder().Bind<IButtonFeedback>().ToValue(feedback_);
         injectionBinder().Bind<IGameplayTabGate>().ToValue(gate_);
+        injectionBinder().Bind<IFTUEState>().ToValue(ftue_);
+        injectionBinder().Bind<FTUERefreshSignal>().ToSingleton();
         injectionBinder().Bind<ShowLevelPackSignal>().ToSingleton();
         injectionBinder().Bind<HideLevelPackSignal>().ToSingleton();
         // The windows the burst watches, and the economy that keeps the counter on the balance.
@@ -85,6 +96,7 @@ private:
     RecordingFeedback& feedback_;
     FakeGate& gate_;
     TweenEngine& tweens_;
+    FakeFTUE& ftue_;
 };
 
 class TabsTest : public SceneTest {
@@ -112,7 +124,7 @@ protected:
     void Start(int width = 540, int height = 960) {
         engine.GetScreen().SetSize(width, height);
         engine.GetScreen().SetDpi(static_cast<float>(width) * 160.0f / 360.0f);
-        context = std::make_unique<TabsContext>(economy, feedback, gate, tweens);
+        context = std::make_unique<TabsContext>(economy, feedback, gate, tweens, ftue);
         views = std::make_unique<ViewBinder::Scope>(context->mediationBinder());
         canvas = &MakeCanvas("Canvas");
         MainScreensOptions options;
@@ -150,6 +162,7 @@ protected:
     EconomyModel economy{store};
     RecordingFeedback feedback;
     FakeGate gate;
+    FakeFTUE ftue;
     UIColorConfig palette;
     InputSystem input{engine};
     std::unique_ptr<TabsContext> context;

@@ -1,0 +1,59 @@
+#pragma once
+// Builds the gameplay tab's heads-up display into the tab's content (between the bars, inside the
+// safe area), above the board's picture:
+//
+//   top row       level name at the left, the level's stars in the middle, the tab's currency
+//                 counter (built with the main screens, moved onto the row's plate) at the right
+//   caption       the tutorial level's caption
+//   explanation   room for the conflict explanation, built by the main scene
+//   ... the board ...
+//   buttons       the restart button at the left; the rest of the band is kept for more buttons
+//
+// After a win the buttons drop away and the continue prompt covers the whole tab.
+#include "ui/kit/panel_palette.hpp"
+#include "ui/kit/ui_sprites.hpp"
+#include "ui/tabs/main_screens.hpp"
+
+namespace vora {
+
+class GameplayContinueButton;
+class GameplayStarsView;
+class GameplayUIView;
+class LevelNumberView;
+class RestartButton;
+class SceneObject;
+class TutorialCaptionView;
+class UIColorConfig;
+
+/// Bands of the heads-up display, canvas units from the content's edges.
+struct GameplayHudLayout {
+    static constexpr float kTopRow = kGameplayTopRowHeight;
+    static constexpr float kCaption = 84.0f;
+    static constexpr float kExplanation = 76.0f;
+    /// From the content's top to the board's room.
+    static constexpr float kTop = kTopRow + kCaption + kExplanation;
+    /// From the content's bottom to the board's room: the buttons' band.
+    static constexpr float kBottom = 236.0f;
+    /// Side margin of texts and buttons.
+    static constexpr float kMargin = 32.0f;
+};
+
+/// The built display.
+struct GameplayHud {
+    SceneObject* root = nullptr;
+    SceneObject* topRow = nullptr;
+    GameplayUIView* ui = nullptr;
+    GameplayStarsView* stars = nullptr;
+    LevelNumberView* levelNumber = nullptr;
+    RestartButton* restart = nullptr;
+    GameplayContinueButton* continueButton = nullptr;
+    TutorialCaptionView* caption = nullptr;
+};
+
+/// Builds the display under `content` (the gameplay tab's content object); `currency`, the tab's
+/// counter, joins the top row.
+GameplayHud BuildGameplayHud(SceneObject& content, const UiSprites& sprites, SceneObject* currency = nullptr,
+                             const PanelPalette& panels = PanelPalette::Game(),
+                             const UIColorConfig* palette = nullptr);
+
+}  // namespace vora

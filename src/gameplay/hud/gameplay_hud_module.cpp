@@ -1,0 +1,19 @@
+#include "gameplay/hud/gameplay_hud_module.hpp"
+
+#include "gameplay/hud/gameplay_stars_mediator.hpp"
+#include "gameplay/hud/gameplay_ui_mediator.hpp"
+#include "gameplay/hud/level_number_mediator.hpp"
+#include "gameplay/hud/restart_button_mediator.hpp"
+#include "gameplay/hud/tutorial_caption_mediator.hpp"
+
+namespace vora {
+
+void GameplayHudModule::MapBindings() {
+    mediationBinder->Bind<RestartButton>().To<RestartButtonMediator>();
+    mediationBinder->Bind<GameplayUIView>().To<GameplayUIMediator>();
+    mediationBinder->Bind<GameplayStarsView>().To<GameplayStarsMediator>();
+    mediationBinder->Bind<LevelNumberView>().To<LevelNumberMediator>();
+    mediationBinder->Bind<TutorialCaptionView>().To<TutorialCaptionMediator>();
+}
+
+}  // namespace vora

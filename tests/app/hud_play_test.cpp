@@ -1,0 +1,242 @@
+// The gameplay tab's heads-up display as a player meets it: the game's own composition runs in
+// this process from a script of touches, and "dump NAME" lines write what the interface draws
+// (dump-ui) for the test to read.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/game_boot.hpp"
+#include "engine/core/json.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/preferences_store.hpp"
+#include "engine/runtime/engine.hpp"
+#include "engine/runtime/scene_manager.hpp"
+#include "gameplay/hud/gameplay_ui_view.hpp"
+#include "support/run_process.hpp"
+
+namespace vora {
+namespace {
+
+struct HudRun {
+    int exit = -1;
+    std::map<std::string, Json> dumps;
+    std::string log;
+    std::filesystem::path data;
+};
+
+/// A save of pack 1 with its first `done` levels won without stars.
+std::string SaveWithLevelsDone(int done) {
+    Json levels = Json::array();
+    for (int i = 0; i < done; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
+    return Json{
+        {"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
+        .dump();
+}
+
+// Plays `script` headless at 540x960 on a fresh save, or on `save` as the packs' record.
+HudRun Play(const std::string& name, const std::string& script, const std::string& save = "") {
+    const auto dir = testing::TestScratch("hud_play_test") / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    if (!save.empty())
+        PreferencesStore(dir / "data" / kPreferencesFileName).SetString("LevelPacks.Save", save);
+    std::istringstream in(script);
+    std::string line, lines;
+    std::vector<std::string> dumps;
+    while (std::getline(in, line)) {
+        if (line.rfind("dump ", 0) == 0) {
+            dumps.push_back(line.substr(5));
+            line = "dump-ui " + (dir / (dumps.back() + ".json")).string();
+        }
+        lines += line + "\n";
+    }
+    std::ofstream(dir / "run.script") << lines;
+
+    HudRun run;
+    run.data = dir / "data";
+    ScopedLogCapture log;
+    ApplicationOptions options;
+    options.headless = true;
+    options.dataDir = run.data.string();
+    options.script = (dir / "run.script").string();
+    options.webDriver = "null";
+    options.audioDriver = "null";
+    options.width = 540;
+    options.height = 960;
+    Application app(options);
+    GamePlatform platform;
+    InstallGame(app, platform);
+    // "wait-won": until the heads-up display shows the level won, before the result window's delay.
+    app.ScriptCommands().Register("wait-won", [&app](const ScriptLine& scriptLine) {
+        scriptLine.ExpectArgs(0);
+        // Ten seconds at most; the dumps after it tell what went wrong.
+        return ScriptStep([&app, frames = 0](ScriptContext&) mutable {
+            auto* ui = app.GetEngine().Scenes().FindObjectOfType<GameplayUIView>();
+            return (ui && ui->gameplayWon) || ++frames > 600 ? StepResult::Done : StepResult::Running;
+        });
+    });
+    run.exit = app.Run();
+    for (const LogEntry& entry : log.Entries()) run.log += entry.message + "\n";
+    for (const std::string& dump : dumps) {
+        const auto path = dir / (dump + ".json");
+        if (std::filesystem::exists(path)) run.dumps[dump] = Json::parse(testing::Slurp(path));
+    }
+    return run;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+/// The first drawn object whose path ends with `end`.
+const Json* Find(const Json& dump, const std::string& end) {
+    for (const Json& o : dump["objects"])
+        if (EndsWith(o["path"], end)) return &o;
+    return nullptr;
+}
+
+/// Whether the object is drawn where the player sees it: on the screen, not shrunk away, not faded out.
+bool Seen(const Json& dump, const std::string& end) {
+    const Json* o = Find(dump, end);
+    if (!o || (*o)["alpha"].get<float>() <= 0.01f) return false;
+    const Json& r = (*o)["rect"];
+    const float x = r["x"], y = r["y"], w = r["width"], h = r["height"];
+    const float width = dump["screen"]["width"], height = dump["screen"]["height"];
+    return w > 1 && h > 1 && x < width && y < height && x + w > 0 && y + h > 0;
+}
+
+/// The text of the drawn object, empty when it is not seen.
+std::string TextOf(const Json& dump, const std::string& end) {
+    const Json* o = Find(dump, end);
+    return o && Seen(dump, end) ? o->value("text", "") : "";
+}
+
+std::string ColourOf(const Json& dump, const std::string& end) {
+    const Json* o = Find(dump, end);
+    return o ? o->value("color", "") : "";
+}
+
+int Count(const Json& dump, const std::string& end) {
+    int count = 0;
+    for (const Json& o : dump["objects"]) count += EndsWith(o["path"], end);
+    return count;
+}
+
+int Loads(const std::string& log, const std::string& level) {
+    int count = 0;
+    const std::string line = "[Gameplay] Loading level " + level + "\n";
+    for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+    return count;
+}
+
+constexpr const char* kStars = "GameplayUI/TopRow/Stars/";
+// The lit and the dim star of the shared palette.
+constexpr const char* kLit = "#f0e442ff";
+
+// The star tutorial (1-8) through the heads-up display: its name and its two stars (one lit from
+// the start), a restart from the button, a win with one star that shrinks the buttons away and
+// shows the continue prompt, whose tap opens the result window at once (and only one); continuing
+// pays the star once and leads past the tutorial, where the tab bar and the counter show.
+TEST(HudPlay, ALevelIsPlayedThroughTheHeadsUpDisplay) {
+    const HudRun run =
+        Play("level",
+             "wait-idle\nwait-seconds 0.5\ndump start\n"
+             "tap-tile 2\ntap-object RestartButton\nwait-idle\nwait-seconds 0.5\ndump restarted\n"
+             "tap-tile 2\ntap-tile 3\nwait-won\ndump won\n"
+             "tap-object GameplayContinueButton\nwait 2\ndump opened\nwait-idle\ndump settled\n"
+             "tap-object RestartVariant/Continue\nwait-idle\nwait-seconds 0.5\ndump next\nquit\n",
+             SaveWithLevelsDone(7));
+    ASSERT_EQ(run.exit, 0) << run.log;
+    ASSERT_EQ(run.dumps.size(), 6u) << run.log;
+
+    for (const char* name : {"start", "restarted"}) {
+        SCOPED_TRACE(name);
+        const Json& d = run.dumps.at(name);
+        EXPECT_EQ(TextOf(d, "GameplayUI/TopRow/LevelNumber"), "1-8");
+        EXPECT_EQ(TextOf(d, "GameplayUI/Caption/Text"), "A star needs the energy too");
+        EXPECT_TRUE(Seen(d, std::string(kStars) + "Star1/Image"));
+        EXPECT_TRUE(Seen(d, std::string(kStars) + "Star2/Image"));
+        EXPECT_FALSE(Seen(d, std::string(kStars) + "Star3/Image")) << "the level has two stars";
+        EXPECT_EQ(ColourOf(d, std::string(kStars) + "Star1/Image"), kLit) << "lit from the start";
+        EXPECT_NE(ColourOf(d, std::string(kStars) + "Star2/Image"), kLit);
+        EXPECT_TRUE(Seen(d, "Buttons/RestartButton"));
+        EXPECT_FALSE(Seen(d, "ContinuePrompt/Prompt"));
+        // Still in the opening tutorial: neither the tab bar nor the counter.
+        EXPECT_FALSE(Seen(d, "Toggle.LevelPacks/Icon"));
+        EXPECT_FALSE(Seen(d, "TopRow/Currency"));
+    }
+    EXPECT_EQ(Loads(run.log, "1-8"), 2) << run.log;
+
+    const Json& won = run.dumps.at("won");
+    EXPECT_EQ(TextOf(won, "ContinuePrompt/Prompt/Text"), "Tap to continue");
+    EXPECT_EQ(Count(won, "Windows/ResultWindow"), 0) << "the window waits for its delay";
+    EXPECT_EQ(Count(run.dumps.at("opened"), "Windows/ResultWindow"), 1) << "the prompt opens it at once";
+    const Json& settled = run.dumps.at("settled");
+    EXPECT_EQ(Count(settled, "Windows/ResultWindow"), 1) << "the delayed opening adds no second window";
+    EXPECT_TRUE(Seen(settled, "ResultWindow/DoBetter")) << "won with one star of two";
+    EXPECT_EQ(TextOf(settled, "ResultWindow/Currency/Amount"), "+10");
+    EXPECT_FALSE(Seen(settled, "Buttons/RestartButton")) << "the buttons drop away after a win";
+    EXPECT_EQ(ColourOf(settled, std::string(kStars) + "Star1/Image"), kLit);
+    EXPECT_NE(ColourOf(settled, std::string(kStars) + "Star2/Image"), kLit);
+
+    const Json& next = run.dumps.at("next");
+    EXPECT_EQ(TextOf(next, "GameplayUI/TopRow/LevelNumber"), "1-9");
+    EXPECT_TRUE(Seen(next, "Buttons/RestartButton"));
+    EXPECT_FALSE(Seen(next, "ContinuePrompt/Prompt"));
+    EXPECT_EQ(TextOf(next, "GameplayUI/Caption/Text"), "") << "1-9 is no tutorial";
+    EXPECT_TRUE(Seen(next, "Toggle.LevelPacks/Icon")) << "the tutorial is over";
+    EXPECT_EQ(TextOf(next, "TopRow/Currency/Amount"), "10");
+
+    PreferencesStore store(run.data / kPreferencesFileName);
+    EXPECT_EQ(store.GetInt("Economy.Currency", -1), 10) << "one star paid once";
+    const Json save = Json::parse(store.GetString("LevelPacks.Save", "{}"));
+    ASSERT_TRUE(save.contains("packs")) << save.dump();
+    EXPECT_EQ(save["packs"][0]["levels"][7]["stars"].get<int>(), 1) << save.dump();
+}
+
+// A new player's first levels: each opening tutorial names its idea in a caption, and the tab bar
+// and the tab's counter stay away until the last of them is won; then they show and the bar works.
+TEST(HudPlay, TheTutorialKeepsTheTabBarAwayUntilItsLastLevel) {
+    const std::array<const char*, 8> captions = {"Tap a tile to turn it",
+                                                 "Light every square",
+                                                 "Each square wants its own colour",
+                                                 "Colours must not meet",
+                                                 "The hexagon lets one colour through",
+                                                 "A bridge carries two colours across",
+                                                 "Wireless tiles pass the colour on",
+                                                 "A star needs the energy too"};
+    std::string script = "wait-idle\n";
+    for (std::size_t level = 1; level <= captions.size(); ++level)
+        script += "wait-seconds 0.5\ndump level" + std::to_string(level) +
+                  // 1-8 solved by its stored solution misses a star: "Continue" is either variant's.
+                  "\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\n";
+    script += "wait-seconds 0.5\ndump after\ntap-object Toggle.LevelPacks\nwait-idle\ndump packs\nquit\n";
+    const HudRun run = Play("tutorial", script);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    ASSERT_EQ(run.dumps.size(), captions.size() + 2) << run.log;
+
+    for (std::size_t level = 1; level <= captions.size(); ++level) {
+        SCOPED_TRACE("1-" + std::to_string(level));
+        const Json& d = run.dumps.at("level" + std::to_string(level));
+        EXPECT_EQ(TextOf(d, "GameplayUI/TopRow/LevelNumber"), "1-" + std::to_string(level));
+        EXPECT_EQ(TextOf(d, "GameplayUI/Caption/Text"), captions[level - 1]);
+        EXPECT_FALSE(Seen(d, "Toggle.LevelPacks/Icon"));
+        EXPECT_FALSE(Seen(d, "TopRow/Currency"));
+    }
+    const Json& after = run.dumps.at("after");
+    EXPECT_EQ(TextOf(after, "GameplayUI/TopRow/LevelNumber"), "1-9");
+    EXPECT_EQ(TextOf(after, "GameplayUI/Caption/Text"), "");
+    for (const char* toggle : {"Toggle.LevelPacks", "Toggle.Gameplay", "Toggle.Marketplace", "Toggle.Skins"})
+        EXPECT_TRUE(Seen(after, std::string(toggle) + "/Icon")) << toggle;
+    EXPECT_TRUE(Seen(after, "TopRow/Currency"));
+    EXPECT_TRUE(Find(run.dumps.at("packs"), "LevelPacksScreen/PackList")) << "the bar leads to the packs";
+}
+
+}  // namespace
+}  // namespace vora
