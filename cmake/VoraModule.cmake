@@ -16,9 +16,12 @@ function(vora_module NAME DIR)
   endif()
 endfunction()
 
-# One GoogleTest executable per test folder.
+# One GoogleTest executable per test folder; TIMEOUT (seconds, default 120) for each of its tests.
 function(vora_tests NAME DIR)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "DEPS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
   if(NOT IS_ABSOLUTE "${DIR}")
     set(DIR "${CMAKE_SOURCE_DIR}/${DIR}")
   endif()
@@ -32,7 +35,7 @@ function(vora_tests NAME DIR)
   target_compile_definitions(test_${NAME} PRIVATE VORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              VORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(test_${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT 120)
+                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT ${T_TIMEOUT})
 endfunction()
 
 # One Google Benchmark executable per bench folder.

@@ -64,7 +64,8 @@ TEST(LevelRewardStore, CoinsAndTheirClaimAreStoredTogetherBeforeTheCountUp) {
         for (int i = 0; i < 7; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
         PreferencesStore(file).SetString(
             LevelPacksModel::kSaveKey,
-            Json{{"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
+            Json{{"packs",
+                  Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
                 .dump());
     }
     std::ofstream(dir / "win.script") << "wait-idle\nsolve-level\nwait-idle\nwait 90\nquit\n";
