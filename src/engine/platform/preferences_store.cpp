@@ -288,6 +288,12 @@ void PreferencesStore::LogFailure(std::string_view what) const {
                (db_ ? sqlite3_errmsg(db_) : "the store is not open") + ".");
 }
 
+bool PreferencesStore::MayWrite() const {
+    // A group that cannot commit takes no more writes: without its transaction (it did not begin,
+    // or SQLite ended it on a failure) each would reach the file on its own.
+    return transactionDepth_ == 0 || !transactionFailed_;
+}
+
 void PreferencesStore::WriteFailed() {
     if (transactionDepth_ > 0) transactionFailed_ = true;
 }
@@ -335,7 +341,7 @@ bool PreferencesStore::Transaction::Commit() {
 }
 
 bool PreferencesStore::SetValue(std::string_view key, int kind, int64_t i, double f, std::string_view s) {
-    if (!set_) {
+    if (!set_ || !MayWrite()) {
         WriteFailed();
         return false;
     }
@@ -407,7 +413,7 @@ bool PreferencesStore::HasKey(std::string_view key) const {
 }
 
 bool PreferencesStore::DeleteKey(std::string_view key) {
-    if (!delete_) {
+    if (!delete_ || !MayWrite()) {
         WriteFailed();
         return false;
     }
@@ -420,7 +426,7 @@ bool PreferencesStore::DeleteKey(std::string_view key) {
 }
 
 bool PreferencesStore::DeleteAll() {
-    if (!deleteAll_) {
+    if (!deleteAll_ || !MayWrite()) {
         WriteFailed();
         return false;
     }

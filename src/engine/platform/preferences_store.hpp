@@ -43,7 +43,8 @@ class PreferencesStore {
 public:
     /// Groups the writes made while it is open into one commit: the file holds every one of them
     /// or, when one fails or the group is dropped without Commit, none. A group opened inside
-    /// another joins it, and the outermost one commits the lot.
+    /// another joins it, and the outermost one commits the lot. Once a write of the group failed,
+    /// the group takes no more writes. The store is not moved while a group is open.
     class Transaction {
     public:
         explicit Transaction(PreferencesStore& store);
@@ -114,6 +115,8 @@ private:
     bool End(bool commit);
     /// A write failed: an open transaction can no longer commit.
     void WriteFailed();
+    /// False inside a transaction that can no longer commit.
+    bool MayWrite() const;
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -182,6 +183,27 @@ TEST_F(PreferencesStoreTest, AGroupOfWritesReachesTheFileWholeOrNotAtAll) {
     }
     EXPECT_EQ(other.GetInt("Coins"), 30);
     EXPECT_EQ(PreferencesStore(File()).GetInt("Coins"), 30);
+}
+
+// Without its transaction (another connection held the file's write lock for longer than the
+// store waits) the group's writes would each reach the file alone; they are refused instead.
+TEST_F(PreferencesStoreTest, AGroupThatCannotBeginTakesNoWrites) {
+    PreferencesStore store(File());
+    PreferencesStore other(File());
+    store.SetInt("Coins", 10);
+    ScopedLogCapture log;
+    {
+        auto holder = std::make_unique<PreferencesStore::Transaction>(other);
+        other.SetInt("Other", 1);
+        PreferencesStore::Transaction step(store);  // waits for the lock, then gives up
+        EXPECT_TRUE(holder->Commit());
+        holder.reset();
+        EXPECT_FALSE(store.SetInt("Coins", 30)) << "the lock is free again, but the group has no transaction";
+        EXPECT_FALSE(step.Commit());
+    }
+    EXPECT_TRUE(log.Contains("Could not begin a transaction"));
+    EXPECT_EQ(PreferencesStore(File()).GetInt("Coins"), 10);
+    EXPECT_TRUE(store.SetInt("Coins", 40)) << "outside a group it writes again";
 }
 
 TEST_F(PreferencesStoreTest, AGroupOnAStoreThatCannotWriteCommitsNothing) {
