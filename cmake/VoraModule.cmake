@@ -16,11 +16,14 @@ function(vora_module NAME DIR)
   endif()
 endfunction()
 
-# One GoogleTest executable per test folder. WINDOW_TESTS (a gtest filter) names the tests that
-# open a real window: they leave the per-test list and run together as NAME.window on a virtual X
-# server (xvfb-run), one such server at a time.
+# One GoogleTest executable per test folder; TIMEOUT (seconds, default 120) for each of its tests.
+# WINDOW_TESTS (a gtest filter) names the tests that open a real window: they leave the per-test
+# list and run together as NAME.window on a virtual X server (xvfb-run), one such server at a time.
 function(vora_tests NAME DIR)
-  cmake_parse_arguments(T "" "WINDOW_TESTS" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "WINDOW_TESTS;TIMEOUT" "DEPS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
   if(NOT IS_ABSOLUTE "${DIR}")
     set(DIR "${CMAKE_SOURCE_DIR}/${DIR}")
   endif()
@@ -38,7 +41,7 @@ function(vora_tests NAME DIR)
     set(filter TEST_FILTER "-${T_WINDOW_TESTS}")
   endif()
   gtest_discover_tests(test_${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${filter}
-                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT 120)
+                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT ${T_TIMEOUT})
   if(T_WINDOW_TESTS)
     # Without xvfb-run the tests look for a display of their own: they skip without one, and fail
     # on CI (CI=true).

@@ -63,16 +63,27 @@ int EconomyModel::CurrencyAmount() const {
     return currency_.Value();
 }
 
-void EconomyModel::SetBalance(int64_t balance) {
+int EconomyModel::StoreBalance(int64_t balance) {
     const int64_t before = currency_.Value();
     const int64_t after = std::clamp(balance, kIntMin, kIntMax);
     currency_.SetValue(static_cast<int>(after));
-    ActionExtensions::Dispatch(OnCurrencyRefresh,
-                               static_cast<int>(std::clamp(after - before, kIntMin, kIntMax)));
+    return static_cast<int>(std::clamp(after - before, kIntMin, kIntMax));
+}
+
+void EconomyModel::SetBalance(int64_t balance) {
+    ShowCurrencyChange(StoreBalance(balance));
 }
 
 void EconomyModel::AddCurrency(int amount) {
     SetBalance(static_cast<int64_t>(CurrencyAmount()) + amount);
+}
+
+int EconomyModel::StoreCurrency(int amount) {
+    return StoreBalance(static_cast<int64_t>(CurrencyAmount()) + amount);
+}
+
+void EconomyModel::ShowCurrencyChange(int change) {
+    ActionExtensions::Dispatch(OnCurrencyRefresh, change);
 }
 
 bool EconomyModel::TryUseCurrency(int amount) {

@@ -48,6 +48,12 @@ public:
     int CurrencyAmount() const;
     /// Adds any amount (the balance stops at the int range).
     void AddCurrency(int amount);
+    /// Adds `amount` to the stored balance without telling the listeners yet; returns the change
+    /// stored. For a payment written in one store transaction with what it pays for: the payer reports
+    /// the change with ShowCurrencyChange when the player is to see the counter count up.
+    int StoreCurrency(int amount);
+    /// Tells the listeners (OnCurrencyRefresh) of a change StoreCurrency stored earlier.
+    void ShowCurrencyChange(int change);
     /// Spends `amount` when the balance covers it; false and nothing changed otherwise.
     bool TryUseCurrency(int amount);
 
@@ -74,6 +80,8 @@ private:
     int64_t Now() const;
     /// Stores the balance (held to the int range) and reports the change.
     void SetBalance(int64_t balance);
+    /// Stores the balance (held to the int range); returns the change.
+    int StoreBalance(int64_t balance);
 
     IntPP currency_;
     LongPP rewardedCurrencyTimestamp_;

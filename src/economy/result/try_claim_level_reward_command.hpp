@@ -1,7 +1,9 @@
 #pragma once
 // Pays the currency of a shown result window: the level's paid-out stars are raised to the win's
-// stars at once, and the increase is paid a second later, when the window's counter can show it.
-// The amount always equals the one the window shows, since both come from the same saved value.
+// stars and the coins for the increase are added, both stored at once in one store transaction
+// (a process killed at any moment keeps both or neither). The counters hear of the coins a second
+// later, when the window's counter can show them counting up. The amount always equals the one
+// the window shows, since both come from the same saved value.
 #include "economy/currency/economy_model.hpp"
 #include "economy/result/star_reward_rate.hpp"
 #include "engine/runtime/routine.hpp"
@@ -14,7 +16,7 @@ namespace vora {
 /// Bound to WindowShownSignal; does nothing for windows other than the result window.
 class TryClaimLevelRewardCommand : public VoraCommand {
 public:
-    /// Seconds between the claim and the payment.
+    /// Seconds between the stored payment and the counters' count-up.
     static constexpr float kPayDelay = 1.0f;
 
     Window* window = nullptr;
@@ -26,7 +28,7 @@ public:
     void Execute() override;
 
 private:
-    static Routine PayLater(TryClaimLevelRewardCommand* command);
+    static Routine ShowLater(TryClaimLevelRewardCommand* command);
 
     int amount_ = 0;
 };

@@ -164,6 +164,8 @@ PreferencesStore& PreferencesStore::operator=(PreferencesStore&& other) noexcept
         delete_ = std::exchange(other.delete_, nullptr);
         deleteAll_ = std::exchange(other.deleteAll_, nullptr);
         keys_ = std::exchange(other.keys_, nullptr);
+        transactionDepth_ = std::exchange(other.transactionDepth_, 0);
+        transactionFailed_ = std::exchange(other.transactionFailed_, false);
     }
     return *this;
 }
@@ -286,8 +288,63 @@ void PreferencesStore::LogFailure(std::string_view what) const {
                (db_ ? sqlite3_errmsg(db_) : "the store is not open") + ".");
 }
 
+bool PreferencesStore::MayWrite() const {
+    // A group that cannot commit takes no more writes: without its transaction (it did not begin,
+    // or SQLite ended it on a failure) each would reach the file on its own.
+    return transactionDepth_ == 0 || !transactionFailed_;
+}
+
+void PreferencesStore::WriteFailed() {
+    if (transactionDepth_ > 0) transactionFailed_ = true;
+}
+
+void PreferencesStore::Begin() {
+    if (transactionDepth_++ > 0) return;
+    transactionFailed_ = false;
+    // IMMEDIATE takes the write lock now, so the commit cannot meet a busy file halfway.
+    if (!db_ || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        LogFailure("begin a transaction");
+        transactionFailed_ = true;
+    }
+}
+
+bool PreferencesStore::End(bool commit) {
+    if (transactionDepth_ <= 0) return false;
+    if (!commit) transactionFailed_ = true;
+    if (--transactionDepth_ > 0) return !transactionFailed_;
+    bool committed = false;
+    if (db_ && !sqlite3_get_autocommit(db_)) {
+        if (!transactionFailed_) {
+            committed = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (!committed) LogFailure("commit a transaction");
+        }
+        // A failed commit (or a failed write) may leave the transaction open; nothing of it stays.
+        if (!committed && !sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    transactionFailed_ = false;
+    return committed;
+}
+
+PreferencesStore::Transaction::Transaction(PreferencesStore& store) : store_(&store) {
+    store_->Begin();
+}
+
+PreferencesStore::Transaction::~Transaction() {
+    if (open_) store_->End(false);
+}
+
+bool PreferencesStore::Transaction::Commit() {
+    if (!open_) return false;
+    open_ = false;
+    return store_->End(true);
+}
+
 bool PreferencesStore::SetValue(std::string_view key, int kind, int64_t i, double f, std::string_view s) {
-    if (!set_) return false;
+    if (!set_ || !MayWrite()) {
+        WriteFailed();
+        return false;
+    }
     StatementReset reset{set_};
     sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (kind == kKindInt) sqlite3_bind_int64(set_, 2, i);
@@ -296,6 +353,7 @@ bool PreferencesStore::SetValue(std::string_view key, int kind, int64_t i, doubl
         sqlite3_bind_text(set_, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(set_) == SQLITE_DONE) return true;
     LogFailure("write '" + std::string(key) + "'");
+    WriteFailed();
     return false;
 }
 
@@ -355,19 +413,27 @@ bool PreferencesStore::HasKey(std::string_view key) const {
 }
 
 bool PreferencesStore::DeleteKey(std::string_view key) {
-    if (!delete_) return false;
+    if (!delete_ || !MayWrite()) {
+        WriteFailed();
+        return false;
+    }
     StatementReset reset{delete_};
     sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(delete_) == SQLITE_DONE) return true;
     LogFailure("delete '" + std::string(key) + "'");
+    WriteFailed();
     return false;
 }
 
 bool PreferencesStore::DeleteAll() {
-    if (!deleteAll_) return false;
+    if (!deleteAll_ || !MayWrite()) {
+        WriteFailed();
+        return false;
+    }
     StatementReset reset{deleteAll_};
     if (sqlite3_step(deleteAll_) == SQLITE_DONE) return true;
     LogFailure("delete all keys");
+    WriteFailed();
     return false;
 }
 

@@ -9,6 +9,9 @@
 // other reasons (locked, no permission)
 // is left alone and the store runs in memory for this run.
 //
+// Writes that belong together (a payment and the claim it pays for) go into one
+// Transaction: the file then holds all of them or none, whenever the process stops.
+//
 // Not thread-safe: use from the main thread only.
 #include <cstdint>
 #include <filesystem>
@@ -38,6 +41,27 @@ struct PreferenceKey {
 /// Persistent key-value store of 64-bit integers, floats and strings.
 class PreferencesStore {
 public:
+    /// Groups the writes made while it is open into one commit: the file holds every one of them
+    /// or, when one fails or the group is dropped without Commit, none. A group opened inside
+    /// another joins it, and the outermost one commits the lot. Once a write of the group failed,
+    /// the group takes no more writes. The store is not moved while a group is open.
+    class Transaction {
+    public:
+        explicit Transaction(PreferencesStore& store);
+        /// Rolls back unless committed.
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        /// Ends the group; true when every write of it reached the file (an inner group: so far).
+        /// False after a failed write or commit, with everything of the outermost group rolled back.
+        bool Commit();
+
+    private:
+        PreferencesStore* store_;
+        bool open_ = true;
+    };
+
     /// Opens (or creates) the store file; never throws for a bad file.
     explicit PreferencesStore(std::filesystem::path file);
     /// A store that lives in memory only (tools, tests of other modules).
@@ -87,6 +111,12 @@ private:
     bool SetValue(std::string_view key, int kind, int64_t i, double f, std::string_view s);
     std::optional<PreferenceType> Lookup(std::string_view key, sqlite3_stmt** row) const;
     void LogFailure(std::string_view what) const;
+    void Begin();
+    bool End(bool commit);
+    /// A write failed: an open transaction can no longer commit.
+    void WriteFailed();
+    /// False inside a transaction that can no longer commit.
+    bool MayWrite() const;
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
@@ -95,6 +125,9 @@ private:
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
+    /// Open transactions (nested ones join the outermost) and whether one of their writes failed.
+    int transactionDepth_ = 0;
+    bool transactionFailed_ = false;
 };
 
 }  // namespace vora

@@ -48,12 +48,15 @@ public:
     bool LoadFailed() const { return loadFailed_; }
 
 protected:
-    JSONRecord(PreferencesStore& store, std::string key) : saveString(store, std::move(key), "") {
+    JSONRecord(PreferencesStore& store, std::string key)
+        : saveString(store, std::move(key), ""), store_(&store) {
         Load(store);
     }
 
     /// Writes the record's JSON text to its key now.
     void WriteRecord() { saveString.SetValue(GetJson()); }
+    /// The store the record lives in.
+    PreferencesStore& RecordStore() const { return *store_; }
 
 private:
     void Load(PreferencesStore& store) {
@@ -70,6 +73,7 @@ private:
         }
     }
 
+    PreferencesStore* store_;
     bool loadFailed_ = false;
 };
 

@@ -2,6 +2,11 @@
 // A model that owns one record and writes it about a second after it changes.
 // The constructor loads the record and schedules one write, so every model
 // stores its normalised text shortly after it is made.
+//
+// A change that must not be lost with the process, or that must land together with
+// values of other owners (a claim and its payment), is written at once with
+// WriteTogetherWith instead of waiting for the deferred write.
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -29,6 +34,18 @@ public:
     bool Flush() { return deferred_.Flush(); }
     /// True while a write is pending.
     bool IsSaveScheduled() const { return deferred_.IsScheduled(); }
+    /// Writes the record now, together with whatever `alsoWrite` writes to the same store, in one
+    /// store transaction: the file then holds both or, when a write fails, neither (false). A pending
+    /// deferred write is written with it and no longer waits.
+    bool WriteTogetherWith(const std::function<void()>& alsoWrite) {
+        PreferencesStore::Transaction step(this->RecordStore());
+        if (alsoWrite) alsoWrite();
+        // The flush writes a pending record quietly; writing it again here lets a failure reach the
+        // caller (inside the transaction the second write costs no sync of its own).
+        deferred_.Flush();
+        this->WriteRecord();
+        return step.Commit();
+    }
 
 private:
     // Declared after the record (in the base), so a pending write still finds it when this goes.

@@ -171,6 +171,33 @@ int LevelPacksModel::SetLevelRewardClaimed(int packID, int levelID, int stars) {
     return grown;
 }
 
+int LevelPacksModel::ClaimLevelReward(int packID, int levelID, int stars,
+                                      const std::function<void(int grown)>& pay) {
+    LevelSaveData* level = LevelRecord(packID, levelID);
+    if (!level || stars <= level->rewardStarsClaimed) return 0;
+    const int before = level->rewardStarsClaimed;
+    const int grown = stars - before;
+    level->rewardStarsClaimed = stars;
+    bool stored = false;
+    try {
+        stored = WriteTogetherWith([&] {
+            if (pay) pay(grown);
+        });
+    } catch (...) {
+        level->rewardStarsClaimed = before;
+        throw;
+    }
+    if (!stored) {
+        // Neither reached the file; a later save must not store the claim alone.
+        level->rewardStarsClaimed = before;
+        Log::Error("[LevelPacks] The reward of level (" + std::to_string(packID) + ", " +
+                   std::to_string(levelID) + ") could not be stored; it stays unclaimed.");
+        return 0;
+    }
+    CloudSaveController::Save();
+    return grown;
+}
+
 void LevelPacksModel::UnlockPack(int packID) {
     LevelPackSaveData* pack = save.GetPack(packID);
     if (!pack || pack->isUnlocked) return;

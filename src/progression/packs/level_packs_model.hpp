@@ -6,6 +6,7 @@
 //
 // The save is loaded when the model is made; the pack configuration, the unlock
 // policy and the unlock signal are injected afterwards, before the first query.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -83,6 +84,12 @@ public:
     void SetLevelCompleted(int packID, int levelID, int stars);
     /// Raises the paid-out stars to `stars`; returns how much they grew.
     int SetLevelRewardClaimed(int packID, int levelID, int stars);
+    /// SetLevelRewardClaimed and its payment as one durable step: when the paid-out stars grow,
+    /// `pay(grown)` writes the payment to the same store and the save is written at once, both in one
+    /// store transaction, so the stored claim and the stored payment change together whenever the
+    /// process stops. Returns the growth; 0 when nothing grew or the step could not be stored (the
+    /// claim then stays as it was and the store holds neither).
+    int ClaimLevelReward(int packID, int levelID, int stars, const std::function<void(int grown)>& pay);
     /// Unlocks a locked pack, notifies and dispatches LevelPackUnlockedSignal.
     void UnlockPack(int packID);
     void SetRewardClaimed(int packID);

@@ -12,27 +12,35 @@ namespace {
 
 class TryClaimLevelRewardCommandTest : public ResultTest {
 protected:
-    /// Wins level (0, 1), waits for the payment and closes the window again; returns the label
-    /// ("" when hidden) and the currency paid.
+    /// Wins level (0, 1), waits for the counters to hear of the payment and closes the window
+    /// again; returns the label ("" when hidden) and the currency paid.
     std::pair<std::string, int> Win(int stars) {
         const int before = models.economy->CurrencyAmount();
+        std::vector<int> told;
+        Connection counter =
+            models.economy->OnCurrencyRefresh.AddListener([&](int change) { told.push_back(change); });
         ResultWindow* window = WinAndOpen(0, 1, stars);
         EXPECT_NE(window, nullptr);
         if (!window) return {"?", 0};
         const SceneObject& label = window->resultCurrency->Object();
         const std::string shown = label.ActiveSelf() ? window->resultCurrency->amountText->text : "";
+        const int paid = models.economy->CurrencyAmount() - before;
+        // Stored with the claim as the window shows; the counter counts up a second later.
+        EXPECT_EQ(StoredClaim(), models.levelPacks->GetLevelRewardClaimed(0, 1));
         Advance(0.9);
-        const int early = models.economy->CurrencyAmount() - before;
-        EXPECT_EQ(early, 0) << "paid only a second after the window shows";
+        EXPECT_TRUE(told.empty()) << "the counters hear of it only a second after the window shows";
         Advance(0.2);
+        EXPECT_EQ(told, paid > 0 ? std::vector<int>{paid} : std::vector<int>{});
         windowModel->Hide(window);
         Step(0.01);
-        return {shown, models.economy->CurrencyAmount() - before};
+        EXPECT_EQ(models.economy->CurrencyAmount() - before, paid);
+        return {shown, paid};
     }
-    /// The stars paid out of level (0, 1) as the stored save says.
+    /// The stars paid out of level (0, 1) as the stored save says (0 before the level is saved).
     int StoredClaim() const {
-        const Json save = Json::parse(models.store.GetString(LevelPacksModel::kSaveKey));
-        return save["packs"][0]["levels"][1]["rewardStarsClaimed"].get<int>();
+        const Json save = Json::parse(models.store.GetString(LevelPacksModel::kSaveKey, "{}"));
+        const Json::json_pointer claim("/packs/0/levels/1/rewardStarsClaimed");
+        return save.contains(claim) ? save[claim].get<int>() : 0;
     }
 };
 
@@ -60,10 +68,11 @@ TEST_F(TryClaimLevelRewardCommandTest, PaysOnlyForStarsNotPaidBefore) {
     EXPECT_EQ(models.economy->CurrencyAmount(), 30);
 }
 
-TEST_F(TryClaimLevelRewardCommandTest, TheSaveRecordsThePaidStars) {
-    Win(2);
-    Advance(1.1);  // the deferred write of the level packs save
+TEST_F(TryClaimLevelRewardCommandTest, TheSaveRecordsThePaidStarsWithTheCoins) {
+    ASSERT_NE(WinAndOpen(0, 1, 2), nullptr);
+    // No frame later: the claim and the coins are in the store together.
     EXPECT_EQ(StoredClaim(), 2);
+    EXPECT_EQ(models.store.GetInt(EconomyModel::kCurrencyKey), 20);
 }
 
 TEST_F(TryClaimLevelRewardCommandTest, OtherWindowsPayNothing) {

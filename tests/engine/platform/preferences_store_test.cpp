@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -115,6 +117,106 @@ TEST_F(PreferencesStoreTest, KeysAreDataNeverSql) {
     EXPECT_TRUE(store.DeleteKey("%"));
     EXPECT_EQ(store.GetInt("Keep"), 1);
     EXPECT_EQ(store.Keys().size(), 2u);
+}
+
+// The file holds every write of a group or none: another connection (what is left after the process
+// is killed) sees nothing of it before the commit, and nothing at all of a group dropped, joined by a
+// dropped inner group, or holding a write that failed.
+TEST_F(PreferencesStoreTest, AGroupOfWritesReachesTheFileWholeOrNotAtAll) {
+    PreferencesStore store(File());
+    PreferencesStore other(File());
+    store.SetInt("Coins", 10);
+    {
+        PreferencesStore::Transaction step(store);
+        store.SetInt("Coins", 30);
+        store.SetString("Claim", "2");
+        EXPECT_EQ(store.GetInt("Coins"), 30) << "the group reads its own writes";
+        EXPECT_EQ(other.GetInt("Coins"), 10);
+        EXPECT_FALSE(other.HasKey("Claim"));
+        EXPECT_TRUE(step.Commit());
+        EXPECT_FALSE(step.Commit()) << "a group commits once";
+    }
+    EXPECT_EQ(other.GetInt("Coins"), 30);
+    EXPECT_EQ(other.GetString("Claim"), "2");
+
+    struct Case {
+        const char* name;
+        std::function<void()> inside;  // runs in the outer group after its first write
+        bool commits;
+    };
+    const Case cases[] = {
+        {"an inner group joins the outer one",
+         [&] {
+             PreferencesStore::Transaction inner(store);
+             store.SetString("Claim", "3");
+             EXPECT_TRUE(inner.Commit());
+         },
+         true},
+        {"an inner group dropped undoes the outer one too",
+         [&] {
+             PreferencesStore::Transaction inner(store);
+             store.SetString("Claim", "3");
+         },
+         false},
+        // A key without any text binds as NULL, which the table refuses.
+        {"a failed write undoes the writes before it", [&] { EXPECT_FALSE(store.SetString({}, "x")); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.SetInt("Coins", 30);
+        store.SetString("Claim", "2");
+        ScopedLogCapture log;
+        {
+            PreferencesStore::Transaction step(store);
+            store.SetInt("Coins", 40);
+            c.inside();
+            EXPECT_EQ(step.Commit(), c.commits);
+        }
+        EXPECT_EQ(other.GetInt("Coins"), c.commits ? 40 : 30);
+        EXPECT_EQ(other.GetString("Claim"), c.commits ? "3" : "2");
+        EXPECT_TRUE(store.SetInt("After", 1)) << "the store writes again outside a group";
+    }
+    {
+        PreferencesStore::Transaction dropped(store);
+        store.SetInt("Coins", 99);
+    }
+    EXPECT_EQ(other.GetInt("Coins"), 30);
+    EXPECT_EQ(PreferencesStore(File()).GetInt("Coins"), 30);
+}
+
+// Without its transaction (another connection held the file's write lock for longer than the
+// store waits) the group's writes would each reach the file alone; they are refused instead.
+TEST_F(PreferencesStoreTest, AGroupThatCannotBeginTakesNoWrites) {
+    PreferencesStore store(File());
+    PreferencesStore other(File());
+    store.SetInt("Coins", 10);
+    ScopedLogCapture log;
+    {
+        auto holder = std::make_unique<PreferencesStore::Transaction>(other);
+        other.SetInt("Other", 1);
+        PreferencesStore::Transaction step(store);  // waits for the lock, then gives up
+        EXPECT_TRUE(holder->Commit());
+        holder.reset();
+        EXPECT_FALSE(store.SetInt("Coins", 30)) << "the lock is free again, but the group has no transaction";
+        EXPECT_FALSE(step.Commit());
+    }
+    EXPECT_TRUE(log.Contains("Could not begin a transaction"));
+    EXPECT_EQ(PreferencesStore(File()).GetInt("Coins"), 10);
+    EXPECT_TRUE(store.SetInt("Coins", 40)) << "outside a group it writes again";
+}
+
+TEST_F(PreferencesStoreTest, AGroupOnAStoreThatCannotWriteCommitsNothing) {
+    PreferencesStore(File()).SetInt("Coins", 1);
+    std::string error;
+    auto reader = PreferencesStore::OpenReadOnly(File(), error);
+    ASSERT_TRUE(reader) << error;
+    ScopedLogCapture log;
+    PreferencesStore::Transaction step(*reader);
+    reader->SetInt("Coins", 2);
+    EXPECT_FALSE(step.Commit());
+    EXPECT_EQ(reader->GetInt("Coins"), 1);
+    EXPECT_TRUE(log.Contains("attempt to write a readonly database"));
 }
 
 struct DamagedCase {

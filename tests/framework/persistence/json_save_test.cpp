@@ -145,6 +145,29 @@ TEST_F(JSONSaveTest, PendingWriteIsWrittenAtOnceWhenTheApplicationMayStop) {
     }
 }
 
+TEST_F(JSONSaveTest, WritingTogetherStoresTheRecordAndTheOtherValuesAtOnceOrNeither) {
+    ProgressModel model(store);
+    model.save.level = 9;
+    EXPECT_TRUE(model.WriteTogetherWith([&] { store.SetInt("Coins", 20); }));
+    EXPECT_EQ(Stored(), R"({"level":9,"name":"fresh","stars":[]})");
+    EXPECT_EQ(store.GetInt("Coins"), 20);
+    EXPECT_FALSE(model.IsSaveScheduled()) << "the pending write went with it";
+    Clear();
+    StepFrames(8);
+    EXPECT_EQ(Stored(), std::nullopt);
+
+    // A write of the group that fails keeps both out of the store.
+    store.SetString(kKey, "{}");
+    model.save.level = 10;
+    ScopedLogCapture log;
+    EXPECT_FALSE(model.WriteTogetherWith([&] {
+        store.SetInt("Coins", 30);
+        store.SetString({}, "refused");  // a key without text binds as NULL
+    }));
+    EXPECT_EQ(Stored(), "{}");
+    EXPECT_EQ(store.GetInt("Coins"), 20);
+}
+
 TEST_F(JSONSaveTest, GainingFocusOrIdleFocusChangesWriteNothing) {
     ProgressModel model(store);
     StepFrames(4);

@@ -267,6 +267,40 @@ TEST_F(LevelPacksModelTest, RewardClaimsGrowOnlyByNewlyEarnedStars) {
     EXPECT_TRUE(model->IsRewardClaimed(1));
 }
 
+// A claim and its payment are stored at once, in one write, or not at all.
+TEST_F(LevelPacksModelTest, AClaimIsStoredAtOnceWithItsPaymentOrNotAtAll) {
+    auto model = Make();
+    StepFrames(4);
+    std::vector<int> paid;
+    auto pay = [&](int grown) {
+        paid.push_back(grown);
+        store.SetInt("Coins", store.GetInt("Coins") + grown * 10);
+    };
+    EXPECT_EQ(model->ClaimLevelReward(0, 1, 2, pay), 2);
+    EXPECT_EQ(StoredSave().packs[0].levels[1].rewardStarsClaimed, 2) << "no wait for the deferred write";
+    EXPECT_EQ(store.GetInt("Coins"), 20);
+    EXPECT_FALSE(model->IsSaveScheduled());
+    EXPECT_EQ(model->ClaimLevelReward(0, 1, 2, pay), 0);
+    EXPECT_EQ(model->ClaimLevelReward(0, 1, 1, pay), 0);
+    EXPECT_EQ(paid, std::vector<int>{2}) << "nothing new, nothing paid";
+
+    // The payment cannot be stored: the claim stays where it was, in memory and in the store.
+    ScopedLogCapture log;
+    EXPECT_EQ(model->ClaimLevelReward(0, 1, 3,
+                                      [&](int) {
+                                          store.SetInt("Coins", 30);
+                                          store.SetString({}, "refused");  // a key without text binds as NULL
+                                      }),
+              0);
+    EXPECT_TRUE(log.Contains("could not be stored"));
+    EXPECT_EQ(model->GetLevelRewardClaimed(0, 1), 2);
+    EXPECT_EQ(store.GetInt("Coins"), 20);
+    model->Save();
+    StepFrames(4);
+    EXPECT_EQ(StoredSave().packs[0].levels[1].rewardStarsClaimed, 2);
+    EXPECT_EQ(model->ClaimLevelReward(0, 1, 3, pay), 1) << "the star is still there to claim";
+}
+
 TEST_F(LevelPacksModelTest, NegativeIdsChangeNothing) {
     auto model = Make();
     int signals = 0;

@@ -1,0 +1,362 @@
+// The game is killed (SIGKILL) at random moments while a script plays level after level, and
+// started again on the same data folder. After every kill the store must open clean (no record
+// kept aside as ".Corrupt", no store moved aside, no error in the log), no level won before the
+// one being played may be lost (a save waits at most a second of game time, and the next level
+// loads only after that), stars and paid-out stars never go back, and the coins always equal the
+// paid-out stars times the rate: the script spends nothing, so coins without their claim, or a
+// claim without its coins, is a lost payment.
+//
+// VORA_DURABILITY_KILLS sets the number of kills (30 by default, what ./test runs);
+// VORA_DURABILITY_SEED replays the moments of an earlier run (the seed is printed).
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "economy/result/star_reward_rate.hpp"
+#include "engine/core/json.hpp"
+#include "engine/platform/preferences_store.hpp"
+#include "support/run_process.hpp"
+
+extern char** environ;
+
+namespace vora {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+/// The kill moments' own generator (splitmix64), apart from every generator of the game.
+class KillMoments {
+public:
+    explicit KillMoments(uint64_t seed) : state_(seed) {}
+    uint64_t Next() {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    /// Milliseconds in [0, limit).
+    int Below(int limit) { return static_cast<int>((Next() >> 11) % static_cast<uint64_t>(limit)); }
+
+private:
+    uint64_t state_;
+};
+
+/// A run is killed this long after it starts, at most: start-up and a few levels of the sanitizer build.
+constexpr int kLatestKillMs = 2500;
+/// The tutorials before the first level with stars to earn by solving it (1-8 asks for a detour).
+constexpr int kTutorialsDone = 8;
+
+int EnvNumber(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoi(text) : fallback;
+}
+
+/// Levels of each pack, as the shipped pack file lists them.
+std::vector<int> PackSizes() {
+    const fs::path assets = fs::path(VORA_SOURCE_DIR) / "assets";
+    const Json config = Json::parse(testing::Slurp(assets / "config/LevelPacksConfig.json"));
+    const Json packs = Json::parse(testing::Slurp(assets / config["levelPacksFile"].get<std::string>()));
+    std::vector<int> sizes;
+    for (const Json& pack : packs["levelPacks"]) sizes.push_back(static_cast<int>(pack["levels"].size()));
+    return sizes;
+}
+
+struct LevelState {
+    int stars = -1;
+    int claimed = 0;
+};
+
+/// What the store holds between two runs.
+struct Stored {
+    int64_t coins = 0;
+    std::vector<bool> unlocked;
+    std::vector<std::vector<LevelState>> levels;
+    std::vector<std::string> corruptKeys;
+
+    LevelState Level(int pack, int level) const {
+        if (pack >= static_cast<int>(levels.size()) || level >= static_cast<int>(levels[pack].size()))
+            return {};
+        return levels[pack][level];
+    }
+    int64_t Claimed() const {
+        int64_t sum = 0;
+        for (const auto& pack : levels)
+            for (const LevelState& level : pack) sum += level.claimed;
+        return sum;
+    }
+};
+
+/// Reads the store as `vora prefs` does (read-only, checked); none with `error` when it cannot be read.
+std::optional<Stored> ReadStore(const fs::path& file, std::string& error) {
+    auto store = PreferencesStore::OpenReadOnly(file, error);
+    if (!store) return std::nullopt;
+    Stored stored;
+    stored.coins = store->GetInt("Economy.Currency", 0);
+    for (const PreferenceKey& key : store->Keys())
+        if (key.key.ends_with(".Corrupt")) stored.corruptKeys.push_back(key.key);
+    const std::string text = store->GetString("LevelPacks.Save");
+    if (text.empty()) return stored;
+    try {
+        const Json save = Json::parse(text);
+        for (const Json& pack : save.at("packs")) {
+            stored.unlocked.push_back(pack.value("isUnlocked", false));
+            std::vector<LevelState> levels;
+            for (const Json& level : pack.at("levels"))
+                levels.push_back({level.value("stars", -1), level.value("rewardStarsClaimed", 0)});
+            stored.levels.push_back(std::move(levels));
+        }
+    } catch (const std::exception& e) {
+        error = std::string("the packs' record does not read: ") + e.what();
+        return std::nullopt;
+    }
+    return stored;
+}
+
+/// Where the game resumes when packs are played in order: the first level not won, whose pack must be
+/// unlocked (a won pack unlocks the next one in the same record). None when every level is won.
+std::optional<std::pair<int, int>> ResumeAt(const Stored& stored, const std::vector<int>& sizes) {
+    for (int p = 0; p < static_cast<int>(sizes.size()); ++p)
+        for (int l = 0; l < sizes[p]; ++l)
+            if (stored.Level(p, l).stars < 0) {
+                const bool unlocked =
+                    p == 0 || (p < static_cast<int>(stored.unlocked.size()) && stored.unlocked[p]);
+                EXPECT_TRUE(unlocked) << "pack " << p + 1 << " is next but locked";
+                return std::pair{p, l};
+            }
+    return std::nullopt;
+}
+
+std::string LevelName(std::pair<int, int> level) {
+    return std::to_string(level.first + 1) + "-" + std::to_string(level.second + 1);
+}
+
+/// Plays the levels left in the pack (Continue after its last one opens the pack list), then quits.
+std::string Script(int levelsLeft) {
+    std::string script = "wait-idle\n";
+    for (int i = 0; i < levelsLeft; ++i) script += "solve-level\nwait-idle\ntap-object Continue\nwait-idle\n";
+    return script + "quit\n";
+}
+
+/// A fresh install past the tutorials.
+void NewInstall(const fs::path& data) {
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Json levels = Json::array();
+    for (int i = 0; i < kTutorialsDone; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
+    PreferencesStore(data / kPreferencesFileName)
+        .SetString("LevelPacks.Save",
+                   Json{{"packs",
+                         Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
+                       .dump());
+}
+
+struct RunEnd {
+    bool killed = false;
+    int exit = -1;
+};
+
+/// Starts the game on `data` with `script`; kills it `killAfterMs` after the start unless it ended before.
+RunEnd RunAndKill(const fs::path& data, const fs::path& script, const fs::path& log, const fs::path& console,
+                  int killAfterMs) {
+    const std::vector<std::string> args = {VORA_GAME_BINARY, "--headless",   "--size",     "135x240",
+                                           "--data-dir",     data.string(),  "--log-file", log.string(),
+                                           "--script",       script.string()};
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("SDL_")) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, console.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    RunEnd end;
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(spawned);
+        return end;
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(killAfterMs);
+    int status = 0;
+    while (true) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (Clock::now() >= deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    end.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return end;
+}
+
+/// The levels the log says were loaded, in order (pack and level from 0); complete lines only.
+std::vector<std::pair<int, int>> LoadedLevels(const std::string& log) {
+    std::vector<std::pair<int, int>> loaded;
+    std::istringstream lines(log);
+    std::string line;
+    const std::string prefix = "info: [Gameplay] Loading level ";
+    while (std::getline(lines, line)) {
+        if (lines.eof() || !line.starts_with(prefix)) continue;  // the last line may be cut short
+        int pack = 0, level = 0;
+        if (std::sscanf(line.c_str() + prefix.size(), "%d-%d", &pack, &level) == 2)
+            loaded.emplace_back(pack - 1, level - 1);
+    }
+    return loaded;
+}
+
+/// Lines of the log or console that show a fault.
+std::vector<std::string> FaultLines(const std::string& text) {
+    std::vector<std::string> faults;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.starts_with("error:") || line.find("Sanitizer") != std::string::npos ||
+            line.find("runtime error:") != std::string::npos)
+            faults.push_back(line);
+    return faults;
+}
+
+std::vector<std::string> CorruptFiles(const fs::path& data) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(data))
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
+    const int kills = EnvNumber("VORA_DURABILITY_KILLS", 30);
+    const uint64_t seed =
+        std::getenv("VORA_DURABILITY_SEED")
+            ? std::strtoull(std::getenv("VORA_DURABILITY_SEED"), nullptr, 10)
+            : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::cout << "[durability] " << kills << " kills, VORA_DURABILITY_SEED=" << seed << "\n";
+    KillMoments moments(seed);
+    const std::vector<int> sizes = PackSizes();
+    const int rate = FixedStarRewardRate::kDefaultAmount;
+
+    const fs::path dir = testing::TestScratch("durability");
+    const fs::path data = dir / "data";
+    const fs::path file = data / kPreferencesFileName;
+    NewInstall(data);
+    std::string error;
+    std::optional<Stored> before = ReadStore(file, error);
+    ASSERT_TRUE(before) << error;
+
+    const auto started = Clock::now();
+    int killed = 0, ended = 0, installs = 1, levelsWon = 0, lostProgress = 0, lostCoins = 0;
+    for (int run = 0; killed < kills; ++run) {
+        ASSERT_LT(run, kills * 4) << "too few runs were killed: most ended on their own";
+        std::optional<std::pair<int, int>> resume = ResumeAt(*before, sizes);
+        if (!resume) {
+            NewInstall(data);  // every level is won: a new player
+            ++installs;
+            before = ReadStore(file, error);
+            ASSERT_TRUE(before) << error;
+            resume = ResumeAt(*before, sizes);
+            ASSERT_TRUE(resume);
+        }
+        const fs::path script = dir / "run.script";
+        const fs::path log = dir / "run.log";
+        const fs::path console = dir / "console.txt";
+        std::ofstream(script) << Script(sizes[resume->first] - resume->second);
+        fs::remove(log);
+        const int killAfter = moments.Below(kLatestKillMs);
+        const RunEnd end = RunAndKill(data, script, log, console, killAfter);
+        const std::string logText = testing::Slurp(log);
+        const std::string where = "run " + std::to_string(run) + " killed after " +
+                                  std::to_string(killAfter) + " ms (seed " + std::to_string(seed) + ")\n" +
+                                  logText;
+        if (end.killed) {
+            ++killed;
+        } else {
+            ++ended;
+            ASSERT_EQ(end.exit, 0) << where << testing::Slurp(console);
+        }
+
+        // The store opens clean and the run (which opened the store the last kill left) saw no fault.
+        const std::optional<Stored> after = ReadStore(file, error);
+        ASSERT_TRUE(after) << error << "\n" << where;
+        EXPECT_TRUE(after->corruptKeys.empty()) << after->corruptKeys.front() << "\n" << where;
+        EXPECT_TRUE(CorruptFiles(data).empty()) << where;
+        for (const std::string& fault : FaultLines(logText + testing::Slurp(console)))
+            ADD_FAILURE() << fault << "\n" << where;
+
+        // Every level loaded before the last one of the run was won a second or more before the load;
+        // nothing stored before goes back.
+        std::vector<std::string> losses;
+        const auto loaded = LoadedLevels(logText);
+        for (size_t i = 0; i + 1 < loaded.size(); ++i)
+            if (after->Level(loaded[i].first, loaded[i].second).stars < 0)
+                losses.push_back("level " + LevelName(loaded[i]) + " was won and is lost");
+        for (int p = 0; p < static_cast<int>(sizes.size()); ++p)
+            for (int l = 0; l < sizes[p]; ++l) {
+                const LevelState was = before->Level(p, l);
+                const LevelState now = after->Level(p, l);
+                if (now.stars < was.stars || now.claimed < was.claimed)
+                    losses.push_back("level " + LevelName({p, l}) + " went back");
+                if (now.stars >= 0 && was.stars < 0) ++levelsWon;
+            }
+        if (!losses.empty()) {
+            ++lostProgress;
+            for (const std::string& loss : losses) ADD_FAILURE() << loss << "\n" << where;
+        }
+
+        // Coins: never fewer than before, always the paid-out stars times the rate.
+        if (after->coins < before->coins || after->coins != rate * after->Claimed()) {
+            ++lostCoins;
+            ADD_FAILURE() << "coins " << after->coins << " (before " << before->coins << ") for "
+                          << after->Claimed() << " paid-out stars\n"
+                          << where;
+        }
+        before = after;
+        if (::testing::Test::HasFailure()) break;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    std::cout << "[durability] kills " << killed << ", runs that ended on their own " << ended
+              << ", installs " << installs << ", levels won " << levelsWon << ", runs with lost progress "
+              << lostProgress << ", runs with lost coins " << lostCoins << ", " << seconds << " s\n";
+    EXPECT_EQ(lostProgress, 0);
+    EXPECT_EQ(lostCoins, 0);
+
+    // The last kill's store opens in the game without a fault too.
+    std::ofstream(dir / "run.script") << "wait-idle\nquit\n";
+    fs::remove(dir / "run.log");
+    const RunEnd last = RunAndKill(data, dir / "run.script", dir / "run.log", dir / "console.txt", 60'000);
+    EXPECT_FALSE(last.killed);
+    EXPECT_EQ(last.exit, 0);
+    for (const std::string& fault :
+         FaultLines(testing::Slurp(dir / "run.log") + testing::Slurp(dir / "console.txt")))
+        ADD_FAILURE() << fault;
+}
+
+}  // namespace
+}  // namespace vora
