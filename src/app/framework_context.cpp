@@ -1,12 +1,15 @@
 #include "app/framework_context.hpp"
 
+#include "app/audio_module.hpp"
 #include "economy/currency/economy_module.hpp"
 #include "economy/result/result_module.hpp"
 #include "framework/persistence/cloud_save_module.hpp"
 #include "gameplay/flow/gameplay_module.hpp"
 #include "progression/packs/level_packs_module.hpp"
 #include "progression/screens/level_pack_screens_module.hpp"
+#include "services/audio/haptics_module.hpp"
 #include "services/config/config_module.hpp"
+#include "ui/settings/settings_module.hpp"
 #include "ui/tabs/tab_module.hpp"
 #include "ui/utils/ui_module.hpp"
 #include "ui/windows/window_module.hpp"
@@ -26,7 +29,10 @@ void FrameworkContext::AddModules() {
     /*  7 */ Add<TabModule>();
     /*  8 */ Add<ResultModule>();
     /* 10 */ Add<EconomyModule>();
+    /* 13 */ Add<SettingsModule>();
     /* 17 */ Add<CloudSaveModule>();
+    /* 26 */ Add<AudioModule>();
+    /* 31 */ Add<HapticsModule>();
 }
 
 }  // namespace vora

@@ -70,8 +70,14 @@ void InstallGame(Application& app, GamePlatform& platform) {
             auto* model = injector ? injector->TryGet<framework::GameplayModel>() : nullptr;
             return model ? model->LoadsRunning() : 0;
         });
-        platform.sounds = std::make_unique<GameSounds>(a.Audio());
-        platform.puzzleSounds = std::make_unique<PuzzleSounds::Scope>(*platform.sounds);
+        platform.audioManager = std::make_unique<AudioManager>(a.Audio());
+        platform.player.audioManager = platform.audioManager.get();
+        platform.player.soundSet = &platform.soundSet;
+        platform.puzzle.audioPlayerModel = &platform.player;
+        platform.sounds.audioPlayerModel = &platform.player;
+        platform.sounds.audioClipsConfig = &platform.clips;
+        platform.sounds.audioController = &platform.puzzle;
+        platform.puzzleSounds = std::make_unique<PuzzleSounds::Scope>(platform.sounds);
         platform.viewTweens = std::make_unique<ViewTweens::Scope>(platform.tweens);
         LinkOpener* links = platform.links ? platform.links.get() : &a.Links();
         platform.tweenHook = a.AddFrameHook(FramePhase::Update, [&engine, &platform] {
@@ -85,9 +91,9 @@ void InstallGame(Application& app, GamePlatform& platform) {
             injector.Bind<Resources>().ToValue(platform.resources);
             injector.Bind<TweenEngine>().ToValue(platform.tweens);
             injector.Bind<LinkOpener>().ToValue(*links);
-            injector.Bind<IButtonFeedback>().ToValue(static_cast<IButtonFeedback&>(*platform.sounds));
-            injector.Bind<ICurrencySounds>().ToValue(static_cast<ICurrencySounds&>(*platform.sounds));
-            injector.Bind<IResultSounds>().ToValue(static_cast<IResultSounds&>(*platform.sounds));
+            injector.Bind<AudioSystem>().ToValue(a.Audio());
+            injector.Bind<SoundSet>().ToValue(platform.soundSet);
+            injector.Bind<HapticsDriver>().ToValue(a.Haptics());
             if (!platform.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.remoteConfig);
         };

@@ -16,8 +16,10 @@
 #include "ui/kit/ui_labels.hpp"
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/kit/window_layer.hpp"
+#include "ui/settings/settings_window_template.hpp"
 #include "ui/tabs/main_screens.hpp"
 #include "ui/tabs/tab_view.hpp"
+#include "ui/tabs/top_bar.hpp"
 #include "ui/windows/sibling_order.hpp"
 #include "ui/windows/window_factory.hpp"
 
@@ -94,6 +96,8 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     *conflictText = &tutorial;
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites);
+    // The settings open from the gear at the top bar's left end.
+    AddSettingsButton(screens.topBar->Object(), sprites, kMinTouchSize);
 
     SceneObject& windowCanvas = MakeRootCanvas(
         scenes, "WindowCanvas", {.sortingOrder = kWindowSortingOrder, .surviveSceneLoads = true});
@@ -101,7 +105,8 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     auto& factory = scenes.CreateObject("WindowFactory");
     factory.MarkSurviveSceneLoads();
     factory.AddComponent<WindowFactory>(std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites),
-                                                                    MakeNoCurrencyWindowTemplate(sprites)});
+                                                                    MakeNoCurrencyWindowTemplate(sprites),
+                                                                    MakeSettingsWindowTemplate(sprites)});
 }
 
 }  // namespace vora
