@@ -1,6 +1,6 @@
 #include "app/framework_context_initializer.hpp"
 
-#include "app/game_sound_set.hpp"
+#include "app/game_music.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/utils/application_focus_manager.hpp"
@@ -49,8 +49,7 @@ void FrameworkContextInitializer::InitializeContext() {
         tabs.ShowTab(TabType::LevelPacks, false);
     }
     // Then the background music.
-    auto& player = injectionBinder->Get<AudioPlayerModel>();
-    player.PlayMusic(player.Clip(GameSoundSet::kMusic), 1.0f);
+    StartGameMusic(injectionBinder->Get<AudioPlayerModel>(), 1.0f);
 }
 
 }  // namespace vora

@@ -7,11 +7,10 @@ namespace vora {
 namespace {
 
 TEST(ApplicationOptionsTest, ReadsEveryOption) {
-    const ApplicationOptions o =
-        ApplicationOptions::TryParse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--log-file",
-                                      "run.log", "--script", "s.txt", "--screenshot", "shot.png",
-                                      "--at-frame", "30", "--scene", "Gameplay", "--size", "720x1280",
-                                      "--haptics-driver", "null"});
+    const ApplicationOptions o = ApplicationOptions::TryParse(
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--log-file", "run.log", "--script",
+         "s.txt", "--screenshot", "shot.png", "--at-frame", "30", "--scene", "Gameplay", "--size", "720x1280",
+         "--haptics-driver", "null"});
     ASSERT_FALSE(o.exitCode) << o.message;
     EXPECT_EQ(o.hapticsDriver, "null");
     EXPECT_TRUE(o.headless);
