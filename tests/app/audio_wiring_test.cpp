@@ -144,6 +144,33 @@ TEST(AudioWiring, TheMusicStartsAtLaunchAndFollowsTheMusicSwitch) {
     EXPECT_EQ(run.probes.at("on"), "Music heard");
 }
 
+// An advertisement's mute silences the music without touching the saved switch: the settings' music
+// row keeps showing it on, and the music returns with the saved switch.
+TEST(AudioWiring, TheMusicRowShowsTheSavedSwitchDuringAMute) {
+    auto mute = [](Application&, GamePlatform& platform) {
+        platform.navigation.injector()->Get<AudioSettingsModel>().SetMusic(false, false);
+        return "";
+    };
+    auto restore = [](Application&, GamePlatform& platform) {
+        auto& settings = platform.navigation.injector()->Get<AudioSettingsModel>();
+        settings.SetMusic(settings.MusicEnabled(), false);
+        return "";
+    };
+    auto state = [](Application& app, GamePlatform& platform) {
+        return Switches(app, platform) + " | " + Music(app, platform);
+    };
+    const AudioRun run =
+        Play("mute",
+             "wait-idle\n" + kOpenSettings +
+                 "probe mute\nwait-idle\nprobe muted\nprobe restore\nwait-idle\nprobe restored\nquit\n",
+             {{"mute", mute}, {"muted", state}, {"restore", restore}, {"restored", state}});
+    ASSERT_EQ(run.exit, 0) << run.log;
+    EXPECT_EQ(run.probes.at("muted"),
+              "music=on sound=on vibration=on | saved on on on | mixer sfx | Music silent");
+    EXPECT_EQ(run.probes.at("restored"),
+              "music=on sound=on vibration=on | saved on on on | mixer both | Music heard");
+}
+
 // The first tab at start-up is silent; a tab the player switches to sounds. With the sound switch
 // off, clicks and tab changes still start (on pooled sources) but are not heard; the music is.
 TEST(AudioWiring, TheSoundSwitchSilencesEffectsAndTheFirstTabIsSilent) {
