@@ -6,9 +6,11 @@
 #include "app/game_script_commands.hpp"
 #include "app/main_scene.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
+#include "services/audio/audio_settings_model.hpp"
 
 #include "app/framework_context_behaviour.hpp"
 #include "app/gallery/gallery_scene.hpp"
+#include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/system_local_clock.hpp"
 #include "framework/context/load_scene.hpp"
@@ -78,6 +80,14 @@ void InstallGame(Application& app, GamePlatform& platform) {
         platform.sounds.audioClipsConfig = &platform.clips;
         platform.sounds.audioController = &platform.puzzle;
         platform.puzzleSounds = std::make_unique<PuzzleSounds::Scope>(platform.sounds);
+        // The saved switches hold from the start, in scenes without the context too. A data
+        // folder that cannot be opened is reported where the game first needs its saves.
+        try {
+            AudioSettingsModel switches(a.Preferences());
+            switches.audioManager = platform.audioManager.get();
+            switches.Refresh();
+        } catch (const GeneralError&) {
+        }
         platform.viewTweens = std::make_unique<ViewTweens::Scope>(platform.tweens);
         LinkOpener* links = platform.links ? platform.links.get() : &a.Links();
         platform.tweenHook = a.AddFrameHook(FramePhase::Update, [&engine, &platform] {

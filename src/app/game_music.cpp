@@ -17,13 +17,12 @@ bool IsMade(const std::shared_future<AudioClipPtr>& making) {
 }
 
 // The one making of the process; the synthesis reads only the set's recipes, which never change.
+// The set is made first, so that it outlives the making (statics end in the reverse order) and an
+// exit during the making waits for it to end.
 std::shared_future<AudioClipPtr>& Making() {
-    static std::shared_future<AudioClipPtr> making;
-    if (!making.valid()) {
-        making = std::async(std::launch::async, [] {
-                     return GameSoundSet::Shared().Synthesize(GameSoundSet::kMusic);
-                 }).share();
-    }
+    GameSoundSet& set = GameSoundSet::Shared();
+    static std::shared_future<AudioClipPtr> making =
+        std::async(std::launch::async, [&set] { return set.Synthesize(GameSoundSet::kMusic); }).share();
     return making;
 }
 

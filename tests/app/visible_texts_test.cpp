@@ -26,7 +26,7 @@ TEST(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
     std::ofstream(script) << "wait-idle\nsolve-level\nwait-idle\n"
                              "tap-object ContinueVariant/Continue\nwait-idle\n"
                              "tap-object Toggle.LevelPacks\nwait-idle\ntap-pack 0\nwait-idle\n"
-                             "tap-object Toggle.Skins\nwait-idle\nquit\n";
+                             "tap-object Toggle.Skins\nwait-idle\ntap-object Settings\nwait-idle\nquit\n";
     ApplicationOptions options;
     options.headless = true;
     options.dataDir = (dir / "data").string();
