@@ -17,6 +17,7 @@ vora_module(engine_tween src/engine/tween DEPS vora_engine_core)
 vora_module(engine_render src/engine/render
             DEPS vora_engine_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf PkgConfig::FRIBIDI)
 vora_module(engine_audio src/engine/audio DEPS vora_engine_core SDL2::SDL2 SDL2_mixer::SDL2_mixer)
+vora_module(engine_haptics src/engine/haptics DEPS vora_engine_core SDL2::SDL2)
 
 vora_module(framework_core src/framework/core DEPS vora_engine_di)
 vora_module(framework_utils src/framework/utils DEPS vora_engine_runtime)
@@ -24,9 +25,12 @@ vora_module(framework_net src/framework/net DEPS vora_engine_platform)
 vora_module(services_config src/services/config DEPS vora_framework_core vora_engine_platform)
 vora_module(framework_persistence src/framework/persistence
             DEPS vora_framework_core vora_framework_utils vora_engine_platform)
+vora_module(services_audio src/services/audio
+            DEPS vora_framework_core vora_framework_persistence vora_services_config vora_engine_audio
+                 vora_engine_haptics vora_engine_runtime)
 vora_module(engine_scene src/engine/scene DEPS vora_engine_runtime vora_engine_render vora_engine_tween)
 vora_module(engine_app src/engine/app
-            DEPS vora_engine_scene vora_engine_audio vora_engine_platform CLI11::CLI11)
+            DEPS vora_engine_scene vora_engine_audio vora_engine_haptics vora_engine_platform CLI11::CLI11)
 vora_module(ui_windows src/ui/windows DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween vora_engine_platform)
 vora_module(framework_context src/framework/context DEPS vora_framework_utils vora_engine_runtime)
 vora_module(framework_views src/framework/views DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween)
@@ -36,6 +40,8 @@ vora_module(progression_packs src/progression/packs DEPS vora_framework_core vor
 vora_module(economy_currency src/economy/currency
             DEPS vora_framework_core vora_framework_persistence vora_services_config vora_ui_tabs vora_ui_windows)
 vora_module(gameplay_views src/gameplay/views DEPS vora_ui_utils vora_engine_scene vora_engine_tween vora_puzzle vora_framework_utils)
+vora_module(ui_settings src/ui/settings
+            DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_services_audio vora_engine_scene)
 vora_module(ui_tabs src/ui/tabs DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
 vora_module(progression_screens src/progression/screens DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_progression_packs vora_engine_scene)
 vora_module(gameplay_flow src/gameplay/flow
@@ -59,8 +65,8 @@ add_library(vora_game STATIC ${vora_game_sources})
 # The game's composition root: every feature module the context lists.
 target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
-                      vora_framework_persistence vora_framework_views vora_services_config
-                      vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_progression_packs vora_progression_screens
+                      vora_framework_persistence vora_framework_views vora_services_config vora_services_audio
+                      vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_progression_packs vora_progression_screens
                       vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_result vora_economy_hints
                       vora_editor)
 add_executable(vora src/app/main.cpp)
@@ -78,6 +84,7 @@ function(vora_platform_tests)
   vora_tests(engine_render tests/engine/render DEPS vora_engine_render WINDOW_TESTS WindowRenderDeviceTest.*)
   vora_tests(art tests/art DEPS vora_engine_render)
   vora_tests(engine_audio tests/engine/audio DEPS vora_engine_audio)
+  vora_tests(engine_haptics tests/engine/haptics DEPS vora_engine_haptics)
   vora_tests(framework_persistence tests/framework/persistence DEPS vora_framework_persistence)
   vora_tests(engine_scene tests/engine/scene DEPS vora_engine_scene)
   vora_tests(engine_app tests/engine/app DEPS vora_engine_app WINDOW_TESTS ApplicationTest.WindowRunsTheSameScript)
@@ -93,6 +100,7 @@ function(vora_platform_tests)
     vora_tests(services_config tests/services/config DEPS vora_services_config PkgConfig::HTTPLIB)
   endif()
   vora_tests(framework_utils tests/framework/utils DEPS vora_framework_utils)
+  vora_tests(services_audio tests/services/audio DEPS vora_services_audio)
   vora_tests(progression_packs tests/progression/packs DEPS vora_progression_packs)
   vora_tests(progression_screens tests/progression/screens DEPS vora_progression_screens)
   vora_tests(economy_currency tests/economy/currency DEPS vora_economy_currency)

@@ -5,11 +5,13 @@
 
 #include "economy/currency/economy_config.hpp"
 #include "progression/packs/level_packs_config.hpp"
+#include "services/audio/audio_clips_config.hpp"
+#include "services/audio/haptics_config.hpp"
 #include "ui/utils/ui_color_config.hpp"
 
 namespace vora::fuzz {
 
-inline constexpr int kGameConfigCount = 3;
+inline constexpr int kGameConfigCount = 5;
 
 /// A fresh asset of config class `index` (0 to kGameConfigCount - 1).
 inline std::unique_ptr<AbstractConfig> MakeGameConfig(int index) {
@@ -18,6 +20,10 @@ inline std::unique_ptr<AbstractConfig> MakeGameConfig(int index) {
             return std::make_unique<UIColorConfig>();
         case 1:
             return std::make_unique<EconomyConfig>();
+        case 2:
+            return std::make_unique<AudioClipsConfig>();
+        case 3:
+            return std::make_unique<HapticsConfig>();
         default:
             return std::make_unique<LevelPacksConfig>();
     }
@@ -33,6 +39,12 @@ inline void UseConfig(const AbstractConfig& config, const Resources& resources) 
     } else if (auto* economy = dynamic_cast<const EconomyConfig*>(&config)) {
         for (int used = -1; used <= static_cast<int>(economy->hintPrices.size()); ++used)
             economy->GetHintPrice(used);
+    } else if (auto* clips = dynamic_cast<const AudioClipsConfig*>(&config)) {
+        for (int star = -1; star <= static_cast<int>(clips->resultStars.size()); ++star)
+            clips->GetResultStarClip(star);
+    } else if (auto* haptics = dynamic_cast<const HapticsConfig*>(&config)) {
+        PulseOf(haptics->DefaultHapticType());
+        HapticTypeName(haptics->DefaultHapticType());
     } else if (auto* packs = dynamic_cast<const LevelPacksConfig*>(&config)) {
         // The shipped pack file loads in every run; only a changed name is worth the read.
         if (packs->levelPacksFile != LevelPacksConfig().levelPacksFile) {

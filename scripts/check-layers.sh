@@ -18,6 +18,7 @@ engine/platform     engine/core
 engine/tween        engine/core
 engine/render       engine/core
 engine/audio        engine/core
+engine/haptics      engine/core
 engine/scene        engine/core engine/runtime engine/render engine/tween
 engine/app          engine
 puzzle              engine/core

@@ -1,5 +1,6 @@
 #include "app/framework_context.hpp"
 
+#include "app/audio_module.hpp"
 #include "economy/currency/economy_module.hpp"
 #include "economy/hints/hints_module.hpp"
 #include "economy/result/result_module.hpp"
@@ -9,7 +10,9 @@
 #include "gameplay/hud/gameplay_hud_module.hpp"
 #include "progression/packs/level_packs_module.hpp"
 #include "progression/screens/level_pack_screens_module.hpp"
+#include "services/audio/haptics_module.hpp"
 #include "services/config/config_module.hpp"
+#include "ui/settings/settings_module.hpp"
 #include "ui/tabs/tab_module.hpp"
 #include "ui/utils/ui_module.hpp"
 #include "ui/windows/window_module.hpp"
@@ -31,8 +34,11 @@ void FrameworkContext::AddModules() {
     /*  8 */ Add<ResultModule>();
     /* 10 */ Add<EconomyModule>();
     /*    */ Add<HintsModule>();  // the gameplay's hints, after the economy that pays for them
+    /* 13 */ Add<SettingsModule>();
     /* 17 */ Add<CloudSaveModule>();
     /* 18 */ Add<FTUEModule>();
+    /* 26 */ Add<AudioModule>();
+    /* 31 */ Add<HapticsModule>();
 }
 
 }  // namespace vora

@@ -1,5 +1,6 @@
 #include "app/framework_context_initializer.hpp"
 
+#include "app/game_music.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/utils/application_focus_manager.hpp"
@@ -8,6 +9,7 @@
 #include "gameplay/flow/vora_api.hpp"
 #include "progression/packs/level_packs_model.hpp"
 #include "progression/packs/level_packs_signals.hpp"
+#include "services/audio/audio_player_model.hpp"
 #include "ui/tabs/tab_model.hpp"
 #include "ui/tabs/tab_signals.hpp"
 
@@ -46,6 +48,8 @@ void FrameworkContextInitializer::InitializeContext() {
     } else {
         tabs.ShowTab(TabType::LevelPacks, false);
     }
+    // Then the background music.
+    StartGameMusic(injectionBinder->Get<AudioPlayerModel>(), 1.0f);
 }
 
 }  // namespace vora

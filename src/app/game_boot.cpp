@@ -6,9 +6,11 @@
 #include "app/game_script_commands.hpp"
 #include "app/main_scene.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
+#include "services/audio/audio_settings_model.hpp"
 
 #include "app/framework_context_behaviour.hpp"
 #include "app/gallery/gallery_scene.hpp"
+#include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/system_local_clock.hpp"
 #include "framework/context/load_scene.hpp"
@@ -70,8 +72,22 @@ void InstallGame(Application& app, GamePlatform& platform) {
             Injector* injector = platform.navigation.injector();
             return injector ? injector->Get<framework::GameplayModel>().LoadsRunning() : 0;
         });
-        platform.sounds = std::make_unique<GameSounds>(a.Audio());
-        platform.puzzleSounds = std::make_unique<PuzzleSounds::Scope>(*platform.sounds);
+        platform.audioManager = std::make_unique<AudioManager>(a.Audio());
+        platform.player.audioManager = platform.audioManager.get();
+        platform.player.soundSet = &platform.soundSet;
+        platform.puzzle.audioPlayerModel = &platform.player;
+        platform.sounds.audioPlayerModel = &platform.player;
+        platform.sounds.audioClipsConfig = &platform.clips;
+        platform.sounds.audioController = &platform.puzzle;
+        platform.puzzleSounds = std::make_unique<PuzzleSounds::Scope>(platform.sounds);
+        // The saved switches hold from the start, in scenes without the context too. A data
+        // folder that cannot be opened is reported where the game first needs its saves.
+        try {
+            AudioSettingsModel switches(a.Preferences());
+            switches.audioManager = platform.audioManager.get();
+            switches.Refresh();
+        } catch (const GeneralError&) {
+        }
         platform.viewTweens = std::make_unique<ViewTweens::Scope>(platform.tweens);
         LinkOpener* links = platform.links ? platform.links.get() : &a.Links();
         platform.tweenHook = a.AddFrameHook(FramePhase::Update, [&engine, &platform] {
@@ -85,9 +101,9 @@ void InstallGame(Application& app, GamePlatform& platform) {
             injector.Bind<Resources>().ToValue(platform.resources);
             injector.Bind<TweenEngine>().ToValue(platform.tweens);
             injector.Bind<LinkOpener>().ToValue(*links);
-            injector.Bind<IButtonFeedback>().ToValue(static_cast<IButtonFeedback&>(*platform.sounds));
-            injector.Bind<ICurrencySounds>().ToValue(static_cast<ICurrencySounds&>(*platform.sounds));
-            injector.Bind<IResultSounds>().ToValue(static_cast<IResultSounds&>(*platform.sounds));
+            injector.Bind<AudioSystem>().ToValue(a.Audio());
+            injector.Bind<SoundSet>().ToValue(platform.soundSet);
+            injector.Bind<HapticsDriver>().ToValue(a.Haptics());
             if (!platform.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.remoteConfig);
         };

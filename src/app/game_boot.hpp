@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_navigation.hpp"
+#include "app/game_sound_set.hpp"
 #include "app/game_sounds.hpp"
 #include "engine/app/application.hpp"
 #include "engine/platform/link_opener.hpp"
@@ -21,6 +22,10 @@
 #include "gameplay/views/tile_sprite_config.hpp"
 #include "gameplay/views/tile_sprite_source.hpp"
 #include "generation/level_generator_wrapper.hpp"
+#include "services/audio/audio_clips_config.hpp"
+#include "services/audio/audio_controller.hpp"
+#include "services/audio/audio_manager.hpp"
+#include "services/audio/audio_player_model.hpp"
 #include "services/config/remote_config_settings.hpp"
 
 namespace vora {
@@ -53,8 +58,15 @@ struct GamePlatform {
     std::shared_ptr<const ColorConfigContainer> colors;
     std::shared_ptr<const TileSpriteConfigContainer> tileSprites;
     std::unique_ptr<TileSpriteLoader> tileSpriteLoader;
-    // Sound effects, and their installation as the gameplay scene's player.
-    std::unique_ptr<GameSounds> sounds;
+    /// The game's synthesised clips (the context's audio feature plays them too).
+    GameSoundSet& soundSet = GameSoundSet::Shared();
+    // The puzzle sounds of scenes played without the context (the editor): the same clips and
+    // mixer, the default clip configuration, no haptics. The context installs its own over them.
+    std::unique_ptr<AudioManager> audioManager;
+    AudioPlayerModel player;
+    AudioController puzzle;
+    AudioClipsConfig clips;
+    GameSounds sounds;
     std::unique_ptr<PuzzleSounds::Scope> puzzleSounds;
 
     /// Sprites that could not be loaded (each logged once).

@@ -343,4 +343,9 @@ std::vector<SoundRecipe> Recipes() {
 
 GameSoundSet::GameSoundSet() : SoundSet(kSampleRate, Recipes()) {}
 
+GameSoundSet& GameSoundSet::Shared() {
+    static GameSoundSet set;
+    return set;
+}
+
 }  // namespace vora

@@ -17,6 +17,10 @@ public:
     static constexpr int kStarVariants = 3;
 
     GameSoundSet();
+
+    /// One set for the process: its clips never change, so every run in the process (the tests
+    /// run many) synthesises each clip once. Main thread only.
+    static GameSoundSet& Shared();
 };
 
 }  // namespace vora

@@ -1,39 +1,74 @@
 #include "app/game_sounds.hpp"
 
-#include <algorithm>
-
-#include "engine/audio/audio_system.hpp"
+#include "services/audio/audio_clips_config.hpp"
+#include "services/audio/audio_controller.hpp"
+#include "services/audio/audio_player_model.hpp"
+#include "services/audio/haptics_model.hpp"
 
 namespace vora {
 
-void GameSounds::Play(const std::string& name) {
-    if (AudioClipPtr clip = sounds_.Get(name)) audio_.PlayOneShot(clip);
+template <class Member>
+void GameSounds::PlayClip(Member member) {
+    if (audioPlayerModel && audioClipsConfig) audioPlayerModel->PlaySfx(audioClipsConfig->*member);
+}
+
+void GameSounds::PlayClickSound() {
+    PlayClip(&AudioClipsConfig::buttonClick);
+}
+
+void GameSounds::TriggerHaptic() {
+    if (hapticsModel) hapticsModel->Trigger();
+}
+
+void GameSounds::PlayDeniedSound() {
+    if (audioPlayerModel && audioController)
+        audioPlayerModel->PlaySfx(audioPlayerModel->Clip(audioController->conflictClip));
 }
 
 void GameSounds::PlayRotateSund() {
-    // The variants take turns so that quick taps do not sound like one note repeated.
-    rotation_ = rotation_ % GameSoundSet::kRotationVariants + 1;
-    Play("Rotation" + std::to_string(rotation_));
+    if (audioController) audioController->PlayRotateSund();
 }
 
 void GameSounds::PlayStarSound() {
-    star_ = star_ % GameSoundSet::kStarVariants + 1;
-    Play("Star" + std::to_string(star_));
+    if (audioController) audioController->PlayStarSound();
 }
 
 void GameSounds::PlayDestinationSound() {
-    destination_ = destination_ % GameSoundSet::kDestinationVariants + 1;
-    Play("Destination" + std::to_string(destination_));
+    if (audioController) audioController->PlayDestinationSound();
 }
 
 void GameSounds::ToggleConflictSound(bool on) {
-    // The warning sounds once when a conflict appears, not on every move that keeps it.
-    if (on && !conflict_) Play("Conflict");
-    conflict_ = on;
+    if (audioController) audioController->ToggleConflictSound(on);
+}
+
+void GameSounds::PlayWinSound() {
+    if (audioController) audioController->PlayWinSound();
+}
+
+void GameSounds::PlayWifiSound() {
+    if (audioController) audioController->PlayWifiSound();
+}
+
+void GameSounds::PlayCurrencySpent() {
+    PlayClip(&AudioClipsConfig::currencySpent);
+}
+
+void GameSounds::PlayCurrencyGainBig() {
+    PlayClip(&AudioClipsConfig::currencyGainBig);
+}
+
+void GameSounds::PlayWinScreen() {
+    PlayClip(&AudioClipsConfig::winScreen);
+}
+
+void GameSounds::PlayCurrencyGainSmall() {
+    PlayClip(&AudioClipsConfig::currencyGainSmall);
 }
 
 void GameSounds::PlayResultStar(int index) {
-    Play("ResultStars" + std::to_string(std::clamp(index + 1, 1, 3)));
+    if (!audioPlayerModel || !audioClipsConfig) return;
+    if (const AudioClipData* clip = audioClipsConfig->GetResultStarClip(index))
+        audioPlayerModel->PlaySfx(*clip);
 }
 
 }  // namespace vora

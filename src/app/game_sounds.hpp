@@ -1,11 +1,8 @@
 #pragma once
-// The game's sound effects on its synthesised sound set (app/game_sound_set): button clicks, tile turns,
-// lit destinations and stars, conflicts, the win, the result window and currency. Until the
-// audio feature brings its player model (volumes, mute switches, haptics), this is what the
-// views' sound seams are bound to.
-#include <string>
-
-#include "app/game_sound_set.hpp"
+// The views' sound seams (button clicks, puzzle, currency, result window) played through the audio
+// feature: clips and volumes from the clip configuration, effects through the player model and its
+// mixer group (so the effects switch silences them), puzzle sounds through the throttled
+// controller, and the haptics that go with them through the haptics model and its switch.
 #include "economy/result/result_sounds.hpp"
 #include "framework/views/button_feedback.hpp"
 #include "gameplay/views/puzzle_sounds.hpp"
@@ -13,44 +10,44 @@
 
 namespace vora {
 
-class AudioSystem;
+class AudioClipsConfig;
+class AudioController;
+class AudioPlayerModel;
+class HapticsModel;
 
-/// Plays the sound set's clips as one-shot effects.
+/// Plays the seams' sounds; a missing part plays nothing.
 class GameSounds final : public IButtonFeedback,
                          public IPuzzleSounds,
                          public ICurrencySounds,
                          public IResultSounds {
 public:
-    /// Plays on `audio`, which must outlive this.
-    explicit GameSounds(AudioSystem& audio) : audio_(audio) {}
+    AudioPlayerModel* audioPlayerModel = nullptr;
+    AudioClipsConfig* audioClipsConfig = nullptr;
+    AudioController* audioController = nullptr;
+    /// None: no haptics.
+    HapticsModel* hapticsModel = nullptr;
 
-    void PlayClickSound() override { Play("ButtonClick"); }
-    void TriggerHaptic() override {}
-    void PlayDeniedSound() override { Play("Conflict"); }
+    void PlayClickSound() override;
+    void TriggerHaptic() override;
+    void PlayDeniedSound() override;
 
     void PlayRotateSund() override;
     void PlayStarSound() override;
     void PlayDestinationSound() override;
     void ToggleConflictSound(bool on) override;
-    void PlayWinSound() override { Play("Win"); }
-    void PlayWifiSound() override { Play("Wireless"); }
+    void PlayWinSound() override;
+    void PlayWifiSound() override;
 
-    void PlayCurrencySpent() override { Play("CurrencySpent"); }
-    void PlayCurrencyGainBig() override { Play("CurrencyGainBig"); }
+    void PlayCurrencySpent() override;
+    void PlayCurrencyGainBig() override;
 
-    void PlayWinScreen() override { Play("WinScreen"); }
-    void PlayCurrencyGainSmall() override { Play("CurrencyGainSmall"); }
+    void PlayWinScreen() override;
+    void PlayCurrencyGainSmall() override;
     void PlayResultStar(int index) override;
 
 private:
-    void Play(const std::string& name);
-
-    AudioSystem& audio_;
-    GameSoundSet sounds_;
-    int rotation_ = 0;
-    int destination_ = 0;
-    int star_ = 0;
-    bool conflict_ = false;
+    template <class Member>
+    void PlayClip(Member member);
 };
 
 }  // namespace vora

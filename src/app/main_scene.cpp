@@ -23,9 +23,11 @@
 #include "ui/kit/ui_rects.hpp"
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/kit/window_layer.hpp"
+#include "ui/settings/settings_window_template.hpp"
 #include "ui/tabs/currency_view.hpp"
 #include "ui/tabs/main_screens.hpp"
 #include "ui/tabs/tab_view.hpp"
+#include "ui/tabs/top_bar.hpp"
 #include "ui/windows/sibling_order.hpp"
 #include "ui/windows/window_factory.hpp"
 
@@ -122,6 +124,8 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     hintButton.SetAnchoredPosition({-GameplayHudLayout::kMargin, 0});
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites);
+    // The settings open from the gear at the top bar's left end.
+    AddSettingsButton(screens.topBar->Object(), sprites, kMinTouchSize);
 
     SceneObject& windowCanvas = MakeRootCanvas(
         scenes, "WindowCanvas", {.sortingOrder = kWindowSortingOrder, .surviveSceneLoads = true});
@@ -129,7 +133,8 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     auto& factory = scenes.CreateObject("WindowFactory");
     factory.MarkSurviveSceneLoads();
     factory.AddComponent<WindowFactory>(std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites),
-                                                                    MakeNoCurrencyWindowTemplate(sprites)});
+                                                                    MakeNoCurrencyWindowTemplate(sprites),
+                                                                    MakeSettingsWindowTemplate(sprites)});
 }
 
 }  // namespace vora

@@ -301,24 +301,28 @@ std::string RimColour(Application& app, GamePlatform&) {
 // In the gameplay tab without a hint the button pulses after 15 s on the game's clock; a hint
 // stops it at once, and so does another tab, whose time does not count.
 TEST(HintsPlay, TheButtonCallsForAHintAfterFifteenSeconds) {
-    const GameRun run = PlayGame("cta",
-                                 "wait-idle\nwait-seconds 14\nprobe early\nwait-seconds 1.5\nprobe late\n"
-                                 "probe rim-a\nwait-seconds 0.25\nprobe rim-b\n"
-                                 "tap-object HintsButton\nwait 2\nprobe on\n"
-                                 "tap-object HintsButton\nwait-seconds 14\nprobe off-early\n"
-                                 "tap-object Toggle.LevelPacks\nwait-idle\nwait-seconds 16\nprobe packs\n"
-                                 "tap-object Toggle.Gameplay\nwait-idle\nwait-seconds 14\nprobe back-early\n"
-                                 "wait-seconds 1.5\nprobe back-late\nquit\n",
-                                 {{"early", Pulse},
-                                  {"late", Pulse},
-                                  {"rim-a", RimColour},
-                                  {"rim-b", RimColour},
-                                  {"on", Pulse},
-                                  {"off-early", Pulse},
-                                  {"packs", Pulse},
-                                  {"back-early", Pulse},
-                                  {"back-late", Pulse}},
-                                 kAfterTutorial);
+    // A round trip through the pack list first: the wait for the start-up's background work (the
+    // music is made on a thread) runs on the game's clock, so the count starts when the tab returns.
+    const GameRun run = PlayGame(
+        "cta",
+        "wait-idle\ntap-object Toggle.LevelPacks\nwait-idle\n"
+        "tap-object Toggle.Gameplay\nwait-idle\nwait-seconds 14\nprobe early\nwait-seconds 1.5\nprobe late\n"
+        "probe rim-a\nwait-seconds 0.25\nprobe rim-b\n"
+        "tap-object HintsButton\nwait 2\nprobe on\n"
+        "tap-object HintsButton\nwait-seconds 14\nprobe off-early\n"
+        "tap-object Toggle.LevelPacks\nwait-idle\nwait-seconds 16\nprobe packs\n"
+        "tap-object Toggle.Gameplay\nwait-idle\nwait-seconds 14\nprobe back-early\n"
+        "wait-seconds 1.5\nprobe back-late\nquit\n",
+        {{"early", Pulse},
+         {"late", Pulse},
+         {"rim-a", RimColour},
+         {"rim-b", RimColour},
+         {"on", Pulse},
+         {"off-early", Pulse},
+         {"packs", Pulse},
+         {"back-early", Pulse},
+         {"back-late", Pulse}},
+        kAfterTutorial);
     ASSERT_EQ(run.exit, 0) << run.log;
     EXPECT_EQ(run.probes.at("early"), "still");
     EXPECT_EQ(run.probes.at("late"), "pulsing");

@@ -263,8 +263,8 @@ TEST(ScreensPlay, AFinishedPackLeavesEveryCardAndTheLevelListWithAWholeFace) {
     EXPECT_EQ(Join(ContrastFailures(packs, "/PackList/", 3.0f)), "");
 }
 
-// Every text of the pack screens, the bars and the result windows reads at 4.5:1 on what is drawn
-// under it: every pack colour open and locked, the level lists, results with and without stars.
+// Every text of the pack screens, the bars, the result windows and the settings reads at 4.5:1 on what is
+// drawn under it: every pack colour open and locked, the level lists, results with and without stars.
 TEST(ScreensPlay, EveryTextReadsOnItsBackground) {
     std::string openScript = "wait-idle\ntap-object Toggle.LevelPacks\nwait-idle\ndump packs\n";
     // The lists of the cards on the first screen; the pack list's dump holds every card.
@@ -287,7 +287,10 @@ TEST(ScreensPlay, EveryTextReadsOnItsBackground) {
     for (int level = 0; level < 8; ++level)
         freshScript +=
             (level ? "solve-level\nwait-idle\n" : "") + std::string("tap-object Continue\nwait-idle\n");
-    freshScript += "tap-object Toggle.LevelPacks\nwait-idle\ndump packs\nquit\n";
+    freshScript +=
+        "tap-object Toggle.LevelPacks\nwait-idle\ndump packs\n"
+        "tap-object Settings\nwait-idle\ndump settings\ntap-object Sound\nwait-idle\ndump "
+        "settings_off\nquit\n";
     const GameRun fresh = PlayGame(Game("contrast_fresh", freshScript));
     ASSERT_EQ(fresh.exit, 0) << fresh.log;
     const GameRun stars = PlayGame(Game("contrast_stars",

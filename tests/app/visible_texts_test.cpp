@@ -30,7 +30,7 @@ TEST(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
         tour += "solve-level\nwait-idle\ntap-object Continue\nwait-idle\n";
     std::ofstream(script) << tour
                           << "tap-object Toggle.LevelPacks\nwait-idle\ntap-pack 0\nwait-idle\n"
-                             "tap-object Toggle.Skins\nwait-idle\nquit\n";
+                             "tap-object Toggle.Skins\nwait-idle\ntap-object Settings\nwait-idle\nquit\n";
     ApplicationOptions options;
     options.headless = true;
     options.dataDir = (dir / "data").string();

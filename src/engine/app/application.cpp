@@ -119,6 +119,11 @@ LinkOpener& Application::Links() {
     return *links_;
 }
 
+HapticsDriver& Application::Haptics() {
+    if (!haptics_) throw GeneralError("[App] The haptics driver exists only while the application runs");
+    return *haptics_;
+}
+
 PreferencesStore& Application::Preferences() {
     if (!preferences_)
         preferences_ = std::make_unique<PreferencesStore>(dataPath_.Get() / kPreferencesFileName);
@@ -215,7 +220,8 @@ std::optional<int> Application::StartDrivers() {
     // Every name is checked before any driver starts, so a misspelt one opens no window.
     if (!KnowsDriver(RenderDrivers(), options_.RenderDriver()) ||
         !KnowsDriver(AudioDrivers(), options_.audioDriver) ||
-        !KnowsDriver(WebDrivers(), options_.webDriver) || !KnowsDriver(LinkDrivers(), options_.linkDriver)) {
+        !KnowsDriver(WebDrivers(), options_.webDriver) || !KnowsDriver(LinkDrivers(), options_.linkDriver) ||
+        !KnowsDriver(HapticsDrivers(), options_.hapticsDriver)) {
         return 2;
     }
 
@@ -237,6 +243,8 @@ std::optional<int> Application::StartDrivers() {
     webSettings.userAgent = options_.identity.UserAgent();
     web_ = WebDrivers().Create(options_.webDriver, webSettings);
     links_ = LinkDrivers().Create(options_.linkDriver);
+    haptics_ = HapticsDrivers().Create(options_.hapticsDriver);
+    haptics_->Open();
     return std::nullopt;
 }
 
@@ -356,6 +364,8 @@ void Application::Shutdown() {
     // Scene objects go first: their OnDestroy may still use the renderer or audio.
     if (engine_) engine_->Scenes().DestroyAll();
     pump_.reset();
+    if (haptics_) haptics_->Close();
+    haptics_.reset();
     links_.reset();
     web_.reset();
     audio_.reset();

@@ -1,6 +1,6 @@
 #pragma once
 // The application shell: owns the engine and the run's drivers (renderer, audio, web client,
-// link opener), each chosen by name from its kind's table, and runs the frame loop with the
+// link opener, haptics), each chosen by name from its kind's table, and runs the frame loop with the
 // real window or headless.
 //
 //   int main(int argc, char** argv) {
@@ -34,6 +34,7 @@
 #include "engine/app/script_runner.hpp"
 #include "engine/app/sdl_event_pump.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/haptics/haptics_driver.hpp"
 #include "engine/platform/data_path.hpp"
 #include "engine/platform/link_opener.hpp"
 #include "engine/platform/preferences_store.hpp"
@@ -93,6 +94,8 @@ public:
     WebClient& Web();
     /// The link opener; GeneralError outside Run.
     LinkOpener& Links();
+    /// The haptics driver; GeneralError outside Run.
+    HapticsDriver& Haptics();
     /// The persistent data path (--data-dir applied).
     DataPath& Data() { return dataPath_; }
     /// The preferences store in the data path, opened on first use; GeneralError when the folder
@@ -144,6 +147,7 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<WebClient> web_;
     std::unique_ptr<LinkOpener> links_;
+    std::unique_ptr<HapticsDriver> haptics_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<InputSystem> inputSystem_;
     std::unique_ptr<InputSystemSink> inputSystemSink_;

@@ -63,12 +63,13 @@ ApplicationOptions ParseArgs(int argc, const char* const* argv, const Applicatio
                    ->check(CLI::PositiveNumber);
     auto* scene = parser.add_option("--scene", options.scene, "Scene to load first")->type_name("NAME");
     auto* sizeOption = parser.add_option("--size", size, "Window size in points")->type_name("WxH");
+    auto* haptics =
+        parser.add_option("--haptics-driver", options.hapticsDriver, "Haptics backend: sdl or null")
+            ->type_name("NAME");
     // An empty value would silently mean "not given".
-    const std::vector<std::pair<const CLI::Option*, const std::string*>> texts{{dataDir, &options.dataDir},
-                                                                               {logFile, &options.logFile},
-                                                                               {script, &options.script},
-                                                                               {shot, &options.screenshot},
-                                                                               {scene, &options.scene}};
+    const std::vector<std::pair<const CLI::Option*, const std::string*>> texts{
+        {dataDir, &options.dataDir}, {logFile, &options.logFile}, {script, &options.script},
+        {shot, &options.screenshot}, {scene, &options.scene},     {haptics, &options.hapticsDriver}};
     shot->needs(at);
     at->needs(shot);
     if (extend) extend(parser);

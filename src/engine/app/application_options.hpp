@@ -8,6 +8,7 @@
 //   --screenshot FILE --at-frame N   save frame N's picture
 //   --scene NAME          scene to load first
 //   --size WxH            window size in points (headless: picture size in pixels)
+//   --haptics-driver NAME haptics backend: sdl (rumble devices, the default) or null
 // Bad options leave an exit code of 2 and a one-line message; Application::Run returns it at once.
 #include <cstdint>
 #include <functional>
@@ -45,7 +46,7 @@ struct ApplicationOptions {
     /// Names, window title and data folder of the application (the game hands its own).
     AppIdentity identity;
     // Drivers by name from their kind's table (RenderDrivers, AudioDrivers, WebDrivers,
-    // LinkDrivers); an unknown name stops the run with exit code 2 before any device starts.
+    // LinkDrivers, HapticsDrivers); an unknown name stops the run with exit code 2 before any device starts.
     /// Render driver when not headless ("window"; "null" for tools that draw nothing).
     std::string windowDriver = "window";
     /// "sdl" falls back to silence when no device opens; "null" is always silent.
@@ -54,6 +55,8 @@ struct ApplicationOptions {
     std::string webDriver = "curl";
     /// "system" (the desktop's opener program) or "null" (records the links).
     std::string linkDriver = "system";
+    /// "sdl" (a rumble device when one is plugged in, else nothing) or "null" (records the haptics).
+    std::string hapticsDriver = "sdl";
     /// Frames per second of the real-time loop.
     int targetFrameRate = 60;
 

@@ -14,13 +14,17 @@ void NullAudioDriver::Close() {
 
 void NullAudioDriver::SetVoiceCount(int count) {
     if (count > static_cast<int>(rendering_.size())) rendering_.resize(static_cast<size_t>(count), false);
+    if (count > static_cast<int>(gains_.size())) gains_.resize(static_cast<size_t>(count), 0.0f);
 }
 
-void NullAudioDriver::Start(int voice, const AudioClipPtr& clip, float, bool, float) {
+void NullAudioDriver::Start(int voice, const AudioClipPtr& clip, float, bool, float gain) {
     if (clip) {
         started_.push_back(clip->Name());
         if (started_.size() > kStartedKept) started_.pop_front();
+        if (gain > 0.0f) audible_.push_back(clip->Name());
+        if (audible_.size() > kStartedKept) audible_.pop_front();
     }
+    SetGain(voice, gain);
     if (voice >= 0 && voice < static_cast<int>(rendering_.size()))
         rendering_[static_cast<size_t>(voice)] = clip != nullptr;
 }
@@ -30,7 +34,13 @@ void NullAudioDriver::Stop(int voice) {
         rendering_[static_cast<size_t>(voice)] = false;
 }
 
-void NullAudioDriver::SetGain(int, float) {}
+void NullAudioDriver::SetGain(int voice, float gain) {
+    if (voice >= 0 && voice < static_cast<int>(gains_.size())) gains_[static_cast<size_t>(voice)] = gain;
+}
+
+float NullAudioDriver::Gain(int voice) const {
+    return voice >= 0 && voice < static_cast<int>(gains_.size()) ? gains_[static_cast<size_t>(voice)] : 0.0f;
+}
 
 bool NullAudioDriver::IsRendering(int voice) const {
     return voice >= 0 && voice < static_cast<int>(rendering_.size()) &&

@@ -7,11 +7,12 @@ namespace vora {
 namespace {
 
 TEST(ApplicationOptionsTest, ReadsEveryOption) {
-    const ApplicationOptions o =
-        ApplicationOptions::TryParse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--log-file",
-                                      "run.log", "--script", "s.txt", "--screenshot", "shot.png",
-                                      "--at-frame", "30", "--scene", "Gameplay", "--size", "720x1280"});
+    const ApplicationOptions o = ApplicationOptions::TryParse(
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--log-file", "run.log", "--script",
+         "s.txt", "--screenshot", "shot.png", "--at-frame", "30", "--scene", "Gameplay", "--size", "720x1280",
+         "--haptics-driver", "null"});
     ASSERT_FALSE(o.exitCode) << o.message;
+    EXPECT_EQ(o.hapticsDriver, "null");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -30,6 +31,7 @@ TEST(ApplicationOptionsTest, DefaultsToAPortraitWindowRunningUntilQuit) {
     ASSERT_FALSE(o.exitCode);
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.RenderDriver(), "window");
+    EXPECT_EQ(o.hapticsDriver, "sdl");
     EXPECT_EQ(o.frames, 0);
     EXPECT_EQ(o.width, 540);
     EXPECT_EQ(o.height, 960);
@@ -57,6 +59,7 @@ TEST(ApplicationOptionsTest, BadOptionsGiveExitCodeTwoAndOneLine) {
         {{"--screenshot", "a.png", "--at-frame", "0"}, "--at-frame"},
         {{"--screenshot", "a.png", "--at-frame", "11", "--frames", "10"}, "--at-frame 11"},
         {{"--script", ""}, "--script"},
+        {{"--haptics-driver", ""}, "--haptics-driver"},
         {{"--headless", "extra"}, "extra"},
     };
     for (const Case& c : cases) {

@@ -451,6 +451,8 @@ TEST_F(ApplicationTest, UnknownDriverNamesStopBeforeAnyDriverStartsAndNameTheKno
          "[Web] Unknown web driver 'pigeon' (known: curl, null)"},
         {[](ApplicationOptions& o) { o.linkDriver = "carrier"; },
          "[Platform] Unknown link driver 'carrier' (known: system, null)"},
+        {[](ApplicationOptions& o) { o.hapticsDriver = "buzzer"; },
+         "[Haptics] Unknown haptics driver 'buzzer' (known: sdl, null)"},
     };
     for (const Case& c : cases) {
         log.Clear();

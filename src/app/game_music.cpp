@@ -1,0 +1,48 @@
+#include "app/game_music.hpp"
+
+#include <chrono>
+#include <future>
+
+#include "app/game_sound_set.hpp"
+#include "engine/runtime/routine.hpp"
+#include "framework/utils/frame_routine_runner.hpp"
+#include "framework/utils/pending_work.hpp"
+#include "services/audio/audio_player_model.hpp"
+
+namespace vora {
+namespace {
+
+bool IsMade(const std::shared_future<AudioClipPtr>& making) {
+    return making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// The one making of the process; the synthesis reads only the set's recipes, which never change.
+// The set is made first, so that it outlives the making (statics end in the reverse order) and an
+// exit during the making waits for it to end.
+std::shared_future<AudioClipPtr>& Making() {
+    GameSoundSet& set = GameSoundSet::Shared();
+    static std::shared_future<AudioClipPtr> making =
+        std::async(std::launch::async, [&set] { return set.Synthesize(GameSoundSet::kMusic); }).share();
+    return making;
+}
+
+// Parameters are plain values: the frame keeps them, and what must live until the music plays is
+// held inside the routine.
+Routine PlayWhenMade(AudioPlayerModel* player, float volume) {
+    PendingWork::Scope pending;
+    co_await WaitUntil([] { return IsMade(Making()); });
+    player->PlayMusic(Making().get(), volume);
+}
+
+}  // namespace
+
+void StartGameMusic(AudioPlayerModel& player, float volume) {
+    const std::shared_future<AudioClipPtr>& making = Making();
+    if (IsMade(making)) {
+        player.PlayMusic(making.get(), volume);
+        return;
+    }
+    FrameRoutineRunner::Run(PlayWhenMade(&player, volume));
+}
+
+}  // namespace vora

@@ -1,0 +1,30 @@
+#include "services/audio/haptics_module.hpp"
+
+#include <memory>
+
+#include "engine/haptics/haptics_driver.hpp"
+#include "engine/haptics/null_haptics_driver.hpp"
+#include "engine/platform/preferences_store.hpp"
+#include "services/audio/audio_controller.hpp"
+#include "services/audio/haptics_config.hpp"
+#include "services/audio/haptics_model.hpp"
+#include "services/config/config_registry.hpp"
+
+namespace vora {
+
+void HapticsModule::MapBindings() {
+    GetInstance<ConfigRegistry>().Register<HapticsConfig>();
+    // A context without a device (tools, tests) records the haptics instead.
+    if (!injectionBinder->IsBound<HapticsDriver>())
+        injectionBinder->Bind<HapticsDriver>().To<NullHapticsDriver>().ToSingleton();
+    injectionBinder->Bind<HapticsModel>().ToValue(
+        std::make_unique<HapticsModel>(GetInstance<PreferencesStore>()));
+}
+
+void HapticsModule::Initialize() {
+    HapticsModel& model = GetInstance<HapticsModel>();
+    injectionBinder->InjectInto(model);
+    if (AudioController* puzzle = injectionBinder->TryGet<AudioController>()) puzzle->SetHapticPlayer(&model);
+}
+
+}  // namespace vora

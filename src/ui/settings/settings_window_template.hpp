@@ -1,0 +1,21 @@
+#pragma once
+// How the settings screen is built: the window with its title, a row each for music, sound effects
+// and vibration (icon, name, switch; the whole row takes the touch) and a close button; and the
+// gear button that opens it.
+#include "ui/kit/ui_sprites.hpp"
+#include "ui/windows/window_template.hpp"
+
+namespace vora {
+
+class SceneObject;
+class SettingsButton;
+class UIColorConfig;
+
+/// The window's template; `config` gives its colours (the shared palette when none).
+WindowTemplate MakeSettingsWindowTemplate(UiSprites sprites, const UIColorConfig* config = nullptr);
+
+/// The gear button, `size` square, at the left end of `bar` (a bar of the main screens).
+SettingsButton& AddSettingsButton(SceneObject& bar, const UiSprites& sprites, float size,
+                                  const UIColorConfig* config = nullptr);
+
+}  // namespace vora
