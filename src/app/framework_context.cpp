@@ -7,6 +7,7 @@
 #include "progression/packs/level_packs_module.hpp"
 #include "progression/screens/level_pack_screens_module.hpp"
 #include "services/config/config_module.hpp"
+#include "services/localization/localization_module.hpp"
 #include "ui/tabs/tab_module.hpp"
 #include "ui/utils/ui_module.hpp"
 #include "ui/windows/window_module.hpp"
@@ -27,6 +28,7 @@ void FrameworkContext::AddModules() {
     /*  8 */ Add<ResultModule>();
     /* 10 */ Add<EconomyModule>();
     /* 17 */ Add<CloudSaveModule>();
+    /* 23 */ Add<LocalizationModule>();
 }
 
 }  // namespace vora

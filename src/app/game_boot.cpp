@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/system_local_clock.hpp"
 #include "framework/context/load_scene.hpp"
+#include "services/localization/precise_locale_provider.hpp"
 
 namespace vora {
 
@@ -73,6 +74,7 @@ void InstallGame(Application& app, GamePlatform& platform) {
         platform.sounds = std::make_unique<GameSounds>(a.Audio());
         platform.puzzleSounds = std::make_unique<PuzzleSounds::Scope>(*platform.sounds);
         platform.viewTweens = std::make_unique<ViewTweens::Scope>(platform.tweens);
+        platform.languageProvider = std::make_unique<PreciseLocaleProvider>(platform.language);
         LinkOpener* links = platform.links ? platform.links.get() : &a.Links();
         platform.tweenHook = a.AddFrameHook(FramePhase::Update, [&engine, &platform] {
             const auto& time = engine.Loop().Time();
@@ -85,6 +87,7 @@ void InstallGame(Application& app, GamePlatform& platform) {
             injector.Bind<Resources>().ToValue(platform.resources);
             injector.Bind<TweenEngine>().ToValue(platform.tweens);
             injector.Bind<LinkOpener>().ToValue(*links);
+            injector.Bind<ILanguageProvider>().ToValue(*platform.languageProvider);
             injector.Bind<IButtonFeedback>().ToValue(static_cast<IButtonFeedback&>(*platform.sounds));
             injector.Bind<ICurrencySounds>().ToValue(static_cast<ICurrencySounds&>(*platform.sounds));
             injector.Bind<IResultSounds>().ToValue(static_cast<IResultSounds&>(*platform.sounds));

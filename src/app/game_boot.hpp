@@ -22,6 +22,7 @@
 #include "gameplay/views/tile_sprite_source.hpp"
 #include "generation/level_generator_wrapper.hpp"
 #include "services/config/remote_config_settings.hpp"
+#include "services/localization/ilanguage_provider.hpp"
 
 namespace vora {
 
@@ -34,6 +35,10 @@ struct GamePlatform {
     std::string levelCode;
     /// Where the editor saves levels (--custom-levels); empty: assets/levels/custom.
     std::string customLevelDir;
+    /// The language to show (--lang, "ar", "pt-BR"); empty: the device's.
+    std::string language;
+    /// The player's language for the whole run, made from `language` at start-up.
+    std::unique_ptr<ILanguageProvider> languageProvider;
     Subscription tweenHook;
     // Drawing, made once the renderer exists (in the first start hook).
     std::unique_ptr<FontChain> fonts;

@@ -70,6 +70,8 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     MainScreensOptions options;
     options.sprites = sprites;
     options.overlaySortingOrder = kOverlaySortingOrder;
+    options.rightToLeft =
+        platform.languageProvider && platform.languageProvider->GetCurrentLanguage().IsRightToLeft();
     MainScreens screens = BuildMainScreens(screensCanvas, options);
 
     // The picture covers the screen one to one, so touches land where the tiles are drawn.
@@ -89,6 +91,8 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
                                    .Object();
     auto& tutorial = explanation.AddComponent<GameplayTutorialText>();
     tutorial.text = &AddLabel(explanation, "", kConflictTextSize, Color::White());
+    // Two lines where a language needs them (German, Russian).
+    tutorial.text->wrap = true;
     tutorial.text->SetAlpha(0.0f);
     explanation.SetActive(false);
     *conflictText = &tutorial;

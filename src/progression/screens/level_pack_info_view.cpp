@@ -10,6 +10,7 @@
 #include "progression/screens/level_pack_number.hpp"
 #include "progression/screens/level_pack_stars.hpp"
 #include "ui/kit/panel_palette.hpp"
+#include "ui/kit/ui_labels.hpp"
 #include "ui/utils/int_counter.hpp"
 #include "ui/utils/roman_int.hpp"
 
@@ -26,7 +27,7 @@ Color BlendColor(Color disabled, Color color, float t) {
 void LevelPackInfoView::SetData(int packID, const std::string& titleText, int numLevels, int totalStars,
                                 Color color) {
     if (levelPackNumber && levelPackNumber->romanInt) levelPackNumber->romanInt->SetValue(packID + 1);
-    if (title) title->text = titleText;
+    if (title) SetTextKey(*title, titleText);
     totalLevels_ = numLevels;
     totalStars_ = totalStars;
     if (levelsCounter) levelsCounter->SetValue2(numLevels);

@@ -88,7 +88,8 @@ void BuildFace(SceneObject& card, LevelPackInfoView& info, const UiSprites& spri
     info.levelPackNumber = &number;
 
     SceneObject& title = AddFixed(card, "Title", {0, 1}, {260, -40}, {560, 90}, {0, 1}).Object();
-    info.title = &CardText(title, 56, TextAlign::Left);
+    // The pack's title key, written by the card's view, shows in the player's language.
+    info.title = &AddLocalizedLabel(title, "", 56, kCardText, TextAlign::Left);
     info.inked.push_back(info.title);
 
     SceneObject& levels = AddFixed(card, "Levels", {0, 0.5f}, {260, -10}, {300, 70}, {0, 0.5f}).Object();
