@@ -40,7 +40,9 @@ WindowTemplate MakeNoCurrencyWindowTemplate(UiSprites sprites, const UIColorConf
         SceneObject& coinObject =
             AddFixed(root, "Coin", {0.5f, 1}, {0, -250}, {kCoinSize, kCoinSize}).Object();
         AddIcon(coinObject, sprites, "icon_coin", static_cast<int>(kCoinSize), coin);
-        AddLocalizedLabel(AddTopBand(root, "Body", 350, 100, 60).Object(), NoCurrencyTexts::kBody, 44, text);
+        // Two lines where a language needs them.
+        AddLocalizedLabel(AddTopBand(root, "Body", 350, 100, 60).Object(), NoCurrencyTexts::kBody, 44, text)
+            .wrap = true;
 
         SceneObject& shop =
             AddFixed(root, "Shop", {0.5f, 0}, {0, 70}, {kButtonWidth, kButtonHeight}, {0.5f, 0}).Object();

@@ -48,6 +48,14 @@ std::string ScriptOf(std::u32string_view text) {
     return "Latn";
 }
 
+// Closing punctuation and small kana never begin a line (the Japanese and Chinese line-breaking
+// rules); a cut before one moves the character ahead of it to the next line too.
+bool NoLineStart(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U",.!?:;)]}、。，．！？：；）」』】〕〉》〙〗ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
 bool IsSpace(char32_t c) {
     return c == U' ';
 }
@@ -184,6 +192,7 @@ TextLayout TextShaper::Layout(std::string_view text, const TextStyle& style) {
                     else
                         hi = mid - 1;
                 }
+                while (lo > 1 && start + lo < wordEnd && NoLineStart(t[start + lo])) --lo;
                 best = bestEnd = start + lo;
             }
             addLine(start, bestEnd);
