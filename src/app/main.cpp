@@ -8,6 +8,7 @@
 #include "app/game_identity.hpp"
 #include "app/prefs_tool.hpp"
 #include "app/texts_tool.hpp"
+#include "engine/core/log.hpp"
 #include "generation/level_code.hpp"
 #include "services/localization/language.hpp"
 
@@ -38,11 +39,8 @@ int main(int argc, char** argv) {
         vora::GameIdentity());
     if (options.exitCode) return *options.exitCode;
     if (!language.empty() && !vora::Language::IsWellFormedCode(language)) {
-        std::string shown = language.substr(0, 40);
-        for (char& c : shown)
-            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
         std::fprintf(stderr, "vora: --lang: '%s' is not a language code (such as en, ar or pt-BR)\n",
-                     shown.c_str());
+                     vora::EscapeControlBytes(language.substr(0, 40)).c_str());
         return 2;
     }
     if (!levelCode.empty()) {

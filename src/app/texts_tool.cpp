@@ -51,13 +51,13 @@ int RunTextsTool(int argc, const char* const* argv) {
         {
             std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
             file << config.WriteJson().dump(1) << '\n';
-            if (!file) throw GeneralError("cannot write " + temporary.string());
+            if (!file) throw GeneralError(std::string("cannot write ") + temporary.string());
         }
         std::error_code ec;
         std::filesystem::rename(temporary, out, ec);
         if (ec) {
             std::filesystem::remove(temporary, ec);
-            throw GeneralError("cannot replace " + out.string());
+            throw GeneralError(std::string("cannot replace ") + out.string());
         }
         std::size_t texts = 0;
         for (const LanguageData& data : config.languages) texts += data.idsList.size();

@@ -12,8 +12,8 @@ const std::string* LanguageData::Find(std::string_view key) const {
 
 std::string LanguageData::GetString(const std::string& key) const {
     if (const std::string* value = Find(key)) return *value;
-    Log::Warning("[Localization] IDS with a key: '" + key + "' not found in a '" + language.ToCode() +
-                 "' language data.");
+    Log::Warning(std::string("[Localization] IDS with a key: '") + key + "' not found in a '" +
+                 language.ToCode() + "' language data.");
     return key;
 }
 
@@ -39,8 +39,8 @@ void LanguageData::Parse(std::string_view text) {
             }
         }
         if (Find(ids.key)) {
-            Log::Warning("[Localization] IDS with a key: '" + ids.key + "' already exists in a '" +
-                         language.ToCode() + "' language data.");
+            Log::Warning(std::string("[Localization] IDS with a key: '") + ids.key +
+                         "' already exists in a '" + language.ToCode() + "' language data.");
             continue;
         }
         idsList.push_back(std::move(ids));

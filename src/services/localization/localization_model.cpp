@@ -17,10 +17,10 @@ const LanguageData* LocalizationModel::Table() const {
     const LanguageData* fallback = config ? config->GetLanguageData(DefaultLanguage()) : nullptr;
     if (reported_.insert(code).second) {
         if (fallback)
-            Log::Info("[Localization] Localization for language: '" + code +
+            Log::Info(std::string("[Localization] Localization for language: '") + code +
                       "' not found. Falling back to: '" + DefaultLanguage().ToCode() + "'.");
         else
-            Log::Error("[Localization] Localization for language: '" + code +
+            Log::Error(std::string("[Localization] Localization for language: '") + code +
                        "' not found and there is no localization for default language: '" +
                        DefaultLanguage().ToCode() + "'.");
     }
@@ -39,7 +39,9 @@ std::string LocalizationModel::GetString(const std::string& key, const std::stri
 
 std::string LocalizationModel::Format(std::string text, const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
+        std::string mark(1, '{');
+        mark += std::to_string(i);
+        mark += '}';
         for (std::size_t at = text.find(mark); at != std::string::npos;
              at = text.find(mark, at + arguments[i].size()))
             text.replace(at, mark.size(), arguments[i]);
