@@ -97,7 +97,7 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     explanation.SetActive(false);
     *conflictText = &tutorial;
 
-    BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites);
+    BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
 
     SceneObject& windowCanvas = MakeRootCanvas(
         scenes, "WindowCanvas", {.sortingOrder = kWindowSortingOrder, .surviveSceneLoads = true});

@@ -54,7 +54,12 @@ void LevelPackInfoView::SetProgress(int levelsCompleted, int starsCollected, boo
         const float fill = totalLevels_ > 0
                                ? std::clamp(static_cast<float>(levelsCompleted) / totalLevels_, 0.0f, 1.0f)
                                : 0.0f;
-        progressBar->SetAnchorMax({fill, progressBar->AnchorMax().y});
+        if (rightToLeft) {
+            progressBar->SetAnchorMin({1 - fill, progressBar->AnchorMin().y});
+            progressBar->SetAnchorMax({1, progressBar->AnchorMax().y});
+        } else {
+            progressBar->SetAnchorMax({fill, progressBar->AnchorMax().y});
+        }
     }
     if (stars) stars->SetStars(starsCollected);
     // A paused card keeps the look it had; a card that never had one for this pack (the level list's
