@@ -5,11 +5,12 @@
 
 #include "economy/currency/economy_config.hpp"
 #include "progression/packs/level_packs_config.hpp"
+#include "services/localization/localization_config.hpp"
 #include "ui/utils/ui_color_config.hpp"
 
 namespace vora::fuzz {
 
-inline constexpr int kGameConfigCount = 3;
+inline constexpr int kGameConfigCount = 4;
 
 /// A fresh asset of config class `index` (0 to kGameConfigCount - 1).
 inline std::unique_ptr<AbstractConfig> MakeGameConfig(int index) {
@@ -18,6 +19,8 @@ inline std::unique_ptr<AbstractConfig> MakeGameConfig(int index) {
             return std::make_unique<UIColorConfig>();
         case 1:
             return std::make_unique<EconomyConfig>();
+        case 2:
+            return std::make_unique<LocalizationConfig>();
         default:
             return std::make_unique<LevelPacksConfig>();
     }
@@ -33,6 +36,14 @@ inline void UseConfig(const AbstractConfig& config, const Resources& resources) 
     } else if (auto* economy = dynamic_cast<const EconomyConfig*>(&config)) {
         for (int used = -1; used <= static_cast<int>(economy->hintPrices.size()); ++used)
             economy->GetHintPrice(used);
+    } else if (auto* tables = dynamic_cast<const LocalizationConfig*>(&config)) {
+        // A lookup in each table as the model makes it: the first equal language, then the key.
+        for (const LanguageData& data : tables->languages) {
+            const LanguageData* found = tables->GetLanguageData(data.language);
+            if (!found || data.idsList.empty()) continue;
+            found->Find(data.idsList.back().key);
+            (void)data.language.IsRightToLeft();
+        }
     } else if (auto* packs = dynamic_cast<const LevelPacksConfig*>(&config)) {
         // The shipped pack file loads in every run; only a changed name is worth the read.
         if (packs->levelPacksFile != LevelPacksConfig().levelPacksFile) {
