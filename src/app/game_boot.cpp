@@ -106,7 +106,9 @@ void InstallGame(Application& app, GamePlatform& platform) {
         if (check.Playable())
             engine.Scenes().LoadSceneAsync("Boot");
         else
-            ShowAssetError(a, check.fatal);
+            ShowAssetError(a, check.fatal,
+                           LocalizedAssetErrorTexts(platform.resources,
+                                                    platform.languageProvider->GetCurrentLanguage()));
     });
 }
 

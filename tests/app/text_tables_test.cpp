@@ -90,6 +90,8 @@ TEST(TextTables, EveryKeyTheGameUsesHasAnEnglishText) {
         std::string(tab_keys::kSkins),
         std::string(tab_keys::kComingSoon),
         std::string(tab_keys::kComingSoonDetail),
+        "error.assets.title",
+        "error.assets.advice",
     };
     for (const LevelPackData& pack :
          LoadLevelPacksFile((kAssets / "levelpacks/levelpacks.json").string()).levelPacks)
