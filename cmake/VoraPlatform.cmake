@@ -12,7 +12,7 @@ pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
 vora_module(engine_di src/engine/di DEPS vora_engine_core)
 vora_module(engine_runtime src/engine/runtime DEPS vora_engine_core)
 vora_module(engine_platform src/engine/platform
-            DEPS vora_engine_core SQLite::SQLite3 CURL::libcurl Threads::Threads)
+            DEPS vora_engine_core SQLite::SQLite3 CURL::libcurl Threads::Threads SDL2::SDL2)
 vora_module(engine_tween src/engine/tween DEPS vora_engine_core)
 vora_module(engine_render src/engine/render
             DEPS vora_engine_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf PkgConfig::FRIBIDI)
@@ -34,8 +34,10 @@ vora_module(engine_app src/engine/app
 vora_module(ui_windows src/ui/windows DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween vora_engine_platform)
 vora_module(framework_context src/framework/context DEPS vora_framework_utils vora_engine_runtime)
 vora_module(framework_views src/framework/views DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween)
+vora_module(services_localization src/services/localization
+            DEPS vora_framework_views vora_services_config vora_engine_platform vora_engine_scene)
 vora_module(ui_utils src/ui/utils DEPS vora_framework_views vora_services_config vora_engine_platform)
-vora_module(ui_kit src/ui/kit DEPS vora_ui_windows vora_engine_scene)
+vora_module(ui_kit src/ui/kit DEPS vora_ui_windows vora_engine_scene vora_services_localization)
 vora_module(progression_packs src/progression/packs DEPS vora_framework_core vora_framework_persistence vora_services_config vora_generation)
 vora_module(economy_currency src/economy/currency
             DEPS vora_framework_core vora_framework_persistence vora_services_config vora_ui_tabs vora_ui_windows)
@@ -45,7 +47,7 @@ vora_module(ui_settings src/ui/settings
 vora_module(ui_tabs src/ui/tabs DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
 vora_module(progression_screens src/progression/screens DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_progression_packs vora_engine_scene)
 vora_module(gameplay_flow src/gameplay/flow
-            DEPS vora_framework_views vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens
+            DEPS vora_framework_views vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens vora_services_localization
                  vora_generation vora_engine_scene)
 vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views)
 vora_module(gameplay_hud src/gameplay/hud DEPS vora_gameplay_flow vora_ui_kit vora_ui_tabs vora_progression_packs vora_engine_scene)
@@ -65,7 +67,7 @@ add_library(vora_game STATIC ${vora_game_sources})
 # The game's composition root: every feature module the context lists.
 target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
-                      vora_framework_persistence vora_framework_views vora_services_config vora_services_audio
+                      vora_framework_persistence vora_framework_views vora_services_config vora_services_audio vora_services_localization
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_progression_packs vora_progression_screens
                       vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_result vora_economy_hints
                       vora_editor)
@@ -101,6 +103,7 @@ function(vora_platform_tests)
   endif()
   vora_tests(framework_utils tests/framework/utils DEPS vora_framework_utils)
   vora_tests(services_audio tests/services/audio DEPS vora_services_audio)
+  vora_tests(services_localization tests/services/localization DEPS vora_services_localization)
   vora_tests(progression_packs tests/progression/packs DEPS vora_progression_packs)
   vora_tests(progression_screens tests/progression/screens DEPS vora_progression_screens)
   vora_tests(economy_currency tests/economy/currency DEPS vora_economy_currency)
@@ -142,5 +145,6 @@ function(vora_platform_bench)
   vora_bench(engine_render bench/engine/render DEPS vora_engine_render)
   vora_bench(engine_scene bench/engine/scene DEPS vora_engine_scene)
   vora_bench(services_config bench/services/config DEPS vora_services_config)
+  vora_bench(services_localization bench/services/localization DEPS vora_services_localization)
   vora_bench(app bench/app DEPS vora_game)
 endfunction()

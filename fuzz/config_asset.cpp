@@ -1,6 +1,7 @@
 // Config assets (services/config): the JSON of "config/<ClassName>.json" read into each of
 // the game's config classes the way the config model loads an asset, then applied as text
-// the way a remote value is; a refused text leaves the asset exactly as it was.
+// the way a remote value is; a refused text leaves the asset exactly as it was. The input is also
+// imported as one language's text file of the string tables.
 #include <string>
 
 #include "engine/core/error.hpp"
@@ -12,6 +13,11 @@ namespace vora::fuzz {
 VORA_FUZZ_HARNESS(config_asset) {
     const Json json = ParseOrDiscard(input);
     static const Resources resources;
+    {
+        LocalizationConfig tables;
+        tables.Parse(Language::FromCode("de-at"), input);
+        tables.Parse(Language("de"), "k,v\n");
+    }
     for (int index = 0; index < kGameConfigCount; ++index) {
         if (!json.is_discarded()) {
             auto config = MakeGameConfig(index);

@@ -7,11 +7,12 @@
 #include "progression/packs/level_packs_config.hpp"
 #include "services/audio/audio_clips_config.hpp"
 #include "services/audio/haptics_config.hpp"
+#include "services/localization/localization_config.hpp"
 #include "ui/utils/ui_color_config.hpp"
 
 namespace vora::fuzz {
 
-inline constexpr int kGameConfigCount = 5;
+inline constexpr int kGameConfigCount = 6;
 
 /// A fresh asset of config class `index` (0 to kGameConfigCount - 1).
 inline std::unique_ptr<AbstractConfig> MakeGameConfig(int index) {
@@ -24,6 +25,8 @@ inline std::unique_ptr<AbstractConfig> MakeGameConfig(int index) {
             return std::make_unique<AudioClipsConfig>();
         case 3:
             return std::make_unique<HapticsConfig>();
+        case 4:
+            return std::make_unique<LocalizationConfig>();
         default:
             return std::make_unique<LevelPacksConfig>();
     }
@@ -45,6 +48,14 @@ inline void UseConfig(const AbstractConfig& config, const Resources& resources) 
     } else if (auto* haptics = dynamic_cast<const HapticsConfig*>(&config)) {
         PulseOf(haptics->DefaultHapticType());
         HapticTypeName(haptics->DefaultHapticType());
+    } else if (auto* tables = dynamic_cast<const LocalizationConfig*>(&config)) {
+        // A lookup in each table as the model makes it: the first equal language, then the key.
+        for (const LanguageData& data : tables->languages) {
+            const LanguageData* found = tables->GetLanguageData(data.language);
+            if (!found || data.idsList.empty()) continue;
+            found->Find(data.idsList.back().key);
+            (void)data.language.IsRightToLeft();
+        }
     } else if (auto* packs = dynamic_cast<const LevelPacksConfig*>(&config)) {
         // The shipped pack file loads in every run; only a changed name is worth the read.
         if (packs->levelPacksFile != LevelPacksConfig().levelPacksFile) {

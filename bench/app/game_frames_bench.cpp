@@ -4,6 +4,8 @@
 // display (xvfb-run works).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include <optional>
 #include <vector>
 
@@ -145,7 +147,7 @@ BENCHMARK(BM_WinAnimationFrame)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1
 // From constructing the application to the end of the first frame in which the first level
 // takes touches; the wall time is the figure (the level load waits 0.3 s of game time, which
 // headless frames pass at once and a window passes in real time).
-void StartupToInteractive(benchmark::State& state, bool headless) {
+void StartupToInteractive(benchmark::State& state, bool headless, const std::string& language = "") {
     if (!headless && !bench::HasDisplay()) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
@@ -161,6 +163,7 @@ void StartupToInteractive(benchmark::State& state, bool headless) {
         options.frames = 100'000;
         Application app(options);
         GamePlatform platform;
+        platform.language = language;
         InstallGame(app, platform);
         std::optional<Subscription> hook;
         app.OnStart([&](Application& a) {
@@ -191,6 +194,19 @@ void BM_WindowStartupToInteractive(benchmark::State& state) {
     StartupToInteractive(state, false);
 }
 BENCHMARK(BM_WindowStartupToInteractive)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The same in English, Japanese (the CJK font opens for the first texts drawn) and Arabic; the
+// string tables of every language are one asset, loaded whichever is shown.
+void BM_StartupToInteractiveInLanguage(benchmark::State& state) {
+    static const char* const kLanguages[] = {"en", "ja", "ar"};
+    StartupToInteractive(state, state.range(0) == 0, kLanguages[state.range(1)]);
+    state.SetLabel(kLanguages[state.range(1)]);
+}
+BENCHMARK(BM_StartupToInteractiveInLanguage)
+    ->ArgNames({"window", "language"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vora

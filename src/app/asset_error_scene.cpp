@@ -7,6 +7,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
 #include "engine/scene/ui_text.hpp"
+#include "services/localization/localization_config.hpp"
 
 namespace vora {
 namespace {
@@ -56,16 +57,39 @@ std::string Shortened(const std::string& reason) {
 
 }  // namespace
 
-void ShowAssetError(Application& app, const std::string& reason) {
+AssetErrorTexts LocalizedAssetErrorTexts(const Resources& resources, const Language& language) {
+    AssetErrorTexts texts;
+    const Loaded<Json> json = resources.LoadJson("config/LocalizationConfig.json");
+    if (!json) return texts;
+    LocalizationConfig tables;
+    try {
+        tables.ReadJson(*json);
+    } catch (const Json::exception&) {
+        return texts;
+    }
+    const LanguageData* data = tables.GetLanguageData(language);
+    if (!data) data = tables.GetLanguageData(Language::EN);
+    if (!data) return texts;
+    if (const std::string* title = data->Find("error.assets.title"); title && !title->empty())
+        texts.title = *title;
+    if (const std::string* advice = data->Find("error.assets.advice"); advice && !advice->empty())
+        texts.advice = *advice;
+    texts.rightToLeft = data->language.IsRightToLeft();
+    return texts;
+}
+
+void ShowAssetError(Application& app, const std::string& reason, const AssetErrorTexts& texts) {
     Log::Error("[Assets] Nothing can be played: " + reason);
     Engine& engine = app.GetEngine();
-    engine.Scenes().RegisterScene(kAssetErrorScene, [&app, reason](SceneManager& scenes) {
+    engine.Scenes().RegisterScene(kAssetErrorScene, [&app, reason, texts](SceneManager& scenes) {
         SceneObject& canvas = scenes.CreateObject("AssetErrorCanvas");
         canvas.AddComponent<RectTransform>();
         canvas.AddComponent<Canvas>();
         AddStretched(canvas, "Background").Object().AddComponent<UiImage>().color = kBackground;
-        AddText(canvas, "Title", kAssetErrorTitle, {0, 0.62f}, {1, 0.72f}, 84.0f, kTitleColour);
-        AddText(canvas, "Advice", kAssetErrorAdvice, {0, 0.48f}, {1, 0.6f}, 52.0f, kTextColour);
+        AddText(canvas, "Title", texts.title, {0, 0.62f}, {1, 0.72f}, 72.0f, kTitleColour).rightToLeft =
+            texts.rightToLeft;
+        AddText(canvas, "Advice", texts.advice, {0, 0.48f}, {1, 0.6f}, 52.0f, kTextColour).rightToLeft =
+            texts.rightToLeft;
         AddText(canvas, "Reason", Shortened(reason), {0, 0.2f}, {1, 0.46f}, 36.0f, kTextColour);
         const ApplicationOptions& options = app.Options();
         if (app.IsHeadless() && options.frames == 0 && options.script.empty())

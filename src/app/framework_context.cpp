@@ -12,6 +12,7 @@
 #include "progression/screens/level_pack_screens_module.hpp"
 #include "services/audio/haptics_module.hpp"
 #include "services/config/config_module.hpp"
+#include "services/localization/localization_module.hpp"
 #include "ui/settings/settings_module.hpp"
 #include "ui/tabs/tab_module.hpp"
 #include "ui/utils/ui_module.hpp"
@@ -37,6 +38,7 @@ void FrameworkContext::AddModules() {
     /* 13 */ Add<SettingsModule>();
     /* 17 */ Add<CloudSaveModule>();
     /* 18 */ Add<FTUEModule>();
+    /* 23 */ Add<LocalizationModule>();
     /* 26 */ Add<AudioModule>();
     /* 31 */ Add<HapticsModule>();
 }

@@ -14,6 +14,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/system_local_clock.hpp"
 #include "framework/context/load_scene.hpp"
+#include "services/localization/precise_locale_provider.hpp"
 
 namespace vora {
 
@@ -89,6 +90,7 @@ void InstallGame(Application& app, GamePlatform& platform) {
         } catch (const GeneralError&) {
         }
         platform.viewTweens = std::make_unique<ViewTweens::Scope>(platform.tweens);
+        platform.languageProvider = std::make_unique<PreciseLocaleProvider>(platform.language);
         LinkOpener* links = platform.links ? platform.links.get() : &a.Links();
         platform.tweenHook = a.AddFrameHook(FramePhase::Update, [&engine, &platform] {
             const auto& time = engine.Loop().Time();
@@ -104,6 +106,7 @@ void InstallGame(Application& app, GamePlatform& platform) {
             injector.Bind<AudioSystem>().ToValue(a.Audio());
             injector.Bind<SoundSet>().ToValue(platform.soundSet);
             injector.Bind<HapticsDriver>().ToValue(a.Haptics());
+            injector.Bind<ILanguageProvider>().ToValue(*platform.languageProvider);
             if (!platform.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.remoteConfig);
         };
@@ -119,7 +122,9 @@ void InstallGame(Application& app, GamePlatform& platform) {
         if (check.Playable())
             engine.Scenes().LoadSceneAsync("Boot");
         else
-            ShowAssetError(a, check.fatal);
+            ShowAssetError(a, check.fatal,
+                           LocalizedAssetErrorTexts(platform.resources,
+                                                    platform.languageProvider->GetCurrentLanguage()));
     });
 }
 

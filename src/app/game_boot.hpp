@@ -27,6 +27,7 @@
 #include "services/audio/audio_manager.hpp"
 #include "services/audio/audio_player_model.hpp"
 #include "services/config/remote_config_settings.hpp"
+#include "services/localization/ilanguage_provider.hpp"
 
 namespace vora {
 
@@ -39,6 +40,10 @@ struct GamePlatform {
     std::string levelCode;
     /// Where the editor saves levels (--custom-levels); empty: assets/levels/custom.
     std::string customLevelDir;
+    /// The language to show (--lang, "ar", "pt-BR"); empty: the device's.
+    std::string language;
+    /// The player's language for the whole run, made from `language` at start-up.
+    std::unique_ptr<ILanguageProvider> languageProvider;
     Subscription tweenHook;
     // Drawing, made once the renderer exists (in the first start hook).
     std::unique_ptr<FontChain> fonts;

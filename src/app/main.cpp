@@ -7,15 +7,20 @@
 #include "app/game_boot.hpp"
 #include "app/game_identity.hpp"
 #include "app/prefs_tool.hpp"
+#include "app/texts_tool.hpp"
+#include "engine/core/log.hpp"
 #include "generation/level_code.hpp"
+#include "services/localization/language.hpp"
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "prefs") == 0) return vora::RunPrefsTool(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "texts") == 0) return vora::RunTextsTool(argc - 1, argv + 1);
 
     std::string remoteConfigEndpoint;
     std::string assetsDir;
     std::string levelCode;
     std::string customLevels;
+    std::string language;
     vora::ApplicationOptions options = vora::ApplicationOptions::Parse(
         argc, argv,
         [&](CLI::App& parser) {
@@ -25,11 +30,19 @@ int main(int argc, char** argv) {
                                 "assets folder (the build's own by default)");
             vora::AddTextOption(parser, "--custom-levels", customLevels,
                                 "where the editor saves levels (default assets/levels/custom)");
+            vora::AddTextOption(
+                parser, "--lang", language,
+                "language of the texts (en, ar, de, ja, pt-BR, ...; the device's by default)");
             vora::AddTextOption(parser, "--level", levelCode,
                                 "play a level code (V1-... or R1-...) in the editor's player");
         },
         vora::GameIdentity());
     if (options.exitCode) return *options.exitCode;
+    if (!language.empty() && !vora::Language::IsWellFormedCode(language)) {
+        std::fprintf(stderr, "vora: --lang: '%s' is not a language code (such as en, ar or pt-BR)\n",
+                     vora::EscapeControlBytes(language.substr(0, 40)).c_str());
+        return 2;
+    }
     if (!levelCode.empty()) {
         try {
             vora::DecodeLevelCode(levelCode);
@@ -46,6 +59,7 @@ int main(int argc, char** argv) {
     platform.remoteConfig.endpoint = remoteConfigEndpoint;
     platform.levelCode = levelCode;
     platform.customLevelDir = customLevels;
+    platform.language = language;
     vora::InstallGame(app, platform);
     return app.Run();
 }

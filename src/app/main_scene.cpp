@@ -23,6 +23,7 @@
 #include "ui/kit/ui_rects.hpp"
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/kit/window_layer.hpp"
+#include "ui/settings/settings_views.hpp"
 #include "ui/settings/settings_window_template.hpp"
 #include "ui/tabs/currency_view.hpp"
 #include "ui/tabs/main_screens.hpp"
@@ -90,6 +91,8 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
         scenes, "MainCanvas", {.sortingOrder = kScreensSortingOrder, .surviveSceneLoads = true});
     options.sprites = sprites;
     options.overlaySortingOrder = kOverlaySortingOrder;
+    options.rightToLeft =
+        platform.languageProvider && platform.languageProvider->GetCurrentLanguage().IsRightToLeft();
     MainScreens screens = BuildMainScreens(screensCanvas, options);
 
     // The picture covers the screen one to one, so touches land where the tiles are drawn.
@@ -113,6 +116,8 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
                                    .Object();
     auto& tutorial = explanation.AddComponent<GameplayTutorialText>();
     tutorial.text = &AddLabel(explanation, "", kConflictTextSize, Color::White());
+    // Two lines where a language needs them (German, Russian).
+    tutorial.text->wrap = true;
     tutorial.text->SetAlpha(0.0f);
     explanation.SetActive(false);
     *conflictText = &tutorial;
@@ -123,9 +128,17 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     hintButton.SetPivot({1, 0.5f});
     hintButton.SetAnchoredPosition({-GameplayHudLayout::kMargin, 0});
 
-    BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites);
-    // The settings open from the gear at the top bar's left end.
-    AddSettingsButton(screens.topBar->Object(), sprites, kMinTouchSize);
+    BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
+    // The settings open from the gear at the top bar's start: the left end, or the right end in a
+    // right-to-left language (where the coin counter takes the left).
+    SettingsButton& gear = AddSettingsButton(screens.topBar->Object(), sprites, kMinTouchSize);
+    if (options.rightToLeft) {
+        auto* rect = gear.Object().GetComponent<RectTransform>();
+        const Vec2 position = rect->AnchoredPosition();
+        rect->SetAnchors({1, 0.5f}, {1, 0.5f});
+        rect->SetPivot({1, 0.5f});
+        rect->SetAnchoredPosition({-position.x, position.y});
+    }
 
     SceneObject& windowCanvas = MakeRootCanvas(
         scenes, "WindowCanvas", {.sortingOrder = kWindowSortingOrder, .surviveSceneLoads = true});

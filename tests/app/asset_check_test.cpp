@@ -184,6 +184,40 @@ TEST_F(AssetCheckTest, TheGameShowsTheErrorScreenAndFailsHeadless) {
     EXPECT_EQ(log.Count("[Assets] Nothing can be played: The level packs could not be read"), 1);
 }
 
+// The error screen speaks the player's language from the string tables it can still read, and
+// English when it cannot read them.
+TEST_F(AssetCheckTest, TheErrorScreenIsInThePlayersLanguage) {
+    Write("levelpacks/levelpacks.json", "garbage");
+    struct Case {
+        const char* language;
+        bool tablesBroken;
+        const char* title;
+        bool rightToLeft;
+    };
+    const Case cases[] = {
+        {"de", false, "Vora kann nicht starten", false},
+        {"ar", false, "\u062A\u0639\u0630\u0651\u0631 \u062A\u0634\u063A\u064A\u0644 Vora", true},
+        {"sw", false, kAssetErrorTitle, false},
+        {"de", true, kAssetErrorTitle, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        if (c.tablesBroken) Write("config/LocalizationConfig.json", "{\"languages\": 7}");
+        GamePlatform platform;
+        platform.language = c.language;
+        std::string title;
+        bool rightToLeft = false;
+        RunGame(4, platform, [&](Application& app) {
+            if (SceneObject* shown = FindObjectOnScreen(app.GetEngine().Scenes(), "AssetErrorCanvas/Title")) {
+                title = shown->GetComponent<UiText>()->text;
+                rightToLeft = shown->GetComponent<UiText>()->rightToLeft;
+            }
+        });
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(rightToLeft, c.rightToLeft);
+    }
+}
+
 TEST_F(AssetCheckTest, AHeadlessRunOfTheErrorScreenEndsByItself) {
     fs::remove_all(assets / "params");
     Write("levelpacks/levelpacks.json", R"({"levelPacks":[{"title":"t","levels":[null]}]})");

@@ -20,11 +20,14 @@
 #include "gameplay/views/puzzle_sounds.hpp"
 #include "services/audio/audio_settings_model.hpp"
 #include "services/audio/haptics_model.hpp"
+#include "support/packs_save.hpp"
 #include "support/run_process.hpp"
 #include "ui/settings/settings_views.hpp"
 
 namespace vora {
 namespace {
+
+using testing::SaveWithLevelsDone;
 
 using Probe = std::function<std::string(Application&, GamePlatform&)>;
 
@@ -36,15 +39,6 @@ struct AudioRun {
 
 std::filesystem::path DataDir() {
     return testing::TestScratch("audio_wiring_test") / "data";
-}
-
-// A save with the first `done` levels of pack 1 won without stars.
-std::string SaveWithLevelsDone(int done) {
-    Json levels = Json::array();
-    for (int i = 0; i < done; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
-    return Json{
-        {"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
-        .dump();
 }
 
 // Plays `script` headless at 540x960 on the recording audio and haptic drivers; on a save past the

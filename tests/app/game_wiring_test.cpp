@@ -35,11 +35,14 @@
 #include "gameplay/views/level_view.hpp"
 #include "gameplay/views/source_tile_view.hpp"
 #include "gameplay/views/tile_view.hpp"
+#include "support/packs_save.hpp"
 #include "support/run_process.hpp"
 #include "ui/kit/panel_palette.hpp"
 
 namespace vora {
 namespace {
+
+using testing::SaveWithLevelsDone;
 
 using Probe = std::function<std::string(Application&, GamePlatform&)>;
 /// Reads the running engine; also what `everyFrame` asks after each frame.
@@ -101,15 +104,6 @@ GameRun PlayGame(const std::string& name, const std::string& script,
     run.exit = app.Run();
     for (const LogEntry& entry : log.Entries()) run.log += entry.message + "\n";
     return run;
-}
-
-// A save with the first `done` levels of pack 1 won without stars.
-std::string SaveWithLevelsDone(int done) {
-    Json levels = Json::array();
-    for (int i = 0; i < done; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
-    return Json{
-        {"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
-        .dump();
 }
 
 std::string GameplayCameraState(Application& app, GamePlatform&) {

@@ -24,10 +24,13 @@
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "gameplay/views/level_view.hpp"
 #include "gameplay/views/tile_view.hpp"
+#include "support/packs_save.hpp"
 #include "support/run_process.hpp"
 
 namespace vora {
 namespace {
+
+using testing::SaveWithLevelsDone;
 
 using Probe = std::function<std::string(Application&, GamePlatform&)>;
 
@@ -45,14 +48,6 @@ struct Start {
 
 // Pack 1 opens with eight tutorial levels; with them won the game starts on 1-9.
 constexpr Start kAfterTutorial{8, 500};
-
-std::string SaveWithLevelsDone(int done) {
-    Json levels = Json::array();
-    for (int i = 0; i < done; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
-    return Json{
-        {"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
-        .dump();
-}
 
 // Plays `script` headless at 540x960 from `start`; "probe NAME" lines keep probes[NAME]'s answer.
 GameRun PlayGame(const std::string& name, const std::string& script,

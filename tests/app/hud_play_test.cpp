@@ -18,10 +18,13 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "gameplay/hud/gameplay_ui_view.hpp"
+#include "support/packs_save.hpp"
 #include "support/run_process.hpp"
 
 namespace vora {
 namespace {
+
+using testing::SaveWithLevelsDone;
 
 struct HudRun {
     int exit = -1;
@@ -30,16 +33,7 @@ struct HudRun {
     std::filesystem::path data;
 };
 
-/// A save of pack 1 with its first `done` levels won without stars.
-std::string SaveWithLevelsDone(int done) {
-    Json levels = Json::array();
-    for (int i = 0; i < done; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
-    return Json{
-        {"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
-        .dump();
-}
-
-// Plays `script` headless at 540x960 on a fresh save, or on `save` as the packs' record.
+/// Plays `script` headless at 540x960 on a fresh save, or on `save` as the packs' record.
 HudRun Play(const std::string& name, const std::string& script, const std::string& save = "") {
     const auto dir = testing::TestScratch("hud_play_test") / name;
     std::filesystem::remove_all(dir);

@@ -1,25 +1,39 @@
-// Every text the game shows is a localization key's English text, never the key itself: the
-// whole game runs in-process through a first win, the result window, the pack list and a level
-// list, and every text component ever built (shown or hidden) is read.
+// Every text the game shows is a localization key's text in the player's language, never the key
+// itself: for each shipped language the whole game runs in-process through a first win, the result
+// window, the pack list and a level list, and every text on screen in any frame is read (a hidden
+// text is localized when it is first shown, before it is drawn). No presentation-form code point reaches the
+// renderer: right-to-left texts are the tables' logical text, laid out by the engine's bidi path.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
 
 #include "app/game_boot.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/utf8.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/scene/ui_text.hpp"
+#include "services/localization/localization_config.hpp"
 #include "support/run_process.hpp"
 
 namespace vora {
 namespace {
 
-TEST(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
-    const auto dir = testing::TestScratch("visible_texts_test");
+std::unique_ptr<LocalizationConfig> ShippedTables() {
+    auto config = std::make_unique<LocalizationConfig>();
+    config->ReadJson(*Resources(VORA_ASSETS_DIR).LoadJson("config/LocalizationConfig.json"));
+    return config;
+}
+
+class VisibleTexts : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
+    const std::string code = GetParam();
+    const auto dir = testing::TestScratch("visible_texts_test") / code;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto script = dir / "tour.script";
@@ -39,25 +53,42 @@ TEST(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
     options.audioDriver = "null";
     Application app(options);
     GamePlatform platform;
+    platform.language = code;
     InstallGame(app, platform);
     std::set<std::string> seen;
     std::optional<Subscription> hook;
     app.OnStart([&](Application& a) {
         hook = a.AddFrameHook(FramePhase::Render, [&] {
-            for (const UiText* text : a.GetEngine().Scenes().FindObjectsOfType<UiText>(true))
+            for (const UiText* text : a.GetEngine().Scenes().FindObjectsOfType<UiText>(false))
                 seen.insert(text->text);
         });
     });
+    ScopedLogCapture log;
     ASSERT_EQ(app.Run(), 0);
+    EXPECT_FALSE(log.Contains("[Localization]")) << "a lookup missed in " << code;
 
-    // Keys are dotted lower-camel words ("tab.comingSoon", "pack.1.title").
-    const std::regex key(R"(^[a-z][A-Za-z0-9]*(\.[A-Za-z0-9]+)+$)");
-    for (const std::string& text : seen)
+    // Keys are dotted words ("tab.comingSoon", "pack.1.title", "economy.no_currency.title").
+    const std::regex key(R"(^[a-z][A-Za-z0-9_]*(\.[A-Za-z0-9_]+)+$)");
+    for (const std::string& text : seen) {
         EXPECT_FALSE(std::regex_match(text, key)) << "shown as a key: " << text;
-    for (const char* expected :
-         {"First Spark", "Well done!", "Continue", "Packs", "Tap to continue", "Tap a tile to turn it"})
-        EXPECT_TRUE(seen.count(expected)) << "the tour never showed " << expected;
+        for (char32_t c : DecodeUtf8(text))
+            EXPECT_FALSE(c >= 0xFB50 && c <= 0xFEFF) << "presentation form in: " << text;
+    }
+    const auto tables = ShippedTables();
+    const LanguageData& table = *tables->GetLanguageData(Language::FromCode(code));
+    for (const char* expected : {"pack.1.title", "result.wellDone", "result.continue", "tab.levelPacks"})
+        EXPECT_TRUE(seen.count(*table.Find(expected))) << "the tour never showed " << *table.Find(expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, VisibleTexts,
+                         ::testing::Values("en", "ar", "he", "de", "es", "fr", "it", "pt-br", "pt-pt", "ru",
+                                           "tr", "ja", "ko", "zh-cn"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace vora

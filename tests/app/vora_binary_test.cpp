@@ -87,6 +87,26 @@ TEST(VoraBinary, WithoutItsAssetsTheGameFailsWithTheReason) {
         << r.err;
 }
 
+// --lang takes a language code; anything else stops before the game starts, its bytes escaped.
+// A well-formed code without a table plays in English.
+TEST(VoraBinary, LangTakesALanguageCode) {
+    const auto dir = Scratch();
+    for (const char* bad : {"../etc", "english", "\"$(printf 'ar\\033[2J')\""}) {
+        const Result r = Vora(dir, std::string("--headless --frames 1 --lang ") + bad);
+        EXPECT_EQ(r.exit, 2) << bad;
+        EXPECT_NE(r.err.find("vora: --lang: '"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    }
+    const auto log = dir / "vora.log";
+    const Result r = Vora(dir, "--headless --frames 20 --lang sw-KE --data-dir " + (dir / "data").string() +
+                                   " --log-file " + log.string());
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_NE(Slurp(log).find(
+                  "[Localization] Localization for language: 'sw-ke' not found. Falling back to: 'en'."),
+              std::string::npos)
+        << Slurp(log);
+}
+
 TEST(VoraBinary, ControlBytesOfBadOptionsAreNotEchoed) {
     const auto dir = Scratch();
     const Result r = Vora(dir, "--headless --frames \"$(printf '\\033[2J')\"");

@@ -1,18 +1,14 @@
 #pragma once
-// The texts of the not-enough-currency window, by key.
+// The localization keys of the not-enough-currency window; the texts are in assets/texts.
 #include <string>
-#include <string_view>
 
 namespace vora {
 
-/// Keys and English texts of the not-enough-currency window.
+/// Keys of the not-enough-currency window.
 struct NoCurrencyTexts {
-    static constexpr std::string_view kTitle = "economy.no_currency.title";
-    static constexpr std::string_view kBody = "economy.no_currency.body";
-    static constexpr std::string_view kShop = "economy.no_currency.shop";
-
-    /// The text of `key`; the key itself when it has none.
-    static std::string Get(std::string_view key);
+    static constexpr const char* kTitle = "economy.no_currency.title";
+    static constexpr const char* kBody = "economy.no_currency.body";
+    static constexpr const char* kShop = "economy.no_currency.shop";
 };
 
 }  // namespace vora

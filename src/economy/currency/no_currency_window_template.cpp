@@ -35,13 +35,14 @@ WindowTemplate MakeNoCurrencyWindowTemplate(UiSprites sprites, const UIColorConf
         // The panel catches touches so that nothing below the window reacts to them.
         AddPanel(root, PanelPalette::Game().window, true);
 
-        AddLabel(AddTopBand(root, "Title", 60, 110, 40).Object(),
-                 NoCurrencyTexts::Get(NoCurrencyTexts::kTitle), 72, colors.cta1Color.ToColor());
+        AddLocalizedLabel(AddTopBand(root, "Title", 60, 110, 40).Object(), NoCurrencyTexts::kTitle, 72,
+                          colors.cta1Color.ToColor());
         SceneObject& coinObject =
             AddFixed(root, "Coin", {0.5f, 1}, {0, -250}, {kCoinSize, kCoinSize}).Object();
         AddIcon(coinObject, sprites, "icon_coin", static_cast<int>(kCoinSize), coin);
-        AddLabel(AddTopBand(root, "Body", 350, 100, 60).Object(),
-                 NoCurrencyTexts::Get(NoCurrencyTexts::kBody), 44, text);
+        // Two lines where a language needs them.
+        AddLocalizedLabel(AddTopBand(root, "Body", 350, 100, 60).Object(), NoCurrencyTexts::kBody, 44, text)
+            .wrap = true;
 
         SceneObject& shop =
             AddFixed(root, "Shop", {0.5f, 0}, {0, 70}, {kButtonWidth, kButtonHeight}, {0.5f, 0}).Object();
@@ -51,8 +52,8 @@ WindowTemplate MakeNoCurrencyWindowTemplate(UiSprites sprites, const UIColorConf
         // Dark on the bright call-to-action colour, for contrast.
         const Color onButton = PanelPalette::Game().window.WithAlpha(255);
         AddIcon(shopIcon, sprites, "icon_tab_shop", 90, onButton);
-        AddLabel(AddRect(shop, "Text", {0, 0}, {1, 1}, {140, 0}, {-30, 0}).Object(),
-                 NoCurrencyTexts::Get(NoCurrencyTexts::kShop), 56, onButton);
+        AddLocalizedLabel(AddRect(shop, "Text", {0, 0}, {1, 1}, {140, 0}, {-30, 0}).Object(),
+                          NoCurrencyTexts::kShop, 56, onButton);
         shop.AddComponent<NoCurrencyShopButton>();
 
         SceneObject& close =

@@ -1,12 +1,9 @@
 #pragma once
-// The visible texts of the result window as localization keys, with their English text until the
-// localization feature takes the table over.
-#include <string>
-#include <string_view>
+// The localization keys of the result window; the texts are in assets/texts.
 
 namespace vora {
 
-/// Localization keys of the result window and their English text.
+/// Keys of the result window.
 class ResultTexts {
 public:
     static constexpr const char* kWellDone = "result.wellDone";
@@ -15,9 +12,8 @@ public:
     static constexpr const char* kRestart = "result.restart";
     static constexpr const char* kSpin = "result.spin";
     static constexpr const char* kLevel = "result.level";
-
-    /// The English text of `key`; the key itself when the table has none.
-    static std::string Get(std::string_view key);
+    /// The mark on a button that plays a rewarded placement.
+    static constexpr const char* kAdBadge = "result.adBadge";
 };
 
 }  // namespace vora

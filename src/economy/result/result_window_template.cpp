@@ -84,7 +84,7 @@ B& AddButton(SceneObject& parent, const std::string& name, float bottom, float w
     }
     RectTransform& textRect =
         AddRect(object, "Text", {0, 0}, {1, 1}, {icon.empty() ? 30.0f : 150.0f, 0}, {-30, 0});
-    AddLabel(textRect.Object(), ResultTexts::Get(textKey), height * 0.32f, textColor);
+    AddLocalizedLabel(textRect.Object(), textKey, height * 0.32f, textColor);
     return object.AddComponent<B>();
 }
 
@@ -100,9 +100,9 @@ WindowTemplate MakeResultWindowTemplate(UiSprites sprites, const UIColorConfig* 
         AddPanel(root, palette.panel, true);
 
         SceneObject& wellDone = AddWindowBand(root, "WellDone", 60, 120).Object();
-        AddLabel(wellDone, ResultTexts::Get(ResultTexts::kWellDone), 84, palette.cta);
+        AddLocalizedLabel(wellDone, ResultTexts::kWellDone, 84, palette.cta);
         SceneObject& doBetter = AddWindowBand(root, "DoBetter", 60, 120).Object();
-        AddLabel(doBetter, ResultTexts::Get(ResultTexts::kDoBetter), 72, palette.text);
+        AddLocalizedLabel(doBetter, ResultTexts::kDoBetter, 72, palette.text);
         UiText& levelName =
             AddLabel(AddWindowBand(root, "LevelName", 190, 80).Object(), "", 56, palette.accent);
 
@@ -156,8 +156,9 @@ WindowTemplate MakeResultWindowTemplate(UiSprites sprites, const UIColorConfig* 
         LevelSpinButton& spin =
             AddButton<LevelSpinButton>(root, "Spin", 560, 520, kSmallButtonHeight, palette.accent, sprites,
                                        "icon_gift", ResultTexts::kSpin, InkOn(palette.accent));
-        RectTransform& adRect = AddRect(spin.Object(), "Ad", {1, 1}, {1, 1}, {-70, -50}, {10, 20});
-        AddLabel(adRect.Object(), "AD", 36, InkOn(palette.accent));
+        // Wide enough for the longest word of the tables ("Werbung", "Annuncio").
+        RectTransform& adRect = AddRect(spin.Object(), "Ad", {1, 1}, {1, 1}, {-150, -50}, {10, 20});
+        AddLocalizedLabel(adRect.Object(), ResultTexts::kAdBadge, 32, InkOn(palette.accent));
         spin.adIcon = &adRect.Object();
 
         SceneObject& continueVariant =

@@ -49,6 +49,8 @@ public:
     void operator()(F&... fields) {
         (Fill(fields), ...);
     }
+    /// The container, for a member that is filled only when its type is bound.
+    Injector& Container() { return injector_; }
 
 private:
     template <class F>

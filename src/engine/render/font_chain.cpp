@@ -21,7 +21,10 @@ FontChain::~FontChain() {
 }
 
 const std::vector<std::string>& FontChain::DefaultFontFiles() {
+    // Fonts open lazily, per pixel size, when a character first needs them: the large CJK collection
+    // is never read by a text without Chinese, Japanese or Korean characters.
     static const std::vector<std::string> files = {"NotoSans-Regular.ttf", "NotoSansArabic-Regular.ttf",
+                                                   "NotoSansHebrew-Regular.ttf", "NotoSansCJK-Regular.ttc",
                                                    "DejaVuSans.ttf"};
     return files;
 }

@@ -21,7 +21,8 @@ public:
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;
 
-    /// Latin, Arabic, then a wide-coverage last resort, as the Debian font packages install them.
+    /// Latin, Arabic, Hebrew, Chinese/Japanese/Korean, then a wide-coverage last resort, as the Debian
+    /// font packages install them (fonts-noto-core, fonts-noto-cjk, fonts-dejavu-core).
     static const std::vector<std::string>& DefaultFontFiles();
     /// The chain of DefaultFontFiles found under /usr/share/fonts (see FontLocator).
     static std::unique_ptr<FontChain> System();

@@ -29,12 +29,31 @@ bool PicksOwnFont(char32_t c) {
     return FRIBIDI_IS_STRONG(type) || FRIBIDI_IS_NUMBER(type);
 }
 
+bool IsHan(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
 std::string ScriptOf(std::u32string_view text) {
     for (char32_t c : text) {
         if (IsArabic(c)) return "Arab";
         if (IsHebrew(c)) return "Hebr";
+        if (c >= 0x3040 && c <= 0x309F) return "Hira";
+        if (c >= 0x30A0 && c <= 0x30FF) return "Kana";
+        if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F))
+            return "Hang";
+        if (IsHan(c)) return "Hani";
+        if (c >= 0x0400 && c <= 0x04FF) return "Cyrl";
     }
     return "Latn";
+}
+
+// Closing punctuation and small kana never begin a line (the Japanese and Chinese line-breaking
+// rules); a cut before one moves the character ahead of it to the next line too.
+bool NoLineStart(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U",.!?:;)]}、。，．！？：；）」』】〕〉》〙〗ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+    return kClosing.find(c) != std::u32string_view::npos;
 }
 
 bool IsSpace(char32_t c) {
@@ -173,6 +192,7 @@ TextLayout TextShaper::Layout(std::string_view text, const TextStyle& style) {
                     else
                         hi = mid - 1;
                 }
+                while (lo > 1 && start + lo < wordEnd && NoLineStart(t[start + lo])) --lo;
                 best = bestEnd = start + lo;
             }
             addLine(start, bestEnd);

@@ -28,6 +28,7 @@ void GameplayTutorialText::Show() {
     Object().SetActive(true);
     if (!text) return;
     text->text = VoraApi::GetLocalization(localizationKey);
+    text->rightToLeft = VoraApi::IsRightToLeft();
     FadeTo(text, kShownAlpha);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
-// The visible texts of the gameplay scene by localization key, in English until the
-// localization feature supplies the languages.
-#include <string>
+// The localization keys of the gameplay scene; the texts are in assets/texts.
 
 namespace vora {
 
-/// Key-to-English lookup of the gameplay texts.
+/// Keys of the gameplay texts.
 struct GameplayTexts {
-    /// The English text of `key`; the key itself when it is unknown.
-    static std::string Get(const std::string& key);
+    static constexpr const char* kConflict = "gameplay.conflict";
+    static constexpr const char* kLevel = "gameplay.level";
+    static constexpr const char* kRestart = "gameplay.restart";
+    static constexpr const char* kHint = "gameplay.hint";
 };
 
 }  // namespace vora

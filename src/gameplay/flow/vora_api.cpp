@@ -2,7 +2,7 @@
 
 #include "engine/runtime/engine.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
-#include "gameplay/flow/gameplay_texts.hpp"
+#include "services/localization/localization_model.hpp"
 
 namespace vora {
 
@@ -11,10 +11,12 @@ void VoraApi::Init(Injector& container) {
     // level above all, which would make the first load look like a repeat) may leak into it.
     Reset();
     gameplayModel = &container.Get<framework::GameplayModel>();
+    localizationModel = container.TryGet<LocalizationModel>();
 }
 
 void VoraApi::Reset() {
     gameplayModel = nullptr;
+    localizationModel = nullptr;
     safeArea = {};
     resultDelay = kDefaultResultDelay;
     HintsActivated = {};
@@ -33,7 +35,11 @@ void VoraApi::GameplayWon(int stars, int totalStars, float delay) {
 }
 
 std::string VoraApi::GetLocalization(const std::string& key) {
-    return GameplayTexts::Get(key);
+    return localizationModel ? localizationModel->GetString(key) : key;
+}
+
+bool VoraApi::IsRightToLeft() {
+    return localizationModel && localizationModel->IsRightToLeft();
 }
 
 Rect2D VoraApi::SafeArea() {

@@ -15,6 +15,7 @@ namespace vora {
 namespace framework {
 class GameplayModel;
 }
+class LocalizationModel;
 
 /// The gameplay scene's window on the framework.
 class VoraApi {
@@ -23,6 +24,8 @@ public:
 
     /// The framework gameplay model, set by Init.
     static inline framework::GameplayModel* gameplayModel = nullptr;
+    /// The game's texts, set by Init when the context has them.
+    static inline LocalizationModel* localizationModel = nullptr;
     /// Screen area (pixels, origin lower left) the level is laid out in; all zero: the whole screen.
     static inline Rect2D safeArea{};
     /// Seconds between the win and the result window.
@@ -46,8 +49,10 @@ public:
     static void GameplayWon(int stars, int totalStars, float delay = kDefaultResultDelay);
     static void GameplayWon() { GameplayWon(0, 0, kDefaultResultDelay); }
 
-    /// The text of a localization key.
+    /// The current language's text of a localization key; the key itself before Init.
     static std::string GetLocalization(const std::string& key);
+    /// The current language is written right to left.
+    static bool IsRightToLeft();
 
     /// `safeArea`, or the whole screen while it is all zero.
     static Rect2D SafeArea();

@@ -5,7 +5,6 @@
 
 #include "engine/runtime/scene_object.hpp"
 #include "progression/screens/level_pack_info_view.hpp"
-#include "progression/screens/level_pack_texts.hpp"
 
 namespace vora {
 
@@ -24,8 +23,7 @@ LevelPackButton& LevelPackButtonFactory::GetInstance(int packID) {
 }
 
 void LevelPackButtonFactory::SetData(LevelPackInfoView& infoView, const LevelPackData& data, int packID) {
-    infoView.SetData(packID, LevelPackTexts::Get(data.title), data.NumLevels(), data.TotalStars(),
-                     PackColorToColor(data.color));
+    infoView.SetData(packID, data.title, data.NumLevels(), data.TotalStars(), PackColorToColor(data.color));
 }
 
 Color LevelPackButtonFactory::PackColorToColor(const PackColor& color) {

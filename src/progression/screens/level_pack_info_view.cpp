@@ -10,6 +10,7 @@
 #include "progression/screens/level_pack_number.hpp"
 #include "progression/screens/level_pack_stars.hpp"
 #include "ui/kit/panel_palette.hpp"
+#include "ui/kit/ui_labels.hpp"
 #include "ui/utils/int_counter.hpp"
 #include "ui/utils/roman_int.hpp"
 
@@ -26,7 +27,7 @@ Color BlendColor(Color disabled, Color color, float t) {
 void LevelPackInfoView::SetData(int packID, const std::string& titleText, int numLevels, int totalStars,
                                 Color color) {
     if (levelPackNumber && levelPackNumber->romanInt) levelPackNumber->romanInt->SetValue(packID + 1);
-    if (title) title->text = titleText;
+    if (title) SetTextKey(*title, titleText);
     totalLevels_ = numLevels;
     totalStars_ = totalStars;
     if (levelsCounter) levelsCounter->SetValue2(numLevels);
@@ -53,7 +54,12 @@ void LevelPackInfoView::SetProgress(int levelsCompleted, int starsCollected, boo
         const float fill = totalLevels_ > 0
                                ? std::clamp(static_cast<float>(levelsCompleted) / totalLevels_, 0.0f, 1.0f)
                                : 0.0f;
-        progressBar->SetAnchorMax({fill, progressBar->AnchorMax().y});
+        if (rightToLeft) {
+            progressBar->SetAnchorMin({1 - fill, progressBar->AnchorMin().y});
+            progressBar->SetAnchorMax({1, progressBar->AnchorMax().y});
+        } else {
+            progressBar->SetAnchorMax({fill, progressBar->AnchorMax().y});
+        }
     }
     if (stars) stars->SetStars(starsCollected);
     // A paused card keeps the look it had; a card that never had one for this pack (the level list's

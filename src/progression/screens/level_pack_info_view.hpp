@@ -37,6 +37,8 @@ public:
     UiImage* background = nullptr;
     /// The fill of the progress bar; its width follows the share of completed levels.
     RectTransform* progressBar = nullptr;
+    /// The face is mirrored: the progress bar fills from the right.
+    bool rightToLeft = false;
     LevelPackMedal* medal = nullptr;
     SceneObject* gift = nullptr;  ///< may be absent
     Color backgroundColor = Color::White();

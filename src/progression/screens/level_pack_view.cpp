@@ -136,7 +136,8 @@ Routine LevelPackView::Fill(std::vector<LevelButton*> buttons) {
         if (!rt) return;
         rt->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         rt->SetPivot({0.5f, 0.5f});
-        const float column = static_cast<float>(index % kColumns) - (kColumns - 1) / 2.0f;
+        const int cell = rightToLeft ? kColumns - 1 - index % kColumns : index % kColumns;
+        const float column = static_cast<float>(cell) - (kColumns - 1) / 2.0f;
         // NOLINTNEXTLINE(bugprone-integer-division): the row is the whole quotient.
         const float row = static_cast<float>(index / kColumns);
         rt->SetAnchoredPosition({column * kCellSize, -(row + 0.5f) * kCellSize});

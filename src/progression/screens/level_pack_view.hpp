@@ -28,6 +28,8 @@ public:
     /// Columns of the level grid and the size of one cell, in canvas units.
     static constexpr int kColumns = 5;
     static constexpr float kCellSize = 190.0f;
+    /// The grid reads right to left: the first level of a row is on the right.
+    bool rightToLeft = false;
     /// Fade-in of each button as the list fills.
     static constexpr float kButtonFade = 0.2f;
 

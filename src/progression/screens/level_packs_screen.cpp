@@ -67,7 +67,7 @@ IntCounter& Counter(SceneObject& object) {
 }
 
 /// The card face: number, title, levels, stars, progress, medal and gift, on a 1000x300 card.
-void BuildFace(SceneObject& card, LevelPackInfoView& info, const UiSprites& sprites) {
+void BuildFace(SceneObject& card, LevelPackInfoView& info, const UiSprites& sprites, bool rightToLeft) {
     info.disabledColor = kLockedCard;
 
     SceneObject& numberObject = AddFixed(card, "Number", {0, 0.5f}, {130, 0}, {180, 180}).Object();
@@ -88,7 +88,8 @@ void BuildFace(SceneObject& card, LevelPackInfoView& info, const UiSprites& spri
     info.levelPackNumber = &number;
 
     SceneObject& title = AddFixed(card, "Title", {0, 1}, {260, -40}, {560, 90}, {0, 1}).Object();
-    info.title = &CardText(title, 56, TextAlign::Left);
+    // The pack's title key, written by the card's view, shows in the player's language.
+    info.title = &AddLocalizedLabel(title, "", 56, kCardText, TextAlign::Left);
     info.inked.push_back(info.title);
 
     SceneObject& levels = AddFixed(card, "Levels", {0, 0.5f}, {260, -10}, {300, 70}, {0, 0.5f}).Object();
@@ -125,9 +126,13 @@ void BuildFace(SceneObject& card, LevelPackInfoView& info, const UiSprites& spri
     SceneObject& gift = AddFixed(card, "Gift", {1, 0.5f}, {-100, 0}, {110, 110}).Object();
     info.inked.push_back(&AddImage(gift, SpriteOf(sprites, "icon_gift"), kCardText));
     info.gift = &gift;
+
+    // A right-to-left reader finds the number on the right, the title beside it and the gift on the left.
+    info.rightToLeft = rightToLeft;
+    if (rightToLeft) MirrorHorizontally(card);
 }
 
-LevelPackButton& BuildCard(SceneObject& parent, const UiSprites& sprites) {
+LevelPackButton& BuildCard(SceneObject& parent, const UiSprites& sprites, bool rightToLeft) {
     SceneObject& card =
         AddFixed(parent, "PackCard", {0.5f, 0.5f}, {}, {kCardWidth, LevelPacksView::kCardHeight}).Object();
     // Authoring fields are set while inactive, so views register complete.
@@ -135,7 +140,7 @@ LevelPackButton& BuildCard(SceneObject& parent, const UiSprites& sprites) {
     auto& info = card.AddComponent<LevelPackInfoView>();
     info.background = &AddPanel(card, Color::White(), true);
     card.AddComponent<CanvasGroup>();
-    BuildFace(card, info, sprites);
+    BuildFace(card, info, sprites, rightToLeft);
     auto& button = card.AddComponent<LevelPackButton>();
     button.animationStrength = 0.05f;
     card.SetActive(true);
@@ -183,7 +188,8 @@ LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites) {
     return button;
 }
 
-LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, const UiSprites& sprites) {
+LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, const UiSprites& sprites,
+                              bool rightToLeft) {
     // The content rectangle is already the space between the bars; the panel fills its height and
     // so covers the pack list behind it.
     SceneObject& panel =
@@ -198,13 +204,18 @@ LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, 
         AddFixed(panel, "Card", {0.5f, 1}, {}, {kCardWidth, LevelPacksView::kCardHeight}, {0.5f, 1}).Object();
     auto& info = panel.AddComponent<LevelPackInfoView>();
     info.background = &AddPanel(face, Color::White());
-    BuildFace(face, info, sprites);
+    BuildFace(face, info, sprites, rightToLeft);
     // The list's own gift follows the last level instead.
     info.gift->SetActive(false);
     info.gift = nullptr;
     auto& view = panel.AddComponent<LevelPackView>();
+    view.rightToLeft = rightToLeft;
 
-    SceneObject& close = AddFixed(panel, "Close", {1, 1}, {-20, 20}, {130, 130}, {1, 1}).Object();
+    // In the corner away from the pack's number.
+    const float side = rightToLeft ? 0.0f : 1.0f;
+    SceneObject& close =
+        AddFixed(panel, "Close", {side, 1}, {rightToLeft ? 20.0f : -20.0f, 20}, {130, 130}, {side, 1})
+            .Object();
     info.inked.push_back(&AddImage(close, SpriteOf(sprites, "icon_close"), kCardText, true));
     close.AddComponent<CloseLevelPackButton>();
 
@@ -230,7 +241,7 @@ LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, 
 
 }  // namespace
 
-LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& sprites) {
+LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& sprites, bool rightToLeft) {
     LevelPacksScreen screen;
     SceneObject& root = AddStretched(parent, "LevelPacksScreen").Object();
     screen.root = &root;
@@ -238,7 +249,9 @@ LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& spr
     // Factories first: they are injected before the views that take instances from them.
     SceneObject& cards = AddStretched(root, "PackCardFactory").Object();
     screen.cardFactory = &cards.AddComponent<LevelPackButtonFactory>(
-        [sprites](SceneObject& at) -> LevelPackButton& { return BuildCard(at, sprites); });
+        [sprites, rightToLeft](SceneObject& at) -> LevelPackButton& {
+            return BuildCard(at, sprites, rightToLeft);
+        });
     SceneObject& levels = AddStretched(root, "LevelButtonFactory").Object();
     screen.levelButtonFactory = &levels.AddComponent<LevelButtonFactory>(
         [sprites](SceneObject& at) -> LevelButton& { return BuildLevelButton(at, sprites); }, true);
@@ -258,7 +271,7 @@ LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& spr
     list.SetActive(true);
     screen.packList = &packs;
 
-    screen.levelList = &BuildLevelList(root, *screen.levelButtonFactory, sprites);
+    screen.levelList = &BuildLevelList(root, *screen.levelButtonFactory, sprites, rightToLeft);
     return screen;
 }
 

@@ -27,6 +27,8 @@ struct LevelPacksScreen {
 
 /// Builds the screen under `parent` (an object with a RectTransform); without sprites (headless
 /// tests) every image shows its plain colour.
-LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& sprites = {});
+/// With `rightToLeft` the card faces and the level grid are mirrored for a right-to-left reader.
+LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& sprites = {},
+                                       bool rightToLeft = false);
 
 }  // namespace vora

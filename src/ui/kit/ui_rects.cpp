@@ -1,5 +1,8 @@
 #include "ui/kit/ui_rects.hpp"
 
+#include "engine/scene/ui_text.hpp"
+#include "services/localization/text_localization.hpp"
+
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/runtime/scene_object.hpp"
 
@@ -29,6 +32,25 @@ RectTransform& AddColumn(SceneObject& parent, std::string name, int index, int c
     const float n = static_cast<float>(count);
     return AddRect(parent, std::move(name), {static_cast<float>(index) / n, 0},
                    {static_cast<float>(index + 1) / n, 1});
+}
+
+void MirrorHorizontally(SceneObject& root) {
+    for (SceneObject* child : root.Children()) {
+        if (auto* rect = child->GetComponent<RectTransform>()) {
+            const Vec2 min = rect->AnchorMin();
+            const Vec2 max = rect->AnchorMax();
+            rect->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+            rect->SetPivot({1 - rect->Pivot().x, rect->Pivot().y});
+            rect->SetAnchoredPosition({-rect->AnchoredPosition().x, rect->AnchoredPosition().y});
+        }
+        if (auto* text = child->GetComponent<UiText>(); text && !child->GetComponent<TextLocalization>()) {
+            if (text->alignment == TextAlign::Left)
+                text->alignment = TextAlign::Right;
+            else if (text->alignment == TextAlign::Right)
+                text->alignment = TextAlign::Left;
+        }
+        MirrorHorizontally(*child);
+    }
 }
 
 }  // namespace vora

@@ -22,4 +22,9 @@ RectTransform& AddBottomBand(SceneObject& parent, std::string name, float bottom
 /// Column `index` of `count` equal columns across the parent's full height.
 RectTransform& AddColumn(SceneObject& parent, std::string name, int index, int count);
 
+/// Mirrors what lies under `root` left to right, for a right-to-left reader: every rectangle's
+/// anchors, pivot and horizontal position, and the alignment of every text that does not mirror
+/// itself (localized texts do, see TextLocalization). `root` itself stays in place.
+void MirrorHorizontally(SceneObject& root);
+
 }  // namespace vora

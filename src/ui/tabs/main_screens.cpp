@@ -56,7 +56,7 @@ TabLook LookOf(TabType tab) {
 }
 
 UiText& AddTabLabel(SceneObject& object, std::string_view key, float size, Color color) {
-    return AddLabel(object, TabText(key), size, color);
+    return AddLocalizedLabel(object, std::string(key), size, color);
 }
 
 void BuildComingSoon(SceneObject& content, TabType tab, const MainScreensOptions& options,
@@ -77,7 +77,8 @@ void BuildComingSoon(SceneObject& content, TabType tab, const MainScreensOptions
 TabView& BuildScreen(SceneObject& strip, int index, TabType tab, const MainScreensOptions& options,
                      const UIColorConfig& palette) {
     const TabLook look = LookOf(tab);
-    SceneObject& screen = AddColumn(strip, std::string("Screen.") + look.objectName, index, 4).Object();
+    const int column = options.rightToLeft ? 3 - index : index;
+    SceneObject& screen = AddColumn(strip, std::string("Screen.") + look.objectName, column, 4).Object();
     screen.AddComponent<Canvas>();
     // A canvas of its own needs its own raycaster, or nothing on the screen takes a touch.
     screen.AddComponent<GraphicRaycaster>();
@@ -101,7 +102,8 @@ TabView& BuildScreen(SceneObject& strip, int index, TabType tab, const MainScree
 TabToggle& BuildToggle(SceneObject& bar, int index, TabType tab, const MainScreensOptions& options,
                        const UIColorConfig& palette) {
     const TabLook look = LookOf(tab);
-    SceneObject& object = AddColumn(bar, std::string("Toggle.") + look.objectName, index, 4).Object();
+    const int column = options.rightToLeft ? 3 - index : index;
+    SceneObject& object = AddColumn(bar, std::string("Toggle.") + look.objectName, column, 4).Object();
     // Invisible, but the whole cell takes the touch.
     AddPanel(object, Color{0, 0, 0, 0}, true);
 
@@ -133,7 +135,8 @@ TabToggle& BuildToggle(SceneObject& bar, int index, TabType tab, const MainScree
 CurrencyView& BuildCounter(SceneObject& parent, Vec2 anchor, Vec2 position, const MainScreensOptions& options,
                            const UIColorConfig& palette) {
     SceneObject& object =
-        AddFixed(parent, "Currency", anchor, position, {kCounterWidth, kMinTouchSize}, {1, 0.5f}).Object();
+        AddFixed(parent, "Currency", anchor, position, {kCounterWidth, kMinTouchSize}, {anchor.x, 0.5f})
+            .Object();
     AddPanel(object, options.panels.panel, true);
     SceneObject& coin = AddFixed(object, "Coin", {0, 0.5f}, {18, 0}, {96, 96}, {0, 0.5f}).Object();
     AddIcon(coin, options.sprites, "icon_coin", 96, palette.currency.ToColor());
@@ -158,9 +161,11 @@ void BuildOverlay(SceneObject& canvasObject, MainScreens& built, const MainScree
     safe.AddComponent<SafeArea>();
     // The burst scales this holder, so the counter's own punch cannot fight the show and hide.
     RectTransform& holderRect = AddRect(safe, "Counter", {0, 1}, {1, 1}, {0, -kTopBarHeight}, {0, 0});
-    holderRect.SetPivot({1, 0.5f});
+    const bool rtl = options.rightToLeft;
+    holderRect.SetPivot({rtl ? 0.0f : 1.0f, 0.5f});
     SceneObject& holder = holderRect.Object();
-    CurrencyView& counter = BuildCounter(holder, {1, 0.5f}, {-kCounterMargin, 0}, options, palette);
+    CurrencyView& counter = BuildCounter(holder, {rtl ? 0.0f : 1.0f, 0.5f},
+                                         {rtl ? kCounterMargin : -kCounterMargin, 0}, options, palette);
     counter.playsSounds = false;
 
     SceneObject& burstObject = AddFixed(safe, "Burst", {0.5f, 0.5f}, {0, 0}, {10, 10}).Object();
@@ -170,7 +175,8 @@ void BuildOverlay(SceneObject& canvasObject, MainScreens& built, const MainScree
     burst.lifetime = 0.6f;
     burst.bursts = {{0.0f, 24}};
     // From the middle of the reference screen up to the counter's place.
-    const Vec2 to{1080.0f - kCounterMargin - kCounterWidth / 2 - 540.0f, 960.0f - kTopBarHeight / 2};
+    const float toX = 1080.0f - kCounterMargin - kCounterWidth / 2 - 540.0f;
+    const Vec2 to{rtl ? -toX : toX, 960.0f - kTopBarHeight / 2};
     burst.direction = std::atan2(to.y, to.x) * 180.0f / 3.14159265f;
     burst.spread = 24.0f;
     burst.startSpeed = std::sqrt(to.x * to.x + to.y * to.y) / burst.lifetime;
@@ -203,6 +209,7 @@ MainScreens BuildMainScreens(SceneObject& canvas, const MainScreensOptions& opti
 
     SceneObject& strip = AddFixed(root, "Strip", {0, 0}, {0, 0}, {0, 0}, {0, 0}).Object();
     built.strip = &strip.AddComponent<ScreenContainer>();
+    built.strip->rightToLeft = options.rightToLeft;
     built.container = &strip.AddComponent<TabContainer>();
     for (int i = 0; i < 4; ++i)
         built.tabs[static_cast<std::size_t>(i)] =
@@ -215,7 +222,10 @@ MainScreens BuildMainScreens(SceneObject& canvas, const MainScreensOptions& opti
     topRect.SetPivot({0.5f, 1});
     SceneObject& top = topRect.Object();
     built.topBar = &top.AddComponent<TopBar>();
-    built.currency = &BuildCounter(top, {1, 0.5f}, {-kCounterMargin, 0}, options, palette);
+    // A right-to-left reader finds the balance at the start of the bar, on the left.
+    built.currency = options.rightToLeft
+                         ? &BuildCounter(top, {0, 0.5f}, {kCounterMargin, 0}, options, palette)
+                         : &BuildCounter(top, {1, 0.5f}, {-kCounterMargin, 0}, options, palette);
 
     RectTransform& bottomRect =
         AddFixed(bars, "BottomBar", {0, 0}, {0, 0}, {0, BottomBar::kMenuHeight}, {0.5f, 0});

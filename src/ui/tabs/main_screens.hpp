@@ -50,6 +50,9 @@ struct MainScreensOptions {
     PanelPalette panels = PanelPalette::Game();
     /// Sorting order of the burst's canvas; above the window canvas.
     int overlaySortingOrder = 100;
+    /// Lays the bars out for a right-to-left reader: the tabs' order, the strip's direction and the
+    /// counter's side are mirrored.
+    bool rightToLeft = false;
     /// Adds the TabView of a screen (the gameplay feature brings its own); a plain TabView when unset.
     std::function<TabView&(SceneObject& screen, TabType tab)> makeTabView;
 };

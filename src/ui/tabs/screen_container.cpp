@@ -22,6 +22,11 @@ Vec2 ScreenContainer::ScreenSize() const {
     return parentRect ? parentRect->Size() : Vec2{};
 }
 
+float ScreenContainer::Column(int index) const {
+    const int count = static_cast<int>(Object().Children().size());
+    return static_cast<float>(rightToLeft ? count - 1 - index : index);
+}
+
 void ScreenContainer::RefreshLayout() {
     RectTransform* strip = Strip();
     if (!strip) return;
@@ -30,7 +35,7 @@ void ScreenContainer::RefreshLayout() {
     // A new screen width moves the shown screen too (a slide under way ends on its own target).
     TweenEngine* tweens = ViewTweens::Current();
     if (currentIndex >= 0 && !(tweens && tweens->IsTweening(this)))
-        strip->SetAnchoredPosition({-static_cast<float>(currentIndex) * screen.x, 0.0f});
+        strip->SetAnchoredPosition({-Column(currentIndex) * screen.x, 0.0f});
 }
 
 bool ScreenContainer::ShowScreen(int index, bool animate) {
@@ -41,7 +46,7 @@ bool ScreenContainer::ShowScreen(int index, bool animate) {
     if (CheckResolutionChanged()) RefreshAndApplyChanges();
 
     const int distance = std::abs(index - currentIndex);
-    const Vec2 target{-static_cast<float>(index) * ScreenSize().x, 0.0f};
+    const Vec2 target{-Column(index) * ScreenSize().x, 0.0f};
     currentIndex = index;
     if (pending_) StopRoutine(pending_);
     pending_ = {};

@@ -21,6 +21,9 @@ public:
 
     /// Strip position of the screen shown last; -1 before the first switch.
     int currentIndex = -1;
+    /// The screens lie right to left: the first child is the rightmost column (a right-to-left
+    /// language), so the strip slides the other way.
+    bool rightToLeft = false;
     /// Raised with currentIndex when a slide has finished.
     Signal<int> OnTransitionComplete;
 
@@ -37,6 +40,8 @@ protected:
 
 private:
     RectTransform* Strip() const;
+    /// Strip offset (in screens) of the child at `index`.
+    float Column(int index) const;
     void Complete();
 
     RoutineHandle pending_;

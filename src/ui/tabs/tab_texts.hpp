@@ -1,6 +1,5 @@
 #pragma once
-// English texts of the tab screens' localization keys, until the localization feature takes over.
-#include <string>
+// The localization keys of the tab screens; the texts are in assets/texts.
 #include <string_view>
 
 namespace vora {
@@ -14,8 +13,5 @@ inline constexpr std::string_view kSkins = "tab.skins";
 inline constexpr std::string_view kComingSoon = "tab.comingSoon";
 inline constexpr std::string_view kComingSoonDetail = "tab.comingSoonDetail";
 }  // namespace tab_keys
-
-/// The English text of a key; the key itself when the table has none.
-std::string TabText(std::string_view key);
 
 }  // namespace vora

@@ -123,5 +123,44 @@ TEST_F(TextShaperTest, OddInputDoesNotBreakLayout) {
     EXPECT_THROW(Layout("x", {.pixelSize = 0}), ArgumentError);
 }
 
+TEST_F(TextShaperTest, HebrewAndCjkTakeTheirOwnFontsAndScripts) {
+    struct Case {
+        const char* text;
+        const char* font;
+        const char* script;
+        bool rtl;
+    };
+    const Case cases[] = {
+        {"\u05E9\u05DC\u05D1", "NotoSansHebrew-Regular.ttf", "Hebr", true},
+        {"\u30EC\u30D9\u30EB", "NotoSansCJK-Regular.ttc", "Kana", false},
+        {"\u3088\u304F", "NotoSansCJK-Regular.ttc", "Hira", false},
+        {"\u5173\u5361", "NotoSansCJK-Regular.ttc", "Hani", false},
+        {"\uB808\uBCA8", "NotoSansCJK-Regular.ttc", "Hang", false},
+    };
+    for (const Case& c : cases) {
+        const TextLayout layout = Layout(c.text);
+        ASSERT_EQ(layout.lines.size(), 1u) << c.text;
+        ASSERT_EQ(layout.lines[0].runs.size(), 1u) << c.text;
+        const ShapedRun& run = layout.lines[0].runs[0];
+        EXPECT_EQ(FontName(run.font), c.font) << c.text;
+        EXPECT_EQ(run.script, c.script) << c.text;
+        EXPECT_EQ(run.rtl, c.rtl) << c.text;
+        EXPECT_GT(run.width, 0) << c.text;
+    }
+}
+
+TEST_F(TextShaperTest, ClosingPunctuationNeverStartsAWrappedCjkLine) {
+    // Twelve ideographs and a full stop, wrapped so that exactly twelve characters fit a line.
+    const std::string text = "\u4E24\u79CD\u989C\u8272\u5728\u8FD9\u91CC\u76F8\u9047\u65CB\u8F6C\u65B9\u3002";
+    TextStyle style;
+    style.wrapWidth =
+        Layout("\u4E24\u79CD\u989C\u8272\u5728\u8FD9\u91CC\u76F8\u9047\u65CB\u8F6C\u65B9").width;
+    const TextLayout layout = Layout(text, style);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    std::string second;
+    for (const ShapedRun& run : layout.lines[1].runs) second += run.text;
+    EXPECT_EQ(second, "\u65B9\u3002") << "the stop takes the last ideograph with it";
+}
+
 }  // namespace
 }  // namespace vora

@@ -1,0 +1,179 @@
+// The game in other languages as a player sees it: every text of every screen and window fits its
+// box in German (the longest texts) and in Arabic, and golden pictures of a screen in Arabic and in
+// Japanese. Hidden texts (the other result variant, the spin button, the conflict explanation) are
+// measured with the text they will show.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/game_boot.hpp"
+#include "economy/currency/show_no_currency_window_signal.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/preferences_store.hpp"
+#include "engine/render/golden_image.hpp"
+#include "engine/render/image.hpp"
+#include "engine/runtime/engine.hpp"
+#include "engine/scene/canvas.hpp"
+#include "engine/scene/rect_transform.hpp"
+#include "engine/scene/ui_text.hpp"
+#include "gameplay/controller/gameplay_tutorial_text.hpp"
+#include "services/localization/text_localization.hpp"
+#include "support/packs_save.hpp"
+#include "support/run_process.hpp"
+
+namespace vora {
+namespace {
+
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.Name();
+    for (const SceneObject* o = object.Parent(); o; o = o->Parent()) path = o->Name() + "/" + path;
+    return path;
+}
+
+// Texts that do not fit their boxes, one line each.
+std::string Overflows(Application& app, GamePlatform& platform) {
+    std::string found;
+    for (UiText* label : app.GetEngine().Scenes().FindObjectsOfType<UiText>(true)) {
+        const SceneObject& object = label->Object();
+        if (object.IsDestroyed()) continue;
+        auto* rect = object.GetComponent<RectTransform>();
+        Canvas* canvas = object.GetComponentInParent<Canvas>();
+        if (!rect || !canvas || !canvas->RootCanvas()) continue;
+        std::string text = label->text;
+        bool rtl = label->rightToLeft;
+        auto* localization = object.GetComponent<TextLocalization>();
+        if (localization && localization->localizationModel && !object.ActiveInHierarchy()) {
+            // Not shown yet: what it will show.
+            LocalizationModel& model = *localization->localizationModel;
+            text = model.GetString(localization->useKey ? localization->key : text, text);
+            rtl = model.IsRightToLeft();
+        }
+        if (text.empty()) continue;
+        const float ppu = canvas->RootCanvas()->ScaleFactor();
+        const float boxWidth = rect->Size().x * ppu;
+        const float boxHeight = rect->Size().y * ppu;
+        TextStyle style;
+        style.pixelSize = static_cast<int>(std::lround(label->fontSize * ppu));
+        style.wrapWidth = label->wrap ? std::max(1, static_cast<int>(std::lround(boxWidth))) : 0;
+        style.direction = rtl ? TextDirection::RightToLeft : TextDirection::Auto;
+        style.lineSpacing = label->lineSpacing;
+        const TextLayout layout = platform.texts->Shaper().Layout(text, style);
+        // The ink of a line is about one em; the fonts' line gaps may reach past a tight box.
+        const float inkHeight = static_cast<float>(layout.lines.size()) * style.pixelSize * style.lineSpacing;
+        if (layout.width > boxWidth + 1.0f || inkHeight > boxHeight + 1.0f)
+            found += PathOf(object) + ": \"" + text + "\" needs " + std::to_string(layout.width) + "x" +
+                     std::to_string(static_cast<int>(inkHeight)) + " in " +
+                     std::to_string(static_cast<int>(boxWidth)) + "x" +
+                     std::to_string(static_cast<int>(boxHeight)) + "\n";
+    }
+    return found;
+}
+
+struct Tour {
+    int exit = -1;
+    std::vector<std::string> overflows;
+    std::string log;
+};
+
+std::filesystem::path TourDir(const std::string& code) {
+    return testing::TestScratch("localized_screens_test") / code;
+}
+
+// Plays the tour in `code` at 540x960, measuring at every "probe" line; pictures of the result
+// window and the pack list are left in TourDir(code).
+Tour PlayTour(const std::string& code) {
+    const auto dir = TourDir(code);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    // Past the opening tutorials, which keep the tab bar away.
+    PreferencesStore(dir / "data" / kPreferencesFileName)
+        .SetString("LevelPacks.Save", testing::SaveWithLevelsDone(8));
+    const auto script = dir / "tour.script";
+    std::ofstream(script)
+        << "wait-idle\nprobe\nconflict\nprobe\nconflict-off\nsolve-level\nwait-idle\nprobe\n"
+        << "screenshot " << (dir / "result.png").string() << "\n"
+        << "tap-object Continue\nwait-idle\n"
+           "tap-object Toggle.LevelPacks\nwait-idle\nprobe\n"
+        << "screenshot " << (dir / "packs.png").string() << "\n"
+        << "tap-pack 0\nwait-idle\nprobe\ntap-object Toggle.Skins\nwait-idle\nprobe\n"
+           "no-coins\nwait-idle\nprobe\ntap-object Close\nwait-idle\ntap-object "
+           "Settings\nwait-idle\nprobe\nquit\n";
+    ApplicationOptions options;
+    options.headless = true;
+    options.width = 540;
+    options.height = 960;
+    options.dataDir = (dir / "data").string();
+    options.script = script.string();
+    options.webDriver = "null";
+    options.audioDriver = "null";
+    Application app(options);
+    GamePlatform platform;
+    platform.language = code;
+    InstallGame(app, platform);
+    Tour tour;
+    auto step = [&app](const std::string& name, std::function<void()> run) {
+        app.ScriptCommands().Register(name, [run](const ScriptLine& line) {
+            line.ExpectArgs(0);
+            return ScriptStep([run](ScriptContext&) {
+                run();
+                return StepResult::Done;
+            });
+        });
+    };
+    step("probe", [&] { tour.overflows.push_back(Overflows(app, platform)); });
+    step("conflict", [&] {
+        for (GameplayTutorialText* text :
+             app.GetEngine().Scenes().FindObjectsOfType<GameplayTutorialText>(true))
+            text->Show();
+    });
+    step("conflict-off", [&] {
+        for (GameplayTutorialText* text :
+             app.GetEngine().Scenes().FindObjectsOfType<GameplayTutorialText>(true))
+            text->Hide();
+    });
+    step("no-coins", [&] { platform.navigation.injector()->Get<ShowNoCurrencyWindowSignal>().Dispatch(); });
+    ScopedLogCapture log;
+    tour.exit = app.Run();
+    for (const LogEntry& entry : log.Entries()) tour.log += entry.message + "\n";
+    return tour;
+}
+
+// Golden pictures of the pack list in Arabic (right to left, mirrored bars) and of the result
+// window in Japanese; empty for the other languages.
+struct ScreensCase {
+    const char* language;
+    const char* shot;
+    const char* golden;
+};
+
+class LocalizedScreens : public ::testing::TestWithParam<ScreensCase> {};
+
+TEST_P(LocalizedScreens, EveryTextOfEveryScreenAndWindowFitsItsBox) {
+    const ScreensCase c = GetParam();
+    const Tour tour = PlayTour(c.language);
+    ASSERT_EQ(tour.exit, 0) << tour.log;
+    ASSERT_EQ(tour.overflows.size(), 8u) << "a probe did not run:\n" << tour.log;
+    for (std::size_t i = 0; i < tour.overflows.size(); ++i)
+        EXPECT_EQ(tour.overflows[i], "") << "at probe " << i;
+    if (!*c.golden) return;
+    // Text edges and the software rasteriser may differ by a shade on other machines.
+    const GoldenResult result =
+        CompareWithGolden(Image::LoadPng(TourDir(c.language) / c.shot),
+                          std::filesystem::path(VORA_SOURCE_DIR) / "tests/app/golden" / c.golden, {8, 0.002});
+    EXPECT_TRUE(result.passed) << result.message;
+}
+
+// German has the longest texts; Arabic reads right to left; Japanese uses the CJK fonts.
+INSTANTIATE_TEST_SUITE_P(Languages, LocalizedScreens,
+                         ::testing::Values(ScreensCase{"de", "", ""},
+                                           ScreensCase{"ar", "packs.png", "l10n_ar_pack_list.png"},
+                                           ScreensCase{"ja", "result.png", "l10n_ja_result.png"}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+}  // namespace
+}  // namespace vora

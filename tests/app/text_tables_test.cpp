@@ -1,0 +1,124 @@
+// The shipped string tables: every language the game promises, every English key translated in
+// each of them, the config asset built from the text files as they are, and every key the code
+// and the pack file use present in English.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/texts_tool.hpp"
+#include "economy/currency/no_currency_texts.hpp"
+#include "economy/result/result_texts.hpp"
+#include "engine/core/error.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/resources.hpp"
+#include "gameplay/flow/gameplay_texts.hpp"
+#include "generation/level_pack_data.hpp"
+#include "support/run_process.hpp"
+#include "ui/tabs/tab_texts.hpp"
+
+namespace vora {
+namespace {
+
+const std::filesystem::path kAssets = VORA_ASSETS_DIR;
+
+std::unique_ptr<LocalizationConfig> ShippedTables() {
+    auto config = std::make_unique<LocalizationConfig>();
+    const Loaded<Json> json = Resources(kAssets).LoadJson("config/LocalizationConfig.json");
+    if (!json) throw GeneralError("cannot read the tables: " + json.error);
+    config->ReadJson(*json);
+    return config;
+}
+
+TEST(TextTables, EveryLanguageHasEveryEnglishKeyWithAText) {
+    const auto shipped = ShippedTables();
+    const LocalizationConfig& config = *shipped;
+    std::vector<std::string> codes;
+    for (const LanguageData& data : config.languages) codes.push_back(data.language.ToCode());
+    EXPECT_EQ(codes, (std::vector<std::string>{"en", "ar", "he", "de", "es", "fr", "it", "pt-br", "pt", "ru",
+                                               "tr", "ja", "ko", "zh-cn"}));
+    const LanguageData* english = config.GetLanguageData(Language::EN);
+    ASSERT_NE(english, nullptr);
+    ASSERT_FALSE(english->idsList.empty());
+    for (const LanguageData& data : config.languages) {
+        SCOPED_TRACE(data.language.ToCode());
+        std::set<std::string> keys;
+        for (const IDSData& ids : data.idsList) {
+            EXPECT_FALSE(ids.value.empty()) << ids.key << " has an empty text";
+            keys.insert(ids.key);
+        }
+        for (const IDSData& ids : english->idsList) EXPECT_TRUE(keys.count(ids.key)) << "missing " << ids.key;
+        EXPECT_EQ(keys.size(), english->idsList.size()) << "keys that English does not have";
+    }
+}
+
+TEST(TextTables, TheAssetIsTheImportOfTheTextFiles) {
+    LocalizationConfig imported;
+    ScopedLogCapture log;
+    ImportTextTables(kAssets / "texts", imported);
+    EXPECT_FALSE(log.Contains("already exists")) << "a text file repeats a key";
+    EXPECT_EQ(ShippedTables()->WriteJson()["languages"], imported.WriteJson()["languages"])
+        << "run scripts/import-texts.sh after editing assets/texts";
+}
+
+TEST(TextTables, EveryKeyTheGameUsesHasAnEnglishText) {
+    const auto shipped = ShippedTables();
+    const LocalizationConfig& config = *shipped;
+    const LanguageData& english = *config.GetLanguageData(Language::EN);
+    std::vector<std::string> keys = {
+        ResultTexts::kWellDone,
+        ResultTexts::kDoBetter,
+        ResultTexts::kContinue,
+        ResultTexts::kRestart,
+        ResultTexts::kSpin,
+        ResultTexts::kLevel,
+        ResultTexts::kAdBadge,
+        NoCurrencyTexts::kTitle,
+        NoCurrencyTexts::kBody,
+        NoCurrencyTexts::kShop,
+        GameplayTexts::kConflict,
+        GameplayTexts::kLevel,
+        GameplayTexts::kRestart,
+        GameplayTexts::kHint,
+        std::string(tab_keys::kLevelPacks),
+        std::string(tab_keys::kGameplay),
+        std::string(tab_keys::kShop),
+        std::string(tab_keys::kSkins),
+        std::string(tab_keys::kComingSoon),
+        std::string(tab_keys::kComingSoonDetail),
+        "error.assets.title",
+        "error.assets.advice",
+    };
+    for (const LevelPackData& pack :
+         LoadLevelPacksFile((kAssets / "levelpacks/levelpacks.json").string()).levelPacks)
+        keys.push_back(pack.title);
+    for (const std::string& key : keys) EXPECT_TRUE(english.Find(key)) << key;
+}
+
+TEST(TextTables, ImportRefusesABadListWithTheFileNamed) {
+    const auto dir = testing::TestScratch("text_tables_test");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    LocalizationConfig config;
+    std::ofstream(dir / "languages.txt") << "en\n../secret\n";
+    std::ofstream(dir / "en.txt") << "a,b\n";
+    try {
+        ImportTextTables(dir, config);
+        ADD_FAILURE() << "a path in the list was accepted";
+    } catch (const GeneralError& e) {
+        EXPECT_NE(std::string(e.what()).find("'../secret' is not a language code"), std::string::npos)
+            << e.what();
+    }
+    std::ofstream(dir / "languages.txt") << "en\nde\n";
+    EXPECT_THROW(ImportTextTables(dir, config), std::exception);  // de.txt is missing
+    std::ofstream(dir / "languages.txt") << "en\n";
+    ImportTextTables(dir, config);
+    EXPECT_EQ(config.GetLanguageData(Language::EN)->GetString("a"), "b");
+}
+
+}  // namespace
+}  // namespace vora
