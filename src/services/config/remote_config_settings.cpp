@@ -1,15 +1,9 @@
 #include "services/config/remote_config_settings.hpp"
 
-#include <cctype>
+#include "engine/core/ascii.hpp"
 
 namespace vora {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 /// The host of an absolute address, without user info and port.
 std::string HostOf(std::string_view url) {
@@ -20,15 +14,15 @@ std::string HostOf(std::string_view url) {
     if (const size_t at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
     if (!rest.empty() && rest.front() == '[') {
         const size_t close = rest.find(']');
-        return close == std::string_view::npos ? std::string() : Lower(rest.substr(0, close + 1));
+        return close == std::string_view::npos ? std::string() : AsciiLower(rest.substr(0, close + 1));
     }
-    return Lower(rest.substr(0, rest.find(':')));
+    return AsciiLower(rest.substr(0, rest.find(':')));
 }
 
 }  // namespace
 
 std::string ValidateRemoteConfigEndpoint(std::string_view url) {
-    const std::string lower = Lower(url);
+    const std::string lower = AsciiLower(url);
     const std::string host = HostOf(url);
     if (host.empty()) return "The endpoint is not an absolute address";
     for (unsigned char c : url) {

@@ -4,23 +4,16 @@
 #include <array>
 #include <cctype>
 
+#include "engine/core/ascii.hpp"
+
 namespace vora {
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
-}  // namespace
 
 const Language Language::EN{"en"};
 const Language Language::AR{"ar"};
 const Language Language::NONE{};
 
 Language::Language(std::string_view language, std::string_view region)
-    : language_(Lower(language)), region_(Lower(region)) {}
+    : language_(AsciiLower(language)), region_(AsciiLower(region)) {}
 
 std::string Language::ToCode() const {
     return region_.empty() ? language_ : language_ + "-" + region_;
