@@ -1,8 +1,10 @@
 // Level codes (generation/level_code): a code the decoder accepts names a generated level or a
 // record that passes the record check; a decoded record encodes to a code that decodes to the
-// same record.
+// same record. An input that starts with '#' is packed bytes given their checksum, so mutations
+// reach the unpacking instead of stopping at the CRC.
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "fuzz_harness.hpp"
 #include "generation/level_code.hpp"
@@ -11,9 +13,12 @@
 namespace vora::fuzz {
 
 VORA_FUZZ_HARNESS(level_code) {
+    std::string code(input);
+    if (!input.empty() && input[0] == '#')
+        code = WrapPackedLevel(std::vector<uint8_t>(input.begin() + 1, input.end()));
     DecodedLevelCode decoded;
     try {
-        decoded = DecodeLevelCode(input);
+        decoded = DecodeLevelCode(code);
     } catch (const LevelCodeError&) {
         return;
     }
