@@ -102,8 +102,8 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     // The board's picture lies under the tab's content, so what the tab shows over the board is seen.
     SetSiblingIndex(gameplayView.Object(), 0);
     // The heads-up display over the board's picture; the level is laid out between its bands.
-    const GameplayHud hud =
-        BuildGameplayHud(screens.Content(TabType::Gameplay), sprites, &screens.gameplayCurrency->Object());
+    const GameplayHud hud = BuildGameplayHud(screens.Content(TabType::Gameplay), sprites,
+                                             &screens.gameplayCurrency->Object(), options.rightToLeft);
     SceneObject& levelArea =
         AddRect(screens.Content(TabType::Gameplay), "GameplaySafeArea", {0, 0}, {1, 1},
                 {kLevelMargin, GameplayHudLayout::kBottom}, {-kLevelMargin, -GameplayHudLayout::kTop})
@@ -121,12 +121,16 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     tutorial.text->SetAlpha(0.0f);
     explanation.SetActive(false);
     *conflictText = &tutorial;
-    // The hint button joins the display's button band at the right, so it comes and goes with restart.
-    RectTransform& hintButton =
-        *AddHintsButton(hud.ui->buttons->Object(), sprites).Object().GetComponent<RectTransform>();
-    hintButton.SetAnchors({1, 0.5f}, {1, 0.5f});
-    hintButton.SetPivot({1, 0.5f});
-    hintButton.SetAnchoredPosition({-GameplayHudLayout::kMargin, 0});
+    // The hint button joins the display's button band at the right (the left in a right-to-left
+    // language, mirrored inside too), so it comes and goes with restart.
+    SceneObject& hintObject = AddHintsButton(hud.ui->buttons->Object(), sprites).Object();
+    RectTransform& hintButton = *hintObject.GetComponent<RectTransform>();
+    const float hintSide = options.rightToLeft ? 0.0f : 1.0f;
+    hintButton.SetAnchors({hintSide, 0.5f}, {hintSide, 0.5f});
+    hintButton.SetPivot({hintSide, 0.5f});
+    hintButton.SetAnchoredPosition(
+        {options.rightToLeft ? GameplayHudLayout::kMargin : -GameplayHudLayout::kMargin, 0});
+    if (options.rightToLeft) MirrorHorizontally(hintObject);
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
     // The settings open from the gear at the top bar's start: the left end, or the right end in a
@@ -145,9 +149,9 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     AddWindowLayer(windowCanvas);
     auto& factory = scenes.CreateObject("WindowFactory");
     factory.MarkSurviveSceneLoads();
-    factory.AddComponent<WindowFactory>(std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites),
-                                                                    MakeNoCurrencyWindowTemplate(sprites),
-                                                                    MakeSettingsWindowTemplate(sprites)});
+    factory.AddComponent<WindowFactory>(
+        std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites), MakeNoCurrencyWindowTemplate(sprites),
+                                    MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft)});
 }
 
 }  // namespace vora

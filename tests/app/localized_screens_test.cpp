@@ -1,7 +1,8 @@
 // The game in other languages as a player sees it: every text of every screen and window fits its
-// box in German (the longest texts) and in Arabic, and golden pictures of a screen in Arabic and in
-// Japanese. Hidden texts (the other result variant, the spin button, the conflict explanation) are
-// measured with the text they will show.
+// box in German (the longest texts), in Arabic and in Japanese, and golden pictures of screens in
+// Arabic and in Japanese. Hidden texts (the other result variant, the spin button, the conflict
+// explanation, the hint button) are measured with the text they will show; every tutorial caption
+// is shown on the heads-up display and measured.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/game_boot.hpp"
@@ -22,6 +24,8 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_text.hpp"
 #include "gameplay/controller/gameplay_tutorial_text.hpp"
+#include "gameplay/hud/hud_texts.hpp"
+#include "gameplay/hud/tutorial_caption_view.hpp"
 #include "services/localization/text_localization.hpp"
 #include "support/packs_save.hpp"
 #include "support/run_process.hpp"
@@ -84,8 +88,8 @@ std::filesystem::path TourDir(const std::string& code) {
     return testing::TestScratch("localized_screens_test") / code;
 }
 
-// Plays the tour in `code` at 540x960, measuring at every "probe" line; pictures of the result
-// window and the pack list are left in TourDir(code).
+// Plays the tour in `code` at 540x960, measuring at every "probe" line; pictures of the gameplay tab
+// with a caption, the result window and the pack list are left in TourDir(code).
 Tour PlayTour(const std::string& code) {
     const auto dir = TourDir(code);
     std::filesystem::remove_all(dir);
@@ -94,15 +98,17 @@ Tour PlayTour(const std::string& code) {
     PreferencesStore(dir / "data" / kPreferencesFileName)
         .SetString("LevelPacks.Save", testing::SaveWithLevelsDone(8));
     const auto script = dir / "tour.script";
-    std::ofstream(script)
-        << "wait-idle\nprobe\nconflict\nprobe\nconflict-off\nsolve-level\nwait-idle\nprobe\n"
-        << "screenshot " << (dir / "result.png").string() << "\n"
-        << "tap-object Continue\nwait-idle\n"
-           "tap-object Toggle.LevelPacks\nwait-idle\nprobe\n"
-        << "screenshot " << (dir / "packs.png").string() << "\n"
-        << "tap-pack 0\nwait-idle\nprobe\ntap-object Toggle.Skins\nwait-idle\nprobe\n"
-           "no-coins\nwait-idle\nprobe\ntap-object Close\nwait-idle\ntap-object "
-           "Settings\nwait-idle\nprobe\nquit\n";
+    std::ofstream(script) << "wait-idle\nprobe\ncaptions\nwait-idle\n"
+                          << "screenshot " << (dir / "hud.png").string() << "\n"
+                          << "captions-off\n"
+                          << "conflict\nprobe\nconflict-off\nsolve-level\nwait-idle\nprobe\n"
+                          << "screenshot " << (dir / "result.png").string() << "\n"
+                          << "tap-object Continue\nwait-idle\n"
+                             "tap-object Toggle.LevelPacks\nwait-idle\nprobe\n"
+                          << "screenshot " << (dir / "packs.png").string() << "\n"
+                          << "tap-pack 0\nwait-idle\nprobe\ntap-object Toggle.Skins\nwait-idle\nprobe\n"
+                             "no-coins\nwait-idle\nprobe\ntap-object Close\nwait-idle\ntap-object "
+                             "Settings\nwait-idle\nprobe\nquit\n";
     ApplicationOptions options;
     options.headless = true;
     options.width = 540;
@@ -136,6 +142,22 @@ Tour PlayTour(const std::string& code) {
              app.GetEngine().Scenes().FindObjectsOfType<GameplayTutorialText>(true))
             text->Hide();
     });
+    // Each caption in turn on the display, measured; the first stays for the picture, then goes.
+    step("captions", [&] {
+        std::string found;
+        for (TutorialCaptionView* view :
+             app.GetEngine().Scenes().FindObjectsOfType<TutorialCaptionView>(true))
+            for (auto it = HudTexts::kCaptions.rbegin(); it != HudTexts::kCaptions.rend(); ++it) {
+                view->Show(*it);
+                found += Overflows(app, platform);
+            }
+        tour.overflows.push_back(found);
+    });
+    step("captions-off", [&] {
+        for (TutorialCaptionView* view :
+             app.GetEngine().Scenes().FindObjectsOfType<TutorialCaptionView>(true))
+            view->Hide();
+    });
     step("no-coins", [&] { platform.navigation.injector()->Get<ShowNoCurrencyWindowSignal>().Dispatch(); });
     ScopedLogCapture log;
     tour.exit = app.Run();
@@ -143,12 +165,12 @@ Tour PlayTour(const std::string& code) {
     return tour;
 }
 
-// Golden pictures of the pack list in Arabic (right to left, mirrored bars) and of the result
-// window in Japanese; empty for the other languages.
+// Golden pictures of the pack list and the gameplay tab with a caption in Arabic (right to left,
+// mirrored bars and heads-up display, the board as it is) and of the result window in Japanese; none
+// for the other languages.
 struct ScreensCase {
     const char* language;
-    const char* shot;
-    const char* golden;
+    std::vector<std::pair<const char*, const char*>> shotsAndGoldens;
 };
 
 class LocalizedScreens : public ::testing::TestWithParam<ScreensCase> {};
@@ -157,22 +179,25 @@ TEST_P(LocalizedScreens, EveryTextOfEveryScreenAndWindowFitsItsBox) {
     const ScreensCase c = GetParam();
     const Tour tour = PlayTour(c.language);
     ASSERT_EQ(tour.exit, 0) << tour.log;
-    ASSERT_EQ(tour.overflows.size(), 8u) << "a probe did not run:\n" << tour.log;
+    ASSERT_EQ(tour.overflows.size(), 9u) << "a probe did not run:\n" << tour.log;
     for (std::size_t i = 0; i < tour.overflows.size(); ++i)
         EXPECT_EQ(tour.overflows[i], "") << "at probe " << i;
-    if (!*c.golden) return;
-    // Text edges and the software rasteriser may differ by a shade on other machines.
-    const GoldenResult result =
-        CompareWithGolden(Image::LoadPng(TourDir(c.language) / c.shot),
-                          std::filesystem::path(VORA_SOURCE_DIR) / "tests/app/golden" / c.golden, {8, 0.002});
-    EXPECT_TRUE(result.passed) << result.message;
+    for (const auto& [shot, golden] : c.shotsAndGoldens) {
+        // Text edges and the software rasteriser may differ by a shade on other machines.
+        const GoldenResult result = CompareWithGolden(
+            Image::LoadPng(TourDir(c.language) / shot),
+            std::filesystem::path(VORA_SOURCE_DIR) / "tests/app/golden" / golden, {8, 0.002});
+        EXPECT_TRUE(result.passed) << golden << ": " << result.message;
+    }
 }
 
 // German has the longest texts; Arabic reads right to left; Japanese uses the CJK fonts.
 INSTANTIATE_TEST_SUITE_P(Languages, LocalizedScreens,
-                         ::testing::Values(ScreensCase{"de", "", ""},
-                                           ScreensCase{"ar", "packs.png", "l10n_ar_pack_list.png"},
-                                           ScreensCase{"ja", "result.png", "l10n_ja_result.png"}),
+                         ::testing::Values(ScreensCase{"de", {}},
+                                           ScreensCase{"ar",
+                                                       {{"packs.png", "l10n_ar_pack_list.png"},
+                                                        {"hud.png", "l10n_ar_gameplay.png"}}},
+                                           ScreensCase{"ja", {{"result.png", "l10n_ja_result.png"}}}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace

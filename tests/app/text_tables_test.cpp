@@ -12,13 +12,16 @@
 
 #include "app/texts_tool.hpp"
 #include "economy/currency/no_currency_texts.hpp"
+#include "economy/hints/hints_texts.hpp"
 #include "economy/result/result_texts.hpp"
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/resources.hpp"
 #include "gameplay/flow/gameplay_texts.hpp"
+#include "gameplay/hud/hud_texts.hpp"
 #include "generation/level_pack_data.hpp"
 #include "support/run_process.hpp"
+#include "ui/settings/settings_texts.hpp"
 #include "ui/tabs/tab_texts.hpp"
 
 namespace vora {
@@ -92,7 +95,14 @@ TEST(TextTables, EveryKeyTheGameUsesHasAnEnglishText) {
         std::string(tab_keys::kComingSoonDetail),
         "error.assets.title",
         "error.assets.advice",
+        HudTexts::kContinue,
+        std::string(HintsTexts::kHint),
+        std::string(SettingsTexts::kTitle),
+        std::string(SettingsTexts::kMusic),
+        std::string(SettingsTexts::kSound),
+        std::string(SettingsTexts::kHaptics),
     };
+    keys.insert(keys.end(), HudTexts::kCaptions.begin(), HudTexts::kCaptions.end());
     for (const LevelPackData& pack :
          LoadLevelPacksFile((kAssets / "levelpacks/levelpacks.json").string()).levelPacks)
         keys.push_back(pack.title);

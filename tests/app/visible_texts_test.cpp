@@ -1,8 +1,9 @@
 // Every text the game shows is a localization key's text in the player's language, never the key
-// itself: for each shipped language the whole game runs in-process through a first win, the result
-// window, the pack list and a level list, and every text on screen in any frame is read (a hidden
-// text is localized when it is first shown, before it is drawn). No presentation-form code point reaches the
-// renderer: right-to-left texts are the tables' logical text, laid out by the engine's bidi path.
+// itself: for each shipped language the whole game runs in-process through the opening tutorials
+// (their captions, the continue prompt, the result window), the first level after them (the hint
+// button), the pack list, a level list and the settings window, and every text on screen in any frame is read
+// (a hidden text is localized when it is first shown, before it is drawn). No presentation-form code point
+// reaches the renderer: right-to-left texts are the tables' logical text, laid out by the engine's bidi path.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,7 +77,10 @@ TEST_P(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
     }
     const auto tables = ShippedTables();
     const LanguageData& table = *tables->GetLanguageData(Language::FromCode(code));
-    for (const char* expected : {"pack.1.title", "result.wellDone", "result.continue", "tab.levelPacks"})
+    // The heads-up display's caption of the first tutorial and its continue prompt, the hint button
+    // of the first level after them.
+    for (const char* expected : {"pack.1.title", "result.wellDone", "result.continue", "tab.levelPacks",
+                                 "tutorial.1-1", "hud.continue", "hints.button", "settings.title"})
         EXPECT_TRUE(seen.count(*table.Find(expected))) << "the tour never showed " << *table.Find(expected);
 }
 

@@ -1,5 +1,7 @@
 #include "economy/hints/hints_button_template.hpp"
 
+#include <string>
+
 #include "economy/hints/hints_button.hpp"
 #include "economy/hints/hints_texts.hpp"
 #include "engine/runtime/scene_object.hpp"
@@ -17,7 +19,8 @@ namespace vora {
 namespace {
 
 // Authoring values of the layout, in canvas units.
-constexpr float kWidth = 440;
+// Room for the name in every language ("ヒント", "Indice", "Suggerimento" is too long: "Aiuto").
+constexpr float kWidth = 480;
 constexpr float kHeight = 150;
 constexpr float kBottom = 26;
 constexpr float kRim = 8;
@@ -57,8 +60,8 @@ HintsButton& AddHintsButton(SceneObject& parent, const UiSprites& sprites, const
     AddPanel(AddBottomBand(active, "Strip", 0, kOnStripHeight).Object(), colors.accentColor.ToColor());
     active.SetActive(false);
 
-    AddLabel(AddRect(plate, "Label", {0, 0}, {0, 1}, {130, 0}, {270, 0}).Object(),
-             HintsTexts::Get(HintsTexts::kHint), kLabelSize, ink, TextAlign::Left);
+    AddLocalizedLabel(AddRect(plate, "Label", {0, 0}, {0, 1}, {130, 0}, {310, 0}).Object(),
+                      std::string(HintsTexts::kHint), kLabelSize, ink, TextAlign::Left);
 
     SceneObject& price = AddRect(plate, "Price", {1, 0}, {1, 1}, {-160, 0}, {-20, 0}).Object();
     SceneObject& coin =

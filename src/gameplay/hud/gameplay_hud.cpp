@@ -104,11 +104,11 @@ void BuildContinuePrompt(SceneObject& root, GameplayHud& hud, const PanelPalette
     AddPanel(button, Color{0, 0, 0, 0}, true);
     SceneObject& label =
         AddFixed(prompt, "Prompt", {0.5f, 0}, {0, BottomBar::kGameplayHeight + GameplayUIView::kShownY},
-                 {720, kMinTouchSize})
+                 {840, kMinTouchSize})
             .Object();
     AddPanel(label, panels.screen.WithAlpha(kPlateAlpha));
-    AddLabel(AddStretched(label, "Text").Object(), HudTexts::Get(HudTexts::kContinue), kPromptSize,
-             palette.normalColor.ToColor());
+    AddLocalizedLabel(AddStretched(label, "Text").Object(), HudTexts::kContinue, kPromptSize,
+                      palette.normalColor.ToColor());
     auto& continueButton = button.AddComponent<GameplayContinueButton>();
     // The press shows on the prompt's text, not on the invisible plate.
     continueButton.animationTarget = label.GetComponent<RectTransform>();
@@ -119,7 +119,7 @@ void BuildContinuePrompt(SceneObject& root, GameplayHud& hud, const PanelPalette
 }  // namespace
 
 GameplayHud BuildGameplayHud(SceneObject& content, const UiSprites& sprites, SceneObject* currency,
-                             const PanelPalette& panels, const UIColorConfig* config) {
+                             bool rightToLeft, const PanelPalette& panels, const UIColorConfig* config) {
     const UIColorConfig& palette = config ? *config : UIColor::SharedPalette();
     GameplayHud hud;
     // Built inactive, so every view reads its fields when it is created.
@@ -129,6 +129,8 @@ GameplayHud BuildGameplayHud(SceneObject& content, const UiSprites& sprites, Sce
     hud.ui = &root.AddComponent<GameplayUIView>();
 
     BuildTopRow(root, hud, sprites, panels, palette);
+    // The counter comes placed for the reader's direction already.
+    if (rightToLeft) MirrorHorizontally(*hud.topRow);
     // Over the row's plate, at the same place (the row spans the content's top).
     if (currency) currency->SetParent(hud.topRow);
 
@@ -140,11 +142,12 @@ GameplayHud BuildGameplayHud(SceneObject& content, const UiSprites& sprites, Sce
     SceneObject& captionLabel = AddRect(caption, "Text", {0, 0}, {1, 1}, {GameplayHudLayout::kMargin, 0},
                                         {-GameplayHudLayout::kMargin, 0})
                                     .Object();
-    UiText& captionText = AddLabel(captionLabel, "", kCaptionSize, palette.normalColor.ToColor());
+    UiText& captionText = AddLocalizedLabel(captionLabel, "", kCaptionSize, palette.normalColor.ToColor());
     hud.caption = &caption.AddComponent<TutorialCaptionView>();
     hud.caption->text = &captionText;
 
     BuildButtons(root, hud, sprites, panels, palette);
+    if (rightToLeft) MirrorHorizontally(hud.ui->buttons->Object());
     BuildContinuePrompt(root, hud, panels, palette);
     hud.ui->continuePrompt->SetActive(false);
 

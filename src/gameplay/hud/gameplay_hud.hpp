@@ -4,6 +4,7 @@
 //
 //   top row       level name at the left, the level's stars in the middle, the tab's currency
 //                 counter (built with the main screens, moved onto the row's plate) at the right
+//                 (the other way round in a right-to-left language)
 //   caption       the tutorial level's caption
 //   explanation   room for the conflict explanation, built by the main scene
 //   ... the board ...
@@ -51,9 +52,10 @@ struct GameplayHud {
 };
 
 /// Builds the display under `content` (the gameplay tab's content object); `currency`, the tab's
-/// counter, joins the top row.
+/// counter, joins the top row. With `rightToLeft` the top row and the button band are mirrored for a
+/// right-to-left reader (level name at the right, restart at the right); the board is not.
 GameplayHud BuildGameplayHud(SceneObject& content, const UiSprites& sprites, SceneObject* currency = nullptr,
-                             const PanelPalette& panels = PanelPalette::Game(),
+                             bool rightToLeft = false, const PanelPalette& panels = PanelPalette::Game(),
                              const UIColorConfig* palette = nullptr);
 
 }  // namespace vora

@@ -1,20 +1,23 @@
 #pragma once
-// The visible texts of the gameplay tab's heads-up display by localization key, in English until
-// the localization feature supplies the languages. The opening tutorial levels have a caption
-// each under "tutorial.<level name>" ("tutorial.1-4").
+// The localization keys of the gameplay tab's heads-up display; the texts are in assets/texts.
+// The opening tutorial levels have a caption each under "tutorial.<level name>" ("tutorial.1-4").
+#include <array>
 #include <string>
 
 namespace vora {
 
-/// Key-to-English lookup of the heads-up display's texts.
+/// Keys of the heads-up display's texts.
 struct HudTexts {
     /// The prompt shown after a win.
     static constexpr const char* kContinue = "hud.continue";
+    /// The captions of the opening tutorial levels; each names the one idea its level brings
+    /// (docs/levels.md).
+    static constexpr std::array<const char*, 8> kCaptions = {"tutorial.1-1", "tutorial.1-2", "tutorial.1-3",
+                                                             "tutorial.1-4", "tutorial.1-5", "tutorial.1-6",
+                                                             "tutorial.1-7", "tutorial.1-8"};
 
-    /// The English text of `key`; the key itself when it is unknown.
-    static std::string Get(const std::string& key);
-    /// Whether `key` has a text.
-    static bool Has(const std::string& key);
+    /// Whether `key` is one of the captions.
+    static bool HasCaption(const std::string& key);
     /// The key of a tutorial level's caption ("tutorial.1-4" for pack 0, level 3).
     static std::string CaptionKey(int packID, int levelID);
 };

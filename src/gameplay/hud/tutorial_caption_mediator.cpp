@@ -15,14 +15,14 @@ void TutorialCaptionMediator::OnRegister() {
     connections += gameplayLoaded->AddListener([this](const Tuple<int, int>& level) {
         const LevelConfig* config = levelPacksConfig->GetLevel(level);
         const std::string key = HudTexts::CaptionKey(level.first(), level.second());
-        if (!config || !config->isTutorial || !HudTexts::Has(key)) {
+        if (!config || !config->isTutorial || !HudTexts::HasCaption(key)) {
             shownFor_.reset();
             view->Hide();
             return;
         }
         if (shownFor_ == level && view->Shown()) return;
         shownFor_ = level;
-        view->Show(HudTexts::Get(key));
+        view->Show(key);
     });
 }
 

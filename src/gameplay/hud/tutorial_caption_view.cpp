@@ -4,6 +4,7 @@
 #include "engine/scene/canvas_group.hpp"
 #include "engine/scene/ui_text.hpp"
 #include "framework/views/view_tweens.hpp"
+#include "ui/kit/ui_labels.hpp"
 
 namespace vora {
 
@@ -12,9 +13,9 @@ void TutorialCaptionView::OnDestroy() {
     SceneView::OnDestroy();
 }
 
-void TutorialCaptionView::Show(const std::string& caption) {
+void TutorialCaptionView::Show(const std::string& captionKey) {
     shown_ = true;
-    if (text) text->text = caption;
+    if (text) SetTextKey(*text, captionKey);
     FadeTo(1.0f);
 }
 

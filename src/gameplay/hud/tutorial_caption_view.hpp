@@ -17,8 +17,8 @@ public:
 
     UiText* text = nullptr;
 
-    /// Writes the caption and fades it in.
-    void Show(const std::string& caption);
+    /// Shows the text of the caption's localization key and fades it in.
+    void Show(const std::string& captionKey);
     /// Fades the caption out.
     void Hide();
     /// Whether a caption is shown or fading in.

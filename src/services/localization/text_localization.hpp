@@ -48,6 +48,9 @@ public:
 
 protected:
     void Awake() override;
+    // A label woken before the context attached its views gets the model later; shown again, it is
+    // translated before it is drawn.
+    void OnEnable() override { Refresh(); }
     void Update() override { Refresh(); }
     // Views write their texts during Update too: a text written there is translated before drawing.
     void LateUpdate() override { Refresh(); }

@@ -40,7 +40,7 @@ struct RowLook {
 
 template <class T>
 T& AddRow(SceneObject& root, int index, const RowLook& look, const UiSprites& sprites,
-          const UIColorConfig& colors) {
+          const UIColorConfig& colors, bool rightToLeft) {
     const PanelPalette& shades = PanelPalette::Game();
     const float top = kTitleHeight + static_cast<float>(index) * (kRowHeight + kRowGap);
     SceneObject& row = AddTopBand(root, look.objectName, top, kRowHeight, kSideMargin).Object();
@@ -55,9 +55,9 @@ T& AddRow(SceneObject& root, int index, const RowLook& look, const UiSprites& sp
     const std::string on = std::string(look.icon) + "_on";
     const std::string off = std::string(look.icon) + "_off";
     UiImage& icon = AddIcon(iconObject, sprites, on, static_cast<int>(kIconSize), ink);
-    AddLabel(
+    AddLocalizedLabel(
         AddRect(row, "Text", {0, 0}, {1, 1}, {36 + kIconSize + 32, 0}, {-(kSwitchWidth + 60), 0}).Object(),
-        SettingsTexts::Get(look.textKey), 52, ink, TextAlign::Left);
+        std::string(look.textKey), 52, ink, TextAlign::Left);
 
     // Centred on its pivot: the knob slides between its place and the mirrored one.
     SceneObject& switchObject =
@@ -76,6 +76,8 @@ T& AddRow(SceneObject& root, int index, const RowLook& look, const UiSprites& sp
     toggle.button = &knob;
     toggle.activeColor = colors.cta1Color.ToColor();
     toggle.inactiveColor = offColor;
+    // Before the switch is created, so it takes the mirrored knob place as its off place.
+    if (rightToLeft) MirrorHorizontally(row);
     switchObject.SetActive(true);
 
     auto& view = row.AddComponent<T>();
@@ -89,30 +91,36 @@ T& AddRow(SceneObject& root, int index, const RowLook& look, const UiSprites& sp
 
 }  // namespace
 
-WindowTemplate MakeSettingsWindowTemplate(UiSprites sprites, const UIColorConfig* config) {
-    return WindowTemplate::Of<SettingsWindow>([sprites, config](SceneObject& root) -> SettingsWindow& {
-        const UIColorConfig& colors = config ? *config : UIColor::SharedPalette();
-        const Color text = colors.normalColor.ToColor();
-        const float height = kTitleHeight + 3 * kRowHeight + 2 * kRowGap + kBottomMargin;
-        root.GetComponent<RectTransform>()->SetSizeDelta({kWidth, height});
-        root.AddComponent<CanvasGroup>();
-        // The panel catches touches so that nothing below the window reacts to them.
-        AddPanel(root, PanelPalette::Game().window, true);
-        AddLabel(AddTopBand(root, "Title", 50, 110, 150).Object(), SettingsTexts::Get(SettingsTexts::kTitle),
-                 72, colors.cta1Color.ToColor());
+WindowTemplate MakeSettingsWindowTemplate(UiSprites sprites, const UIColorConfig* config, bool rightToLeft) {
+    return WindowTemplate::Of<SettingsWindow>(
+        [sprites, config, rightToLeft](SceneObject& root) -> SettingsWindow& {
+            const UIColorConfig& colors = config ? *config : UIColor::SharedPalette();
+            const Color text = colors.normalColor.ToColor();
+            const float height = kTitleHeight + 3 * kRowHeight + 2 * kRowGap + kBottomMargin;
+            root.GetComponent<RectTransform>()->SetSizeDelta({kWidth, height});
+            root.AddComponent<CanvasGroup>();
+            // The panel catches touches so that nothing below the window reacts to them.
+            AddPanel(root, PanelPalette::Game().window, true);
+            AddLocalizedLabel(AddTopBand(root, "Title", 50, 110, 150).Object(),
+                              std::string(SettingsTexts::kTitle), 72, colors.cta1Color.ToColor());
 
-        AddRow<MusicToggle>(root, 0, {"Music", SettingsTexts::kMusic, "icon_music"}, sprites, colors);
-        AddRow<SfxToggle>(root, 1, {"Sound", SettingsTexts::kSound, "icon_sound"}, sprites, colors);
-        AddRow<HapticsToggle>(root, 2, {"Vibration", SettingsTexts::kHaptics, "icon_vibration"}, sprites,
-                              colors);
+            AddRow<MusicToggle>(root, 0, {"Music", SettingsTexts::kMusic, "icon_music"}, sprites, colors,
+                                rightToLeft);
+            AddRow<SfxToggle>(root, 1, {"Sound", SettingsTexts::kSound, "icon_sound"}, sprites, colors,
+                              rightToLeft);
+            AddRow<HapticsToggle>(root, 2, {"Vibration", SettingsTexts::kHaptics, "icon_vibration"}, sprites,
+                                  colors, rightToLeft);
 
-        SceneObject& close =
-            AddFixed(root, "Close", {1, 1}, {-20, -20}, {kCloseSize, kCloseSize}, {1, 1}).Object();
-        AddIcon(close, sprites, "icon_close", static_cast<int>(kCloseSize), text).raycastTarget = true;
-        close.AddComponent<CloseWindowButton>();
+            // At the top's end: the right, or the left in a right-to-left language.
+            const float closeSide = rightToLeft ? 0.0f : 1.0f;
+            SceneObject& close = AddFixed(root, "Close", {closeSide, 1}, {rightToLeft ? 20.0f : -20.0f, -20},
+                                          {kCloseSize, kCloseSize}, {closeSide, 1})
+                                     .Object();
+            AddIcon(close, sprites, "icon_close", static_cast<int>(kCloseSize), text).raycastTarget = true;
+            close.AddComponent<CloseWindowButton>();
 
-        return root.AddComponent<SettingsWindow>();
-    });
+            return root.AddComponent<SettingsWindow>();
+        });
 }
 
 SettingsButton& AddSettingsButton(SceneObject& bar, const UiSprites& sprites, float size,

@@ -11,8 +11,11 @@ class SceneObject;
 class SettingsButton;
 class UIColorConfig;
 
-/// The window's template; `config` gives its colours (the shared palette when none).
-WindowTemplate MakeSettingsWindowTemplate(UiSprites sprites, const UIColorConfig* config = nullptr);
+/// The window's template; `config` gives its colours (the shared palette when none). With
+/// `rightToLeft` every row is mirrored for a right-to-left reader: icon and name at the right, the
+/// switch at the left.
+WindowTemplate MakeSettingsWindowTemplate(UiSprites sprites, const UIColorConfig* config = nullptr,
+                                          bool rightToLeft = false);
 
 /// The gear button, `size` square, at the left end of `bar` (a bar of the main screens).
 SettingsButton& AddSettingsButton(SceneObject& bar, const UiSprites& sprites, float size,

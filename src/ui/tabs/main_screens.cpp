@@ -239,11 +239,15 @@ MainScreens BuildMainScreens(SceneObject& canvas, const MainScreensOptions& opti
         built.toggles[static_cast<std::size_t>(i)] =
             &BuildToggle(bottom, i, kAllTabs[static_cast<std::size_t>(i)], options, palette);
 
-    // The gameplay tab has no top bar: its own counter sits at the right of its top row, silent
-    // (the top bar's counter sounds every change once).
+    // The gameplay tab has no top bar: its own counter sits at the right of its top row (the left
+    // in a right-to-left language, as on the top bar), silent (the top bar's counter sounds every
+    // change once).
     SceneObject& gameplayContent = built.Content(TabType::Gameplay);
-    built.gameplayCurrency = &BuildCounter(gameplayContent, {1, 1},
-                                           {-kCounterMargin, -kGameplayTopRowHeight / 2}, options, palette);
+    const float side = options.rightToLeft ? 0.0f : 1.0f;
+    built.gameplayCurrency =
+        &BuildCounter(gameplayContent, {side, 1},
+                      {options.rightToLeft ? kCounterMargin : -kCounterMargin, -kGameplayTopRowHeight / 2},
+                      options, palette);
     built.gameplayCurrency->gameplay = true;
     built.gameplayCurrency->playsSounds = false;
 

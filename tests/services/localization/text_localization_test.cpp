@@ -92,5 +92,16 @@ TEST_F(TextLocalizationTest, WithoutAModelOrWithAnEmptyTextNothingIsLookedUp) {
     EXPECT_FALSE(log.Contains("not found"));
 }
 
+TEST_F(TextLocalizationTest, ALabelWokenBeforeItsModelIsTranslatedWhenShownAgain) {
+    // Woken while the context still queues its views, then hidden until the model has arrived.
+    SceneObject& object = Make("Text");
+    object.AddComponent<UiText>("result.continue");
+    auto& localization = object.AddComponent<TextLocalization>();
+    object.SetActive(false);
+    localization.localizationModel = &model;
+    object.SetActive(true);  // drawn this frame, before any update
+    EXPECT_EQ(localization.Text(), "Continue");
+}
+
 }  // namespace
 }  // namespace vora::testing
