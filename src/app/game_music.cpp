@@ -6,7 +6,6 @@
 #include "app/game_sound_set.hpp"
 #include "engine/runtime/routine.hpp"
 #include "framework/utils/frame_routine_runner.hpp"
-#include "framework/utils/pending_work.hpp"
 #include "services/audio/audio_player_model.hpp"
 
 namespace vora {
@@ -28,8 +27,9 @@ std::shared_future<AudioClipPtr>& Making() {
 
 // Parameters are plain values: the frame keeps them, and what must live until the music plays is
 // held inside the routine.
+// The wait is no pending work: scripts that wait for the game to settle do not wait for the music,
+// so what they see does not depend on how long the making took.
 Routine PlayWhenMade(AudioPlayerModel* player, float volume) {
-    PendingWork::Scope pending;
     co_await WaitUntil([] { return IsMade(Making()); });
     player->PlayMusic(Making().get(), volume);
 }

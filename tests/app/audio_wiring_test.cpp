@@ -52,8 +52,9 @@ AudioRun Play(const std::string& name, const std::string& script, const std::map
         PreferencesStore(DataDir() / kPreferencesFileName)
             .SetString("LevelPacks.Save", packs.empty() ? SaveWithLevelsDone(8) : packs);
     }
+    // The music is made on a thread of its own at the first start; every run waits for it first.
     const auto file = DataDir().parent_path() / (name + ".script");
-    std::ofstream(file) << script;
+    std::ofstream(file) << "wait-music\n" << script;
     AudioRun run;
     ScopedLogCapture log;
     ApplicationOptions options;
@@ -66,6 +67,12 @@ AudioRun Play(const std::string& name, const std::string& script, const std::map
     Application app(options);
     GamePlatform platform;
     InstallGame(app, platform);
+    app.ScriptCommands().Register("wait-music", [&app](const ScriptLine& line) {
+        line.ExpectArgs(0);
+        return ScriptStep([&app](ScriptContext&) {
+            return app.Audio().MusicClip() ? StepResult::Done : StepResult::Running;
+        });
+    });
     app.ScriptCommands().Register("probe", [&probes, &run, &app, &platform](const ScriptLine& line) {
         line.ExpectArgs(1);
         const std::string what = line.args[0];
