@@ -127,6 +127,12 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     hintButton.SetAnchors({1, 0.5f}, {1, 0.5f});
     hintButton.SetPivot({1, 0.5f});
     hintButton.SetAnchoredPosition({-GameplayHudLayout::kMargin, 0});
+    // The gameplay tab has no top bar: its gear sits in the button band beside restart, and drops
+    // away with the band after a win.
+    RectTransform& bandGear = *AddSettingsButton(hud.ui->buttons->Object(), sprites, kMinTouchSize)
+                                   .Object()
+                                   .GetComponent<RectTransform>();
+    bandGear.SetAnchoredPosition({2 * GameplayHudLayout::kMargin + kMinTouchSize, 0});
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
     // The settings open from the gear at the top bar's start: the left end, or the right end in a

@@ -180,12 +180,13 @@ int Loads(const std::string& log, const std::string& level) {
     return count;
 }
 
-// One level through the display: a turn and a restart, a hint bought once and switched off and on
-// again for free, the win with its continue prompt and the result window, the next level; then the
-// balance and the won level in the store.
+// One level through the display: the settings opened from the tab, a turn and a restart, a hint bought once
+// and switched off and on again for free, the win with its continue prompt and the result window, the next
+// level; then the balance and the won level in the store.
 TEST(HudEndToEnd, ALevelIsPlayedFromRestartToTheNextLevel) {
     const GameRun run = Play(
         "wait-idle\nwait-seconds 0.5\ndump start\nprobe coins-start\n"
+        "tap-object Buttons/Settings\nwait-idle\ndump settings\ntap-object SettingsWindow/Close\nwait-idle\n"
         "tap-tile 0\ntap-object RestartButton\nwait-idle\nwait-seconds 0.5\ndump restarted\n"
         "tap-object HintsButton\nwait-idle\ndump hint-on\nprobe coins-on\nprobe hint-on\n"
         "tap-object HintsButton\nwait-idle\ndump hint-off\nprobe coins-off\nprobe hint-off\n"
@@ -203,7 +204,7 @@ TEST(HudEndToEnd, ALevelIsPlayedFromRestartToTheNextLevel) {
          {"hint-again", Hint},
          {"coins-next", Coins}});
     ASSERT_EQ(run.exit, 0) << run.log;
-    ASSERT_EQ(run.dumps.size(), 8u) << run.log;
+    ASSERT_EQ(run.dumps.size(), 9u) << run.log;
 
     for (const char* name : {"start", "restarted"}) {
         SCOPED_TRACE(name);
@@ -217,6 +218,10 @@ TEST(HudEndToEnd, ALevelIsPlayedFromRestartToTheNextLevel) {
         EXPECT_FALSE(Seen(d, "ContinuePrompt/Prompt"));
     }
     EXPECT_EQ(run.probes.at("coins-start"), std::to_string(kStartCoins));
+    // The gameplay tab has no top bar: its own gear in the button band opens the settings.
+    EXPECT_TRUE(Seen(run.dumps.at("start"), "Buttons/Settings/Icon"));
+    EXPECT_EQ(Count(run.dumps.at("settings"), "Windows/SettingsWindow"), 1);
+    EXPECT_EQ(Count(run.dumps.at("restarted"), "Windows/SettingsWindow"), 0) << "closed again";
     EXPECT_EQ(Loads(run.log, "1-21"), 2) << "the restart loads the level again\n" << run.log;
 
     // Bought once; off and on again in the same level is free.

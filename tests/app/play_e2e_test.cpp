@@ -128,7 +128,10 @@ TEST(PlayEndToEnd, AFirstSessionPlaysRestartsPicksALevelAndResumes) {
             dir);
     };
 
-    std::string first = "wait-idle\nscreenshot play_gameplay.png\n";
+    // The first wait also waits for the music, made on a thread, so its length varies from run to
+    // run; the tutorial's hint pulses from the level's load on, so the picture is taken after a
+    // restart, whose wait is the same in every run.
+    std::string first = "wait-idle\ntap-object RestartButton\nwait-idle\nscreenshot play_gameplay.png\n";
     for (int level = 1; level <= 7; ++level) {
         first += "solve-level\nwait-idle\n";
         if (level == 1) first += "screenshot play_result.png\n";
