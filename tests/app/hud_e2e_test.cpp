@@ -269,5 +269,27 @@ TEST(HudEndToEnd, ALevelIsPlayedFromRestartToTheNextLevel) {
     EXPECT_EQ(levels[kLevelsDone - 1]["stars"].get<int>(), 0) << "the levels before stay as they were";
 }
 
+// A restart pressed during the win flash (the winning move made, its tiles still scaling) loads the
+// level again in a fresh scene, and the old tiles' flash ends with them; the win still counts: it is
+// saved and paid once, and its result window opens.
+TEST(HudEndToEnd, ARestartDuringTheWinFlashKeepsTheWin) {
+    const GameRun run = Play(
+        "wait-idle\nsolve-level\ntap-object RestartButton\nwait-idle\nwait-seconds 1\ndump after\nprobe "
+        "coins\nquit\n",
+        {{"coins", Coins}});
+    ASSERT_EQ(run.exit, 0) << run.log;
+    ASSERT_EQ(run.dumps.size(), 1u) << run.log;
+    EXPECT_EQ(Loads(run.log, "1-21"), 2) << run.log;
+    const Json& after = run.dumps.at("after");
+    EXPECT_EQ(TextOf(after, "GameplayUI/TopRow/LevelNumber"), "1-21");
+    EXPECT_EQ(Count(after, "Windows/ResultWindow"), 1);
+    EXPECT_EQ(run.probes.at("coins"), std::to_string(kStartCoins + kStarReward));
+    PreferencesStore store(run.data / kPreferencesFileName);
+    EXPECT_EQ(store.GetInt(EconomyModel::kCurrencyKey, -1), kStartCoins + kStarReward);
+    const Json save = Json::parse(store.GetString("LevelPacks.Save", "{}"));
+    ASSERT_GT(save["packs"][0]["levels"].size(), static_cast<size_t>(kLevelsDone)) << save.dump();
+    EXPECT_EQ(save["packs"][0]["levels"][kLevelsDone]["stars"].get<int>(), 1) << save.dump();
+}
+
 }  // namespace
 }  // namespace vora
