@@ -131,6 +131,16 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     hintButton.SetAnchoredPosition(
         {options.rightToLeft ? GameplayHudLayout::kMargin : -GameplayHudLayout::kMargin, 0});
     if (options.rightToLeft) MirrorHorizontally(hintObject);
+    // The gameplay tab has no top bar: its gear sits in the button band beside restart (mirrored
+    // with it in a right-to-left language) and drops away with the band after a win.
+    RectTransform& bandGear = *AddSettingsButton(hud.ui->buttons->Object(), sprites, kMinTouchSize)
+                                   .Object()
+                                   .GetComponent<RectTransform>();
+    const float gearSide = options.rightToLeft ? 1.0f : 0.0f;
+    bandGear.SetAnchors({gearSide, 0.5f}, {gearSide, 0.5f});
+    bandGear.SetPivot({gearSide, 0.5f});
+    const float gearOffset = 2 * GameplayHudLayout::kMargin + kMinTouchSize;
+    bandGear.SetAnchoredPosition({options.rightToLeft ? -gearOffset : gearOffset, 0});
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
     // The settings open from the gear at the top bar's start: the left end, or the right end in a

@@ -21,6 +21,7 @@
 #include "engine/scene/sprite_renderer.hpp"
 #include "engine/scene/ui_dump.hpp"
 #include "gameplay/controller/gameplay_controller.hpp"
+#include "gameplay/flow/gameplay_model.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "gameplay/views/level_view.hpp"
 #include "gameplay/views/tile_view.hpp"
@@ -264,6 +265,56 @@ TEST(HintsPlay, TooLittleCurrencyOpensTheNoCurrencyWindow) {
     EXPECT_EQ(run.probes.at("coins"), "99");
     EXPECT_EQ(run.probes.at("tile"), "none");
     EXPECT_EQ(run.probes.at("button"), "Hint 100");
+}
+
+// From the winning move on no hint is sold: while the win animation runs and before the framework
+// hears of the win, the button takes no press, and a press in the winning move's frame or the next
+// charges nothing and opens no window, with coins enough or too few; the next level sells again.
+TEST(HintsPlay, NoHintIsSoldOnceTheLevelIsSolved) {
+    auto reported = [](Application&, GamePlatform& platform) {
+        return platform.navigation.injector()->Get<framework::GameplayModel>().winData() ? "reported"
+                                                                                         : "not yet";
+    };
+    auto pressable = [](Application& app, GamePlatform&) {
+        const auto entry = DrawnEntry(app, "/HintsButton");
+        return !entry ? "hidden" : entry->interactable ? "pressable" : "refuses";
+    };
+    const GameRun look =
+        PlayGame("solved-look", "wait-idle\nsolve-level\nprobe reported\nprobe button\nquit\n",
+                 {{"reported", reported}, {"button", pressable}}, kAfterTutorial);
+    ASSERT_EQ(look.exit, 0) << look.log;
+    EXPECT_EQ(look.probes.at("reported"), "not yet") << "the win animation is still running";
+    EXPECT_EQ(look.probes.at("button"), "refuses");
+
+    auto window = [](Application& app, GamePlatform&) {
+        return DrawnEntry(app, "/NoCurrencyWindow") ? "no-currency window" : "none";
+    };
+    const std::map<std::string, Probe> probes = {{"coins", Coins},           {"tile", HintedTile},
+                                                 {"window", window},         {"won", Coins},
+                                                 {"button-next", pressable}, {"price-next", ButtonState}};
+    const struct {
+        int coins;
+        const char* press;
+    } presses[] = {{500, "tap-object HintsButton\n"}, {99, "wait 1\ntap-object HintsButton\n"}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.press);
+        SCOPED_TRACE(press.coins);
+        const GameRun run = PlayGame("solved-" + std::to_string(press.coins),
+                                     std::string("wait-idle\nsolve-level\n") + press.press +
+                                         "probe coins\nprobe tile\nprobe window\nwait-idle\nprobe won\n"
+                                         "tap-object GameplayContinueButton\nwait-idle\ntap-object Continue\n"
+                                         "wait-idle\nprobe button-next\nprobe price-next\nquit\n",
+                                     probes, {kAfterTutorial.levelsDone, press.coins});
+        ASSERT_EQ(run.exit, 0) << run.log;
+        const std::string coins = std::to_string(press.coins);
+        EXPECT_EQ(run.probes.at("coins"), coins);
+        EXPECT_EQ(run.probes.at("tile"), "none");
+        EXPECT_EQ(run.probes.at("window"), "none");
+        EXPECT_EQ(run.probes.at("won"), coins) << "1-9 has no star to pay";
+        ASSERT_NE(run.log.find("Loading level 1-10"), std::string::npos) << run.log;
+        EXPECT_EQ(run.probes.at("button-next"), "pressable");
+        EXPECT_EQ(run.probes.at("price-next"), "Hint 100") << "nothing was bought";
+    }
 }
 
 // Tutorial levels show their own hint, in white, and no hint button; a paid hint switched off as

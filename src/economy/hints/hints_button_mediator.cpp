@@ -12,6 +12,7 @@ void HintsButtonMediator::OnRegister() {
         // The model has settled by the time it asks for (or stops) the pulse.
         Refresh();
     });
+    connections += gameplaySolved->AddListener([this](const Tuple<int, int>&) { Refresh(); });
     connections += hintActivated->AddListener([this] { Refresh(); });
     connections += hintDeactivated->AddListener([this] { Refresh(); });
     VoraButtonMediator<HintsButton>::OnRegister();
@@ -35,6 +36,7 @@ void HintsButtonMediator::OnGameplayLoaded(const Tuple<int, int>& level) {
 }
 
 void HintsButtonMediator::Refresh() {
+    view->SetInteractable(!gameplayModel->IsLevelSolved());
     view->SetActive(hintsModel->IsHintActive());
     view->SetHintPrice(hintsModel->GetHintPrice());
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Keeps the hint button on the hint state: the price of switching the hint on (none once paid in
 // the level), the "on" look, the call-to-action pulse, and the whole button hidden on tutorial
-// levels, which show their hint by themselves. A press dispatches ToggleHintSignal.
+// levels, which show their hint by themselves. A press dispatches ToggleHintSignal. From the
+// level's winning move until the next level loads the button takes no press.
 #include "economy/hints/hints_button.hpp"
 #include "economy/hints/hints_model.hpp"
 #include "economy/hints/hints_signals.hpp"
 #include "framework/views/vora_button_mediator.hpp"
+#include "gameplay/flow/gameplay_model.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "progression/packs/level_packs_config.hpp"
 
@@ -15,14 +17,17 @@ namespace vora {
 class HintsButtonMediator : public VoraButtonMediator<HintsButton> {
 public:
     GameplayLoadedSignal* gameplayLoaded = nullptr;
+    GameplaySolvedSignal* gameplaySolved = nullptr;
+    framework::GameplayModel* gameplayModel = nullptr;
     LevelPacksConfig* levelPacksConfig = nullptr;
     ToggleHintSignal* toggleHint = nullptr;
     HintsCTARefreshSignal* hintsCTARefresh = nullptr;
     HintActivatedSignal* hintActivated = nullptr;
     HintDeactivatedSignal* hintDeactivated = nullptr;
     HintsModel* hintsModel = nullptr;
-    VORA_INJECT_DERIVED(VoraButtonMediator<HintsButton>, gameplayLoaded, levelPacksConfig, toggleHint,
-                        hintsCTARefresh, hintActivated, hintDeactivated, hintsModel)
+    VORA_INJECT_DERIVED(VoraButtonMediator<HintsButton>, gameplayLoaded, gameplaySolved, gameplayModel,
+                        levelPacksConfig, toggleHint, hintsCTARefresh, hintActivated, hintDeactivated,
+                        hintsModel)
 
     void OnRegister() override;
     void OnRemove() override;

@@ -1,10 +1,12 @@
 #pragma once
 // ToggleHintSignal -> switches the hint, paying for it when it is the level's first; too little
-// currency opens the not-enough-currency window and changes nothing else.
+// currency opens the not-enough-currency window and changes nothing else. A solved level (from its
+// winning move on, while the win animation runs) refuses: no charge, no window, no switch.
 #include "economy/currency/economy_model.hpp"
 #include "economy/currency/show_no_currency_window_signal.hpp"
 #include "economy/hints/hints_model.hpp"
 #include "framework/core/vora_command.hpp"
+#include "gameplay/flow/gameplay_model.hpp"
 
 namespace vora {
 
@@ -14,9 +16,12 @@ public:
     EconomyModel* economyModel = nullptr;
     HintsModel* hintsModel = nullptr;
     ShowNoCurrencyWindowSignal* showNoCurrencyWindow = nullptr;
-    VORA_INJECT(economyModel, hintsModel, showNoCurrencyWindow)
+    /// Says whether the level is solved; none: never solved.
+    framework::GameplayModel* gameplayModel = nullptr;
+    VORA_INJECT(economyModel, hintsModel, showNoCurrencyWindow, gameplayModel)
 
     void Execute() override {
+        if (gameplayModel && gameplayModel->IsLevelSolved()) return;
         if (hintsModel->WasHintActivated() || economyModel->TryUseHint())
             hintsModel->ToggleHint();
         else

@@ -125,6 +125,9 @@ void GameplayController::OnTileViewInputOccured(int id) {
 }
 
 void GameplayController::OnMoveCompleted(const GameplayTileData& data) {
+    // The framework hears of the solved level at once, so that nothing is sold for it while the
+    // win animation runs; the win itself is reported when the animations end.
+    if (gameplayModel_->gameplayWon()) VoraApi::LevelSolved();
     if (!levelView_) return;
     levelView_->PreparePlayerMoveAnimation(data);
     if (gameplayModel_->gameplayWon())

@@ -40,7 +40,14 @@ void GameplayModel::StarsChanged(int stars, int totalStars) {
     if (starsChangedSignal) starsChangedSignal->Dispatch(stars, totalStars);
 }
 
+void GameplayModel::LevelSolved() {
+    if (levelSolved_) return;
+    levelSolved_ = true;
+    if (gameplaySolved) gameplaySolved->Dispatch(VoraApi::currentLevel);
+}
+
 void GameplayModel::GameplayWon(int stars, int totalStars) {
+    LevelSolved();
     const Level level = VoraApi::currentLevel;
     winData_ = GameplayWinData(level.first(), level.second(), stars, totalStars);
     if (gameplayWon) gameplayWon->Dispatch(*winData_);
@@ -65,6 +72,8 @@ Routine GameplayModel::Load(GameplayModel* model, std::weak_ptr<const void> aliv
 
     co_await EndOfFrame();
     if (alive.expired()) co_return;
+    // The new scene's level is unsolved, even when it is the solved one loaded again.
+    model->levelSolved_ = false;
     if (model->gameplayLoaded) model->gameplayLoaded->Dispatch(VoraApi::currentLevel);
     if (model->hooks) ActionExtensions::Dispatch(model->hooks->HideAsyncLoader);
 }

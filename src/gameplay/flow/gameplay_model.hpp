@@ -34,12 +34,13 @@ public:
     LoadingGameplaySignal* loadingGameplay = nullptr;
     GameplayLoadedSignal* gameplayLoaded = nullptr;
     StarsChangedSignal* starsChangedSignal = nullptr;
+    GameplaySolvedSignal* gameplaySolved = nullptr;
     GameplayWonSignal* gameplayWon = nullptr;
     LevelPacksModel* levelPacksModel = nullptr;
     GameplayFlowHooks* hooks = nullptr;
     Engine* engine = nullptr;
-    VORA_INJECT(loadingGameplay, gameplayLoaded, starsChangedSignal, gameplayWon, levelPacksModel, hooks,
-                engine)
+    VORA_INJECT(loadingGameplay, gameplayLoaded, starsChangedSignal, gameplaySolved, gameplayWon,
+                levelPacksModel, hooks, engine)
 
     /// The level being played; shared with VoraApi::currentLevel.
     static Level CurrentLevel();
@@ -53,8 +54,13 @@ public:
 
     /// Dispatches the stars signal.
     void StarsChanged(int stars, int totalStars);
+    /// The winning move of the level on screen was made: dispatches the solved signal once.
+    void LevelSolved();
     /// Records the win of the current level and dispatches the win signal.
     void GameplayWon(int stars, int totalStars);
+    /// Whether the level on screen is solved, from its winning move (before the win animation has
+    /// ended and the win is reported) until the next gameplay scene is ready.
+    bool IsLevelSolved() const { return levelSolved_; }
 
     /// The last win; none before the first.
     const std::optional<GameplayWinData>& winData() const { return winData_; }
@@ -68,6 +74,7 @@ private:
 
     std::optional<GameplayWinData> winData_;
     int loadsRunning_ = 0;
+    bool levelSolved_ = false;
     std::shared_ptr<const void> alive_ = std::make_shared<char>(0);
 };
 

@@ -22,6 +22,7 @@ void GameplayModule::MapBindings() {
     injectionBinder->Bind<LoadingGameplaySignal>().ToSingleton();
     injectionBinder->Bind<GameplayLoadedSignal>().ToSingleton();
     injectionBinder->Bind<StarsChangedSignal>().ToSingleton();
+    injectionBinder->Bind<GameplaySolvedSignal>().ToSingleton();
     injectionBinder->Bind<GameplayWonSignal>().ToSingleton();
     injectionBinder->Bind<ContinueGameplaySignal>().ToSingleton();
     injectionBinder->Bind<RestartGameplaySignal>().ToSingleton();

@@ -14,6 +14,9 @@ class LoadingGameplaySignal : public VoraSignal<Tuple<int, int>> {};
 class GameplayLoadedSignal : public VoraSignal<Tuple<int, int>> {};
 /// Lit stars changed (stars, stars in the level).
 class StarsChangedSignal : public VoraSignal<int, int> {};
+/// The winning move of the level was made (pack index, level index); the win itself is reported
+/// when the win animation has ended.
+class GameplaySolvedSignal : public VoraSignal<Tuple<int, int>> {};
 /// The level was won.
 class GameplayWonSignal : public VoraSignal<GameplayWinData> {};
 /// Plays the current level again.

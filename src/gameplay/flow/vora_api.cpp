@@ -29,6 +29,10 @@ void VoraApi::StarsChanged(int stars, int totalStars) {
     if (gameplayModel) gameplayModel->StarsChanged(stars, totalStars);
 }
 
+void VoraApi::LevelSolved() {
+    if (gameplayModel) gameplayModel->LevelSolved();
+}
+
 void VoraApi::GameplayWon(int stars, int totalStars, float delay) {
     resultDelay = delay;
     if (gameplayModel) gameplayModel->GameplayWon(stars, totalStars);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/runtime/scene_object.hpp"
 #include "framework/views/view_tweens.hpp"
 
 namespace vora {
@@ -77,6 +78,17 @@ void TileTweens::Scale(Transform& transform, float scale, float duration, Ease e
 
 void TileTweens::KillScale(const Transform& transform) {
     Kill(ScaleKey(&transform), false);
+}
+
+void TileTweens::KillAllUnder(const SceneObject& object) {
+    if (!ViewTweens::Current()) return;
+    if (const Transform* transform = object.GetComponent<Transform>()) {
+        Kill(transform, false);
+        KillScale(*transform);
+    }
+    for (const SpriteRenderer* renderer : object.GetComponents<SpriteRenderer>()) Kill(renderer, false);
+    for (const SceneObject* child : object.Children())
+        if (child) KillAllUnder(*child);
 }
 
 void TileTweens::Kill(const void* target, bool complete) {

@@ -10,6 +10,8 @@
 
 namespace vora {
 
+class SceneObject;
+
 struct TileTweens {
     /// Colour of the renderer to `color`.
     static void Color(SpriteRenderer& renderer, vora::Color color, float duration, Ease ease = Ease::OutQuad,
@@ -26,6 +28,9 @@ struct TileTweens {
     static void Kill(const void* target, bool complete);
     /// Stops the scale tweens of a transform where they are.
     static void KillScale(const Transform& transform);
+    /// Stops, where they are, every tween of the renderers and transforms of `object` and the objects
+    /// under it: nothing may write to a tile after it is gone (a restart during the win flash).
+    static void KillAllUnder(const SceneObject& object);
     static bool IsTweening(const void* target);
 };
 

@@ -35,6 +35,8 @@ void TileView::OnDestroy() {
     callbackHandlerAttached = false;
     KillAnimations(false);
     DeanimateHint();
+    // The win flash scales and the turns rotate transforms that go with the tile.
+    TileTweens::KillAllUnder(Object());
     SceneView::OnDestroy();
 }
 

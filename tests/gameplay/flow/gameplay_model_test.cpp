@@ -107,9 +107,37 @@ TEST_F(GameplayModelTest, WinIsRecordedAndStarsAreForwarded) {
     EXPECT_EQ(packsModel->NumCollectedStars(0, 1), 2) << "SaveLevelCompletedCommand ran";
 }
 
+// The winning move marks the level solved at once (the win follows its animation), once; the
+// mark lasts through a load until the new scene is ready, also when the solved level is restarted.
+TEST_F(GameplayModelTest, ALevelIsSolvedFromItsWinningMoveUntilTheNextSceneIsReady) {
+    std::vector<Level> solved;
+    Connection solvedListener =
+        Get<GameplaySolvedSignal>().AddListener([&](Level l) { solved.push_back(l); });
+    model().LoadLevel(Level(0, 1));
+    FinishLoads();
+    EXPECT_FALSE(model().IsLevelSolved());
+    VoraApi::LevelSolved();
+    VoraApi::LevelSolved();
+    EXPECT_TRUE(model().IsLevelSolved());
+    EXPECT_EQ(solved, std::vector<Level>{Level(0, 1)}) << "one signal a level";
+    EXPECT_TRUE(wins.empty()) << "the win is reported later";
+    VoraApi::GameplayWon(1, 1);
+    EXPECT_EQ(solved.size(), 1u);
+
+    model().RestartLevel();
+    Step(0.1);
+    EXPECT_TRUE(model().IsLevelSolved()) << "the solved scene is still on screen while the next loads";
+    FinishLoads();
+    EXPECT_FALSE(model().IsLevelSolved());
+    VoraApi::GameplayWon(0, 1);
+    EXPECT_TRUE(model().IsLevelSolved()) << "a win without the move's news still marks the level";
+    EXPECT_EQ(solved.size(), 2u);
+}
+
 TEST_F(GameplayModelTest, FacadeBeforeInitDoesNothing) {
     VoraApi::Reset();
     VoraApi::GameplayWon(1, 1);
+    VoraApi::LevelSolved();
     VoraApi::StarsChanged();
     EXPECT_TRUE(wins.empty());
     EXPECT_EQ(VoraApi::SafeArea(), (Rect2D{0, 0, kWidth, kHeight})) << "the whole screen before any layout";
