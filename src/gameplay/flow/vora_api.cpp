@@ -7,7 +7,7 @@
 namespace vora {
 
 void VoraApi::Init(Injector& container) {
-    // A new context is a new session: nothing of an earlier one in this process (its current
+    // A new context starts afresh: nothing of an earlier one in this process (its current
     // level above all, which would make the first load look like a repeat) may leak into it.
     Reset();
     gameplayModel = &container.Get<framework::GameplayModel>();

@@ -1,7 +1,7 @@
 #pragma once
 // The device's language and region (engine/platform/device_locale), or a code the player chose on
 // the command line (--lang). The device is asked once, when the provider is made: a desktop
-// session's locale does not change under a running game, and asking SDL on every text lookup
+// login's locale does not change under a running game, and asking SDL on every text lookup
 // would read the environment each time.
 #include <optional>
 #include <string>
