@@ -20,6 +20,7 @@
 #include "gameplay/views/puzzle_sounds.hpp"
 #include "services/audio/audio_settings_model.hpp"
 #include "services/audio/haptics_model.hpp"
+#include "support/game_run.hpp"
 #include "support/packs_save.hpp"
 #include "support/run_process.hpp"
 #include "ui/settings/settings_views.hpp"
@@ -29,7 +30,7 @@ namespace {
 
 using testing::SaveWithLevelsDone;
 
-using Probe = std::function<std::string(Application&, GamePlatform&)>;
+using Probe = testing::GameProbe;
 
 struct AudioRun {
     int exit = -1;
@@ -57,12 +58,7 @@ AudioRun Play(const std::string& name, const std::string& script, const std::map
     std::ofstream(file) << "wait-music\n" << script;
     AudioRun run;
     ScopedLogCapture log;
-    ApplicationOptions options;
-    options.headless = true;
-    options.dataDir = DataDir().string();
-    options.script = file.string();
-    options.webDriver = "null";
-    options.audioDriver = "null";
+    ApplicationOptions options = testing::HeadlessGameOptions(DataDir(), file);
     options.hapticsDriver = "null";
     Application app(options);
     GamePlatform platform;
@@ -73,17 +69,7 @@ AudioRun Play(const std::string& name, const std::string& script, const std::map
             return app.Audio().MusicClip() ? StepResult::Done : StepResult::Running;
         });
     });
-    app.ScriptCommands().Register("probe", [&probes, &run, &app, &platform](const ScriptLine& line) {
-        line.ExpectArgs(1);
-        const std::string what = line.args[0];
-        const auto found = probes.find(what);
-        if (found == probes.end()) throw ScriptError("no probe '" + what + "'");
-        const Probe probe = found->second;
-        return ScriptStep([probe, what, &run, &app, &platform](ScriptContext&) {
-            run.probes[what] = probe(app, platform);
-            return StepResult::Done;
-        });
-    });
+    testing::RegisterProbes(app, platform, probes, run.probes);
     run.exit = app.Run();
     for (const LogEntry& entry : log.Entries()) run.log += entry.message + "\n";
     return run;

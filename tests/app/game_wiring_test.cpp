@@ -35,6 +35,7 @@
 #include "gameplay/views/level_view.hpp"
 #include "gameplay/views/source_tile_view.hpp"
 #include "gameplay/views/tile_view.hpp"
+#include "support/game_run.hpp"
 #include "support/packs_save.hpp"
 #include "support/run_process.hpp"
 #include "ui/kit/panel_palette.hpp"
@@ -44,7 +45,7 @@ namespace {
 
 using testing::SaveWithLevelsDone;
 
-using Probe = std::function<std::string(Application&, GamePlatform&)>;
+using Probe = testing::GameProbe;
 /// Reads the running engine; also what `everyFrame` asks after each frame.
 using FrameProbe = std::function<std::string(Engine&)>;
 
@@ -76,26 +77,10 @@ GameRun PlayGame(const std::string& name, const std::string& script,
     std::ofstream(file) << script;
     GameRun run;
     ScopedLogCapture log;
-    ApplicationOptions options;
-    options.headless = true;
-    options.dataDir = (dir / "data").string();
-    options.script = file.string();
-    options.webDriver = "null";
-    options.audioDriver = "null";
-    Application app(options);
+    Application app(testing::HeadlessGameOptions(dir / "data", file));
     GamePlatform platform;
     InstallGame(app, platform);
-    app.ScriptCommands().Register("probe", [&probes, &run, &app, &platform](const ScriptLine& line) {
-        line.ExpectArgs(1);
-        const std::string what = line.args[0];
-        const auto found = probes.find(what);
-        if (found == probes.end()) throw ScriptError("no probe '" + what + "'");
-        const Probe probe = found->second;
-        return ScriptStep([probe, what, &run, &app, &platform](ScriptContext&) {
-            run.probes[what] = probe(app, platform);
-            return StepResult::Done;
-        });
-    });
+    testing::RegisterProbes(app, platform, probes, run.probes);
     Subscription frames;
     if (everyFrame) {
         frames = app.AddFrameHook(

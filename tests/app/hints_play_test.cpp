@@ -25,6 +25,7 @@
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "gameplay/views/level_view.hpp"
 #include "gameplay/views/tile_view.hpp"
+#include "support/game_run.hpp"
 #include "support/packs_save.hpp"
 #include "support/run_process.hpp"
 
@@ -33,7 +34,7 @@ namespace {
 
 using testing::SaveWithLevelsDone;
 
-using Probe = std::function<std::string(Application&, GamePlatform&)>;
+using Probe = testing::GameProbe;
 
 struct GameRun {
     int exit = -1;
@@ -65,26 +66,10 @@ GameRun PlayGame(const std::string& name, const std::string& script,
     std::ofstream(file) << script;
     GameRun run;
     ScopedLogCapture log;
-    ApplicationOptions options;
-    options.headless = true;
-    options.dataDir = (dir / "data").string();
-    options.script = file.string();
-    options.webDriver = "null";
-    options.audioDriver = "null";
-    Application app(options);
+    Application app(testing::HeadlessGameOptions(dir / "data", file));
     GamePlatform platform;
     InstallGame(app, platform);
-    app.ScriptCommands().Register("probe", [&probes, &run, &app, &platform](const ScriptLine& line) {
-        line.ExpectArgs(1);
-        const std::string what = line.args[0];
-        const auto found = probes.find(what);
-        if (found == probes.end()) throw ScriptError("no probe '" + what + "'");
-        const Probe probe = found->second;
-        return ScriptStep([probe, what, &run, &app, &platform](ScriptContext&) {
-            run.probes[what] = probe(app, platform);
-            return StepResult::Done;
-        });
-    });
+    testing::RegisterProbes(app, platform, probes, run.probes);
     run.exit = app.Run();
     for (const LogEntry& entry : log.Entries()) run.log += entry.message + "\n";
     return run;

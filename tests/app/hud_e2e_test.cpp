@@ -22,13 +22,18 @@
 #include "gameplay/hud/gameplay_ui_view.hpp"
 #include "gameplay/views/level_view.hpp"
 #include "gameplay/views/tile_view.hpp"
+#include "support/game_run.hpp"
 #include "support/packs_save.hpp"
 #include "support/run_process.hpp"
 
 namespace vora {
 namespace {
 
-using Probe = std::function<std::string(Application&, GamePlatform&)>;
+using Probe = testing::GameProbe;
+using testing::dump::Count;
+using testing::dump::Find;
+using testing::dump::Seen;
+using testing::dump::TextOf;
 
 struct GameRun {
     int exit = -1;
@@ -56,86 +61,21 @@ GameRun Play(const std::string& script, const std::map<std::string, Probe>& prob
         store.SetString("LevelPacks.Save", testing::SaveWithLevelsDone(kLevelsDone));
         store.SetInt(EconomyModel::kCurrencyKey, kStartCoins);
     }
-    std::istringstream in(script);
-    std::string line, lines;
-    std::vector<std::string> dumps;
-    while (std::getline(in, line)) {
-        if (line.rfind("dump ", 0) == 0) {
-            dumps.push_back(line.substr(5));
-            line = "dump-ui " + (dir / (dumps.back() + ".json")).string();
-            std::filesystem::remove(dir / (dumps.back() + ".json"));
-        }
-        lines += line + "\n";
-    }
-    std::ofstream(dir / "run.script") << lines;
+    const testing::DumpingScript dumping = testing::WithDumps(script, dir);
+    std::ofstream(dir / "run.script") << dumping.text;
 
     GameRun run;
     run.data = dir / "data";
     ScopedLogCapture log;
-    ApplicationOptions options;
-    options.headless = true;
-    options.dataDir = run.data.string();
-    options.script = (dir / "run.script").string();
-    options.webDriver = "null";
-    options.audioDriver = "null";
-    options.width = 540;
-    options.height = 960;
-    Application app(options);
+    Application app(testing::HeadlessGameOptions(run.data, dir / "run.script"));
     GamePlatform platform;
     InstallGame(app, platform);
-    app.ScriptCommands().Register("probe", [&](const ScriptLine& scriptLine) {
-        scriptLine.ExpectArgs(1);
-        const std::string what = scriptLine.args[0];
-        const auto found = probes.find(what);
-        if (found == probes.end()) throw ScriptError("no probe '" + what + "'");
-        return ScriptStep([probe = found->second, what, &run, &app, &platform](ScriptContext&) {
-            run.probes[what] = probe(app, platform);
-            return StepResult::Done;
-        });
-    });
-    // "wait-won": until the display shows the level won (the continue prompt), ten seconds at most.
-    app.ScriptCommands().Register("wait-won", [&app](const ScriptLine& scriptLine) {
-        scriptLine.ExpectArgs(0);
-        return ScriptStep([&app, frames = 0](ScriptContext&) mutable {
-            auto* ui = app.GetEngine().Scenes().FindObjectOfType<GameplayUIView>();
-            return (ui && ui->gameplayWon) || ++frames > 600 ? StepResult::Done : StepResult::Running;
-        });
-    });
+    testing::RegisterProbes(app, platform, probes, run.probes);
+    testing::RegisterWaitWon(app);
     run.exit = app.Run();
     for (const LogEntry& entry : log.Entries()) run.log += entry.message + "\n";
-    for (const std::string& dump : dumps) {
-        const auto path = dir / (dump + ".json");
-        if (std::filesystem::exists(path)) run.dumps[dump] = Json::parse(testing::Slurp(path));
-    }
+    run.dumps = testing::ReadDumps(dumping, dir);
     return run;
-}
-
-/// The first drawn object whose path ends with `end`.
-const Json* Find(const Json& dump, const std::string& end) {
-    for (const Json& o : dump["objects"])
-        if (o["path"].get<std::string>().ends_with(end)) return &o;
-    return nullptr;
-}
-
-/// Drawn where the player sees it: on the screen, not shrunk away, not faded out.
-bool Seen(const Json& dump, const std::string& end) {
-    const Json* o = Find(dump, end);
-    if (!o || (*o)["alpha"].get<float>() <= 0.01f) return false;
-    const Json& r = (*o)["rect"];
-    const float x = r["x"], y = r["y"], w = r["width"], h = r["height"];
-    const float width = dump["screen"]["width"], height = dump["screen"]["height"];
-    return w > 1 && h > 1 && x < width && y < height && x + w > 0 && y + h > 0;
-}
-
-std::string TextOf(const Json& dump, const std::string& end) {
-    const Json* o = Find(dump, end);
-    return o && Seen(dump, end) ? o->value("text", "") : "";
-}
-
-int Count(const Json& dump, const std::string& end) {
-    int count = 0;
-    for (const Json& o : dump["objects"]) count += o["path"].get<std::string>().ends_with(end);
-    return count;
 }
 
 constexpr const char* kStars = "GameplayUI/TopRow/Stars/";

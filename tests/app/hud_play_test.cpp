@@ -18,6 +18,7 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "gameplay/hud/gameplay_ui_view.hpp"
+#include "support/game_run.hpp"
 #include "support/packs_save.hpp"
 #include "support/run_process.hpp"
 
@@ -25,6 +26,10 @@ namespace vora {
 namespace {
 
 using testing::SaveWithLevelsDone;
+using testing::dump::Count;
+using testing::dump::Find;
+using testing::dump::Seen;
+using testing::dump::TextOf;
 
 struct HudRun {
     int exit = -1;
@@ -40,86 +45,26 @@ HudRun Play(const std::string& name, const std::string& script, const std::strin
     std::filesystem::create_directories(dir / "data");
     if (!save.empty())
         PreferencesStore(dir / "data" / kPreferencesFileName).SetString("LevelPacks.Save", save);
-    std::istringstream in(script);
-    std::string line, lines;
-    std::vector<std::string> dumps;
-    while (std::getline(in, line)) {
-        if (line.rfind("dump ", 0) == 0) {
-            dumps.push_back(line.substr(5));
-            line = "dump-ui " + (dir / (dumps.back() + ".json")).string();
-        }
-        lines += line + "\n";
-    }
-    std::ofstream(dir / "run.script") << lines;
+    const testing::DumpingScript dumping = testing::WithDumps(script, dir);
+    std::ofstream(dir / "run.script") << dumping.text;
 
     HudRun run;
     run.data = dir / "data";
     ScopedLogCapture log;
-    ApplicationOptions options;
-    options.headless = true;
-    options.dataDir = run.data.string();
-    options.script = (dir / "run.script").string();
-    options.webDriver = "null";
-    options.audioDriver = "null";
-    options.width = 540;
-    options.height = 960;
-    Application app(options);
+    Application app(testing::HeadlessGameOptions(run.data, dir / "run.script"));
     GamePlatform platform;
     InstallGame(app, platform);
-    // "wait-won": until the heads-up display shows the level won, before the result window's delay.
-    app.ScriptCommands().Register("wait-won", [&app](const ScriptLine& scriptLine) {
-        scriptLine.ExpectArgs(0);
-        // Ten seconds at most; the dumps after it tell what went wrong.
-        return ScriptStep([&app, frames = 0](ScriptContext&) mutable {
-            auto* ui = app.GetEngine().Scenes().FindObjectOfType<GameplayUIView>();
-            return (ui && ui->gameplayWon) || ++frames > 600 ? StepResult::Done : StepResult::Running;
-        });
-    });
+    // Ten seconds at most; the dumps after it tell what went wrong.
+    testing::RegisterWaitWon(app);
     run.exit = app.Run();
     for (const LogEntry& entry : log.Entries()) run.log += entry.message + "\n";
-    for (const std::string& dump : dumps) {
-        const auto path = dir / (dump + ".json");
-        if (std::filesystem::exists(path)) run.dumps[dump] = Json::parse(testing::Slurp(path));
-    }
+    run.dumps = testing::ReadDumps(dumping, dir);
     return run;
-}
-
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-/// The first drawn object whose path ends with `end`.
-const Json* Find(const Json& dump, const std::string& end) {
-    for (const Json& o : dump["objects"])
-        if (EndsWith(o["path"], end)) return &o;
-    return nullptr;
-}
-
-/// Whether the object is drawn where the player sees it: on the screen, not shrunk away, not faded out.
-bool Seen(const Json& dump, const std::string& end) {
-    const Json* o = Find(dump, end);
-    if (!o || (*o)["alpha"].get<float>() <= 0.01f) return false;
-    const Json& r = (*o)["rect"];
-    const float x = r["x"], y = r["y"], w = r["width"], h = r["height"];
-    const float width = dump["screen"]["width"], height = dump["screen"]["height"];
-    return w > 1 && h > 1 && x < width && y < height && x + w > 0 && y + h > 0;
-}
-
-/// The text of the drawn object, empty when it is not seen.
-std::string TextOf(const Json& dump, const std::string& end) {
-    const Json* o = Find(dump, end);
-    return o && Seen(dump, end) ? o->value("text", "") : "";
 }
 
 std::string ColourOf(const Json& dump, const std::string& end) {
     const Json* o = Find(dump, end);
     return o ? o->value("color", "") : "";
-}
-
-int Count(const Json& dump, const std::string& end) {
-    int count = 0;
-    for (const Json& o : dump["objects"]) count += EndsWith(o["path"], end);
-    return count;
 }
 
 int Loads(const std::string& log, const std::string& level) {

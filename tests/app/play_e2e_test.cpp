@@ -16,10 +16,6 @@
 namespace vora {
 namespace {
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // The dumped objects of the pack card whose numeral reads `numeral` (a card's objects follow it).
 std::vector<Json> CardOf(const Json& dump, const std::string& numeral) {
     std::vector<Json> card;
@@ -27,13 +23,14 @@ std::vector<Json> CardOf(const Json& dump, const std::string& numeral) {
     std::string prefix;
     auto finish = [&] {
         for (const Json& o : current)
-            if (EndsWith(o["path"], "Number/Numeral") && o.value("text", "") == numeral) card = current;
+            if (o["path"].get<std::string>().ends_with("Number/Numeral") && o.value("text", "") == numeral)
+                card = current;
         current.clear();
     };
     for (const Json& o : dump["objects"]) {
         const std::string path = o["path"];
         if (path.find("/PackList/") == std::string::npos) continue;
-        if (EndsWith(path, "/PackCard")) {
+        if (path.ends_with("/PackCard")) {
             finish();
             prefix = path + "/";
         }
@@ -46,7 +43,7 @@ std::vector<Json> CardOf(const Json& dump, const std::string& numeral) {
 // Whether an object whose path ends with `end` is drawn and not faded out.
 bool Shows(const std::vector<Json>& objects, const std::string& end) {
     for (const Json& o : objects)
-        if (EndsWith(o["path"], end) && o["alpha"].get<float>() > 0.01f) return true;
+        if (o["path"].get<std::string>().ends_with(end) && o["alpha"].get<float>() > 0.01f) return true;
     return false;
 }
 
@@ -249,8 +246,8 @@ TEST(PlayEndToEnd, AFinishedPackLeadsToThePackListAndTheNextPack) {
     for (const Json& o : list["objects"]) {
         const std::string path = o["path"];
         if (path.find("/LevelPack/") == std::string::npos) continue;
-        if (EndsWith(path, "LevelButton/Normal/Number")) number = o.value("text", "");
-        if (EndsWith(path, "LevelButton/Active")) marked.push_back(path);
+        if (path.ends_with("LevelButton/Normal/Number")) number = o.value("text", "");
+        if (path.ends_with("LevelButton/Active")) marked.push_back(path);
     }
     ASSERT_EQ(marked.size(), 1u) << list.dump(1);
     EXPECT_EQ(number.empty(), false);

@@ -23,6 +23,7 @@
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "progression/screens/level_button.hpp"
+#include "support/game_run.hpp"
 #include "support/run_process.hpp"
 #include "ui/kit/panel_palette.hpp"
 
@@ -66,27 +67,13 @@ GameRun PlayGame(const Play& play) {
         store.SetString("LevelPacks.Save", play.save->dump());
     }
     // "dump NAME" becomes a dump-ui line into the scratch folder.
-    std::istringstream in(play.script);
-    std::string line, script;
-    std::vector<std::string> dumps;
-    while (std::getline(in, line)) {
-        if (line.rfind("dump ", 0) == 0) {
-            dumps.push_back(line.substr(5));
-            line = "dump-ui " + (dir / (dumps.back() + ".json")).string();
-        }
-        script += line + "\n";
-    }
+    const testing::DumpingScript script = testing::WithDumps(play.script, dir);
     const auto file = dir / "run.script";
-    std::ofstream(file) << script;
+    std::ofstream(file) << script.text;
 
     GameRun run;
     ScopedLogCapture log;
-    ApplicationOptions options;
-    options.headless = true;
-    options.dataDir = (dir / "data").string();
-    options.script = file.string();
-    options.webDriver = "null";
-    options.audioDriver = "null";
+    ApplicationOptions options = testing::HeadlessGameOptions(dir / "data", file);
     const auto x = play.size.find('x');
     options.width = std::stoi(play.size.substr(0, x));
     options.height = std::stoi(play.size.substr(x + 1));
@@ -106,10 +93,7 @@ GameRun PlayGame(const Play& play) {
     });
     run.exit = app.Run();
     for (const LogEntry& entry : log.Entries()) run.log += entry.message + "\n";
-    for (const std::string& name : dumps) {
-        const auto path = dir / (name + ".json");
-        if (std::filesystem::exists(path)) run.dumps[name] = Json::parse(testing::Slurp(path));
-    }
+    run.dumps = testing::ReadDumps(script, dir);
     return run;
 }
 
@@ -123,10 +107,6 @@ Json SaveWith(int completed, int packs = 1) {
         list.push_back({{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}});
     }
     return {{"packs", list}};
-}
-
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 struct Box {
@@ -145,7 +125,7 @@ Box BoxOf(const Json& o) {
 const Json* Find(const Json& dump, const std::string& end, const std::string& within = "") {
     for (const Json& o : dump["objects"]) {
         const std::string path = o["path"];
-        if (EndsWith(path, end) && path.find(within) != std::string::npos) return &o;
+        if (path.ends_with(end) && path.find(within) != std::string::npos) return &o;
     }
     return nullptr;
 }
@@ -154,7 +134,7 @@ std::vector<const Json*> FindAll(const Json& dump, const std::string& end, const
     std::vector<const Json*> found;
     for (const Json& o : dump["objects"]) {
         const std::string path = o["path"];
-        if (EndsWith(path, end) && path.find(within) != std::string::npos) found.push_back(&o);
+        if (path.ends_with(end) && path.find(within) != std::string::npos) found.push_back(&o);
     }
     return found;
 }
@@ -476,8 +456,8 @@ TEST(ScreensPlay, LevelButtonsShowStarsTheLoadedLevelAndRefuseLockedLevels) {
     for (const Json& o : list["objects"]) {
         const std::string path = o["path"];
         if (path.find("/LevelPack/") == std::string::npos) continue;
-        if (EndsWith(path, "/LevelButton")) last = &o;
-        if (EndsWith(path, "LevelButton/Active")) {
+        if (path.ends_with("/LevelButton")) last = &o;
+        if (path.ends_with("LevelButton/Active")) {
             ++rings;
             ring = &o;
             ringed = last;
