@@ -121,38 +121,29 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
     tutorial.text->SetAlpha(0.0f);
     explanation.SetActive(false);
     *conflictText = &tutorial;
-    // The hint button joins the display's button band at the right (the left in a right-to-left
-    // language, mirrored inside too), so it comes and goes with restart.
+    // The hint button joins the display's button band at the right, so it comes and goes with
+    // restart; the gameplay tab has no top bar, so its gear sits in the band beside restart. In a
+    // right-to-left language both mirror with the band (the hint button inside too).
     SceneObject& hintObject = AddHintsButton(hud.ui->buttons->Object(), sprites).Object();
     RectTransform& hintButton = *hintObject.GetComponent<RectTransform>();
-    const float hintSide = options.rightToLeft ? 0.0f : 1.0f;
-    hintButton.SetAnchors({hintSide, 0.5f}, {hintSide, 0.5f});
-    hintButton.SetPivot({hintSide, 0.5f});
-    hintButton.SetAnchoredPosition(
-        {options.rightToLeft ? GameplayHudLayout::kMargin : -GameplayHudLayout::kMargin, 0});
-    if (options.rightToLeft) MirrorHorizontally(hintObject);
-    // The gameplay tab has no top bar: its gear sits in the button band beside restart (mirrored
-    // with it in a right-to-left language) and drops away with the band after a win.
+    hintButton.SetAnchors({1, 0.5f}, {1, 0.5f});
+    hintButton.SetPivot({1, 0.5f});
+    hintButton.SetAnchoredPosition({-GameplayHudLayout::kMargin, 0});
     RectTransform& bandGear = *AddSettingsButton(hud.ui->buttons->Object(), sprites, kMinTouchSize)
                                    .Object()
                                    .GetComponent<RectTransform>();
-    const float gearSide = options.rightToLeft ? 1.0f : 0.0f;
-    bandGear.SetAnchors({gearSide, 0.5f}, {gearSide, 0.5f});
-    bandGear.SetPivot({gearSide, 0.5f});
-    const float gearOffset = 2 * GameplayHudLayout::kMargin + kMinTouchSize;
-    bandGear.SetAnchoredPosition({options.rightToLeft ? -gearOffset : gearOffset, 0});
+    bandGear.SetAnchoredPosition({2 * GameplayHudLayout::kMargin + kMinTouchSize, 0});
+    if (options.rightToLeft) {
+        MirrorRect(hintButton);
+        MirrorHorizontally(hintObject);
+        MirrorRect(bandGear);
+    }
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
     // The settings open from the gear at the top bar's start: the left end, or the right end in a
     // right-to-left language (where the coin counter takes the left).
     SettingsButton& gear = AddSettingsButton(screens.topBar->Object(), sprites, kMinTouchSize);
-    if (options.rightToLeft) {
-        auto* rect = gear.Object().GetComponent<RectTransform>();
-        const Vec2 position = rect->AnchoredPosition();
-        rect->SetAnchors({1, 0.5f}, {1, 0.5f});
-        rect->SetPivot({1, 0.5f});
-        rect->SetAnchoredPosition({-position.x, position.y});
-    }
+    if (options.rightToLeft) MirrorRect(*gear.Object().GetComponent<RectTransform>());
 
     SceneObject& windowCanvas = MakeRootCanvas(
         scenes, "WindowCanvas", {.sortingOrder = kWindowSortingOrder, .surviveSceneLoads = true});

@@ -212,10 +212,9 @@ LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, 
     view.rightToLeft = rightToLeft;
 
     // In the corner away from the pack's number.
-    const float side = rightToLeft ? 0.0f : 1.0f;
-    SceneObject& close =
-        AddFixed(panel, "Close", {side, 1}, {rightToLeft ? 20.0f : -20.0f, 20}, {130, 130}, {side, 1})
-            .Object();
+    RectTransform& closeRect = AddFixed(panel, "Close", {1, 1}, {-20, 20}, {130, 130}, {1, 1});
+    if (rightToLeft) MirrorRect(closeRect);
+    SceneObject& close = closeRect.Object();
     info.inked.push_back(&AddImage(close, SpriteOf(sprites, "icon_close"), kCardText, true));
     close.AddComponent<CloseLevelPackButton>();
 

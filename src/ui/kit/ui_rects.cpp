@@ -34,15 +34,17 @@ RectTransform& AddColumn(SceneObject& parent, std::string name, int index, int c
                    {static_cast<float>(index + 1) / n, 1});
 }
 
+void MirrorRect(RectTransform& rect) {
+    const Vec2 min = rect.AnchorMin();
+    const Vec2 max = rect.AnchorMax();
+    rect.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    rect.SetPivot({1 - rect.Pivot().x, rect.Pivot().y});
+    rect.SetAnchoredPosition({-rect.AnchoredPosition().x, rect.AnchoredPosition().y});
+}
+
 void MirrorHorizontally(SceneObject& root) {
     for (SceneObject* child : root.Children()) {
-        if (auto* rect = child->GetComponent<RectTransform>()) {
-            const Vec2 min = rect->AnchorMin();
-            const Vec2 max = rect->AnchorMax();
-            rect->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
-            rect->SetPivot({1 - rect->Pivot().x, rect->Pivot().y});
-            rect->SetAnchoredPosition({-rect->AnchoredPosition().x, rect->AnchoredPosition().y});
-        }
+        if (auto* rect = child->GetComponent<RectTransform>()) MirrorRect(*rect);
         if (auto* text = child->GetComponent<UiText>(); text && !child->GetComponent<TextLocalization>()) {
             if (text->alignment == TextAlign::Left)
                 text->alignment = TextAlign::Right;

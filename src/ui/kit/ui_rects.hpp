@@ -22,6 +22,8 @@ RectTransform& AddBottomBand(SceneObject& parent, std::string name, float bottom
 /// Column `index` of `count` equal columns across the parent's full height.
 RectTransform& AddColumn(SceneObject& parent, std::string name, int index, int count);
 
+/// Mirrors one rectangle left to right in its parent: anchors, pivot and horizontal position.
+void MirrorRect(RectTransform& rect);
 /// Mirrors what lies under `root` left to right, for a right-to-left reader: every rectangle's
 /// anchors, pivot and horizontal position, and the alignment of every text that does not mirror
 /// itself (localized texts do, see TextLocalization). `root` itself stays in place.

@@ -112,10 +112,10 @@ WindowTemplate MakeSettingsWindowTemplate(UiSprites sprites, const UIColorConfig
                                   colors, rightToLeft);
 
             // At the top's end: the right, or the left in a right-to-left language.
-            const float closeSide = rightToLeft ? 0.0f : 1.0f;
-            SceneObject& close = AddFixed(root, "Close", {closeSide, 1}, {rightToLeft ? 20.0f : -20.0f, -20},
-                                          {kCloseSize, kCloseSize}, {closeSide, 1})
-                                     .Object();
+            RectTransform& closeRect =
+                AddFixed(root, "Close", {1, 1}, {-20, -20}, {kCloseSize, kCloseSize}, {1, 1});
+            if (rightToLeft) MirrorRect(closeRect);
+            SceneObject& close = closeRect.Object();
             AddIcon(close, sprites, "icon_close", static_cast<int>(kCloseSize), text).raycastTarget = true;
             close.AddComponent<CloseWindowButton>();
 
