@@ -3,9 +3,13 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 #include <utility>
@@ -95,12 +99,20 @@ std::optional<PreferencesStore> PreferencesStore::OpenReadOnly(const std::filesy
         error = "the file is empty";
         return std::nullopt;
     }
-    // Without a log beside it the file is all there is: "immutable" then reads it without
-    // the shared-memory index (which would be created). With a log (the game running, or
-    // stopped before it folded the log in) SQLite needs that index to read the log's pages.
-    const bool hasLog = std::filesystem::exists(file.string() + "-wal", ec);
+    PreferencesStore store;
+    std::filesystem::path opened = file;
+    // Without a log beside it the file is all there is: "immutable" then reads it without the
+    // shared-memory index (which would be created). With a log (the game running, or stopped
+    // before it folded the log in) SQLite reads the log through that index and would create or
+    // write it beside the file: the file and its log are read from a copy of their own instead.
+    const std::filesystem::path log = file.string() + "-wal";
+    const bool hasLog = std::filesystem::is_regular_file(log, ec) && std::filesystem::file_size(log, ec) > 0;
+    if (hasLog) {
+        if (!store.CopyForReading(file, error)) return std::nullopt;
+        opened = store.snapshot_ / file.filename();
+    }
     std::string uri = "file:";
-    for (const char c : std::filesystem::absolute(file, ec).string()) {
+    for (const char c : std::filesystem::absolute(opened, ec).string()) {
         if (c == '%' || c == '?' || c == '#') {
             char escaped[4];
             std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
@@ -110,7 +122,6 @@ std::optional<PreferencesStore> PreferencesStore::OpenReadOnly(const std::filesy
         }
     }
     uri += hasLog ? "?mode=ro" : "?mode=ro&immutable=1";
-    PreferencesStore store;
     int rc = sqlite3_open_v2(uri.c_str(), &store.db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(store.db_, 2000);
@@ -140,6 +151,41 @@ std::optional<PreferencesStore> PreferencesStore::OpenReadOnly(const std::filesy
     return store;
 }
 
+bool PreferencesStore::CopyForReading(const std::filesystem::path& file, std::string& error) {
+    std::string folder = (std::filesystem::temp_directory_path() / "vora-prefs-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        error = std::string("cannot make a folder for a copy: ") + std::strerror(errno);
+        return false;
+    }
+    snapshot_ = folder;
+    const std::filesystem::path log = file.string() + "-wal";
+    const std::filesystem::path copy = snapshot_ / file.filename();
+    const std::filesystem::path copyLog = copy.string() + "-wal";
+    // A game that writes meanwhile changes the file or its log: the copy is then made again, so
+    // it holds one state of both.
+    const auto state = [&] {
+        struct stat a {
+        }, b{};
+        const bool ok = ::stat(file.c_str(), &a) == 0 && ::stat(log.c_str(), &b) == 0;
+        return std::to_string(ok) + ":" + std::to_string(a.st_size) + ":" + std::to_string(a.st_mtim.tv_sec) +
+               "." + std::to_string(a.st_mtim.tv_nsec) + ":" + std::to_string(b.st_size) + ":" +
+               std::to_string(b.st_mtim.tv_sec) + "." + std::to_string(b.st_mtim.tv_nsec);
+    };
+    constexpr int kAttempts = 5;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const std::string before = state();
+        std::error_code ec;
+        const auto options = std::filesystem::copy_options::overwrite_existing;
+        if (!std::filesystem::copy_file(file, copy, options, ec) ||
+            !std::filesystem::copy_file(log, copyLog, options, ec)) {
+            error = "cannot copy the store: " + ec.message();
+            return false;
+        }
+        if (state() == before) return true;
+    }
+    error = "the store kept changing while it was copied";
+    return false;
+}
 PreferencesStore PreferencesStore::InMemory() {
     PreferencesStore store;
     store.OpenMemory();
@@ -158,6 +204,7 @@ PreferencesStore& PreferencesStore::operator=(PreferencesStore&& other) noexcept
     if (this != &other) {
         Close();
         file_ = std::exchange(other.file_, {});
+        snapshot_ = std::exchange(other.snapshot_, {});
         db_ = std::exchange(other.db_, nullptr);
         get_ = std::exchange(other.get_, nullptr);
         set_ = std::exchange(other.set_, nullptr);
@@ -177,6 +224,11 @@ void PreferencesStore::Close() {
     }
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    if (!snapshot_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(snapshot_, ec);
+        snapshot_.clear();
+    }
 }
 
 bool PreferencesStore::OpenFile() {

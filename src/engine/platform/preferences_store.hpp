@@ -66,8 +66,10 @@ public:
     explicit PreferencesStore(std::filesystem::path file);
     /// A store that lives in memory only (tools, tests of other modules).
     static PreferencesStore InMemory();
-    /// Opens an existing store file for reading only: nothing is moved, created or written
-    /// (tools that look). None, with `error` saying why, when the file cannot be read as a
+    /// Opens an existing store file for reading only (tools that look): no byte and no
+    /// modification time of the file's folder changes, also while the game has the store open.
+    /// A store with a log beside it is read from a copy in a temporary folder, removed again
+    /// when the store closes. None, with `error` saying why, when the file cannot be read as a
     /// store: missing, empty, damaged or not a store at all.
     static std::optional<PreferencesStore> OpenReadOnly(const std::filesystem::path& file,
                                                         std::string& error);
@@ -105,6 +107,8 @@ private:
     PreferencesStore() = default;
     bool OpenFile();
     bool OpenMemory();
+    /// Copies `file` and its log into a fresh temporary folder (`snapshot_`).
+    bool CopyForReading(const std::filesystem::path& file, std::string& error);
     bool Prepare();
     void Close();
     bool MoveAside(const std::string& reason);
@@ -119,6 +123,8 @@ private:
     bool MayWrite() const;
 
     std::filesystem::path file_;
+    /// The temporary folder of a copy read instead of the file; empty when the file is read.
+    std::filesystem::path snapshot_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -358,6 +360,70 @@ TEST_F(PreferencesStoreTest, ReadOnlyOpeningReadsWithoutWritingAnything) {
     EXPECT_EQ(error, "it holds no preferences table");
     EXPECT_FALSE(PreferencesStore::OpenReadOnly(dir / "none.db", error));
     EXPECT_FALSE(std::filesystem::exists(dir / "none.db"));
+}
+
+/// Every file of the folder with its size, a hash of its bytes and its modification time, and the
+/// folder's own time: "name: 4096 bytes, hash 123, time 456".
+std::vector<std::string> FolderState(const std::filesystem::path& folder) {
+    const auto time = [](std::filesystem::file_time_type t) {
+        return std::to_string(t.time_since_epoch().count());
+    };
+    std::vector<std::string> state{".: time " + time(std::filesystem::last_write_time(folder))};
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string bytes = entry.is_regular_file() ? ReadFile(entry.path()) : "";
+        state.push_back(entry.path().filename().string() + ": " + std::to_string(bytes.size()) +
+                        " bytes, hash " + std::to_string(std::hash<std::string>{}(bytes)) + ", time " +
+                        time(entry.last_write_time()));
+    }
+    std::sort(state.begin() + 1, state.end());
+    return state;
+}
+
+// Looking changes nothing in the folder, not even a time: a store that was closed, one the game
+// holds open (its log and shared-memory index beside it), and the files a killed game left, with
+// and without the index. The newest write is seen in each.
+TEST_F(PreferencesStoreTest, ReadOnlyOpeningChangesNoByteAndNoTimeOfTheFolder) {
+    const auto leftBehind = [&](const std::string& name, bool withIndex) {
+        const std::filesystem::path folder = dir / name;
+        std::filesystem::create_directories(folder);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            if (withIndex || std::string(suffix) != "-shm")
+                std::filesystem::copy_file(File().string() + suffix,
+                                           folder / (File().filename().string() + suffix));
+        return folder / File().filename();
+    };
+    {
+        PreferencesStore store(dir / "closed.db");
+        store.SetInt("Value", 1);
+    }
+    PreferencesStore game(File());
+    ASSERT_TRUE(game.SetInt("Value", 1));
+    ASSERT_TRUE(game.SetString("Newest", "yes"));
+    ASSERT_TRUE(std::filesystem::exists(File().string() + "-wal"));
+    const std::filesystem::path killed = leftBehind("killed", true);
+    const std::filesystem::path killedWithoutIndex = leftBehind("killed-no-index", false);
+    // Times an hour back, so a touched file shows a newer one even on a coarse clock.
+    const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+        std::filesystem::last_write_time(entry.path(), past);
+    std::filesystem::last_write_time(dir.Path(), past);
+
+    for (const std::filesystem::path& file : {dir / "closed.db", File(), killed, killedWithoutIndex}) {
+        SCOPED_TRACE(file.string());
+        const auto before = FolderState(file.parent_path());
+        std::string error;
+        {
+            auto reader = PreferencesStore::OpenReadOnly(file, error);
+            ASSERT_TRUE(reader) << error;
+            EXPECT_EQ(reader->GetInt("Value"), 1);
+            if (file != dir / "closed.db") {
+                EXPECT_EQ(reader->GetString("Newest"), "yes");
+            }
+            EXPECT_FALSE(reader->SetInt("Tried", 2));
+            EXPECT_EQ(FolderState(file.parent_path()), before) << "while it is open";
+        }
+        EXPECT_EQ(FolderState(file.parent_path()), before);
+    }
 }
 
 TEST_F(PreferencesStoreTest, MissingFolderIsCreated) {
