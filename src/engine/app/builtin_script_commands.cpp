@@ -15,10 +15,13 @@ namespace {
 
 // Summed frame steps land a hair short of round values; a wait of 0.5 s must end on frame 30, not 31.
 constexpr double kTimeEpsilon = 1e-6;
+// A wait of more than a day is a mistyped number, not a test: it would hold the run for good.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+constexpr int64_t kMaxWaitFrames = static_cast<int64_t>(kMaxWaitSeconds) * 60;
 
 ScriptStep Wait(const ScriptLine& line) {
     line.ExpectArgs(1);
-    const int64_t frames = line.IntArg(0, 0);
+    const int64_t frames = line.IntArg(0, 0, kMaxWaitFrames);
     return [frames, start = std::optional<int64_t>()](ScriptContext& context) mutable {
         if (!start) start = context.Frame();
         return context.Frame() - *start >= frames ? StepResult::DoneSameFrame : StepResult::Running;
@@ -27,7 +30,7 @@ ScriptStep Wait(const ScriptLine& line) {
 
 ScriptStep WaitSeconds(const ScriptLine& line) {
     line.ExpectArgs(1);
-    const double seconds = line.NumberArg(0, 0.0);
+    const double seconds = line.NumberArg(0, 0.0, kMaxWaitSeconds);
     return [seconds, start = std::optional<double>()](ScriptContext& context) mutable {
         if (!start) start = context.Time();
         return context.Time() - *start + kTimeEpsilon >= seconds ? StepResult::DoneSameFrame

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vora {
@@ -40,6 +41,13 @@ double NumberOf(const std::string& arg) {
     return value;
 }
 
+// A bound as a person writes it: 86400, 0.5.
+std::string Shown(double bound) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", bound);
+    return text;
+}
+
 }  // namespace
 
 void ScriptLine::ExpectArgs(std::size_t count) const {
@@ -54,15 +62,16 @@ int64_t ScriptLine::IntArg(std::size_t index, int64_t min, int64_t max) const {
     const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), value);
     if (arg.empty() || ec != std::errc() || end != arg.data() + arg.size())
         throw ScriptError("'" + arg + "' is not a whole number");
-    if (value < min) throw ScriptError("'" + arg + "' is below " + std::to_string(min));
-    if (value > max) throw ScriptError("'" + arg + "' is above " + std::to_string(max));
+    if (value < min) throw ScriptError("'" + arg + "' is below " + Shown(min));
+    if (value > max) throw ScriptError("'" + arg + "' is above " + Shown(max));
     return value;
 }
 
-double ScriptLine::NumberArg(std::size_t index, double min) const {
+double ScriptLine::NumberArg(std::size_t index, double min, double max) const {
     const std::string& arg = index < args.size() ? args[index] : std::string();
     const double value = NumberOf(arg);
-    if (value < min) throw ScriptError("'" + arg + "' is below " + std::to_string(min));
+    if (value < min) throw ScriptError("'" + arg + "' is below " + Shown(min));
+    if (value > max) throw ScriptError("'" + arg + "' is above " + Shown(max));
     return value;
 }
 
@@ -94,7 +103,8 @@ std::string DescribeScriptError(const ScriptLine& line, std::string_view reason)
     constexpr std::size_t kShownLength = 160;
     const std::string text =
         line.text.size() <= kShownLength ? line.text : line.text.substr(0, kShownLength) + "...";
-    return "line " + std::to_string(line.number) + " \"" + text + "\": " + std::string(reason);
+    return "line " + std::to_string(line.number) + " \"" + EscapeControlBytes(text) +
+           "\": " + EscapeControlBytes(reason);
 }
 
 }  // namespace vora

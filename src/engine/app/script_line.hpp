@@ -11,13 +11,15 @@
 #include <vector>
 
 #include "engine/core/error.hpp"
+#include "engine/core/log.hpp"
 
 namespace vora {
 
-/// A script line that cannot run: unknown, malformed, or failed while running.
+/// A script line that cannot run: unknown, malformed, or failed while running. The message quotes
+/// the script, so it is kept escaped (EscapeControlBytes): a NUL would otherwise end it early.
 class ScriptError : public GeneralError {
 public:
-    explicit ScriptError(const std::string& message) : GeneralError(message) {}
+    explicit ScriptError(const std::string& message) : GeneralError(EscapeControlBytes(message)) {}
 };
 
 /// One command line of a script.
@@ -35,8 +37,8 @@ struct ScriptLine {
     void ExpectArgs(std::size_t count) const;
     /// Argument `index` as a whole number of at least `min` and at most `max`.
     int64_t IntArg(std::size_t index, int64_t min, int64_t max = std::numeric_limits<int64_t>::max()) const;
-    /// Argument `index` as a finite number of at least `min`.
-    double NumberArg(std::size_t index, double min) const;
+    /// Argument `index` as a finite number of at least `min` and at most `max`.
+    double NumberArg(std::size_t index, double min, double max = std::numeric_limits<double>::max()) const;
 };
 
 /// The command lines of a script text; blank lines and lines starting with '#' are left out.

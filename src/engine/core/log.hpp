@@ -43,7 +43,12 @@ public:
     static const char* LevelName(LogLevel level);
 };
 
-/// `text` with control bytes (below 0x20 and 0x7F) written as \xNN, for terminals and log files.
+/// True when `text` is well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF).
+bool IsWellFormedUtf8(std::string_view text);
+
+/// `text` with control bytes (below 0x20, 0x7F and the C1 controls U+0080..U+009F) and bytes that
+/// are not part of well-formed UTF-8 written as \xNN, for terminals and log files. Its result is
+/// printable UTF-8 that escaping again leaves as it is.
 std::string EscapeControlBytes(std::string_view text);
 
 /// Collects log lines for the lifetime of the object (tests).

@@ -83,11 +83,18 @@ TEST_F(ScriptRunnerTest, ScreenshotAndQuitRunInTheirFrames) {
 
 TEST_F(ScriptRunnerTest, BadLinesAreRefusedBeforeAnythingRuns) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* message;
     };
     const std::vector<Case> cases{
         {"wait 1\n\njump 3 4", "line 3 \"jump 3 4\": unknown command 'jump'"},
+        // More than a day is no wait a test means.
+        {"wait 5184001", "line 1 \"wait 5184001\": '5184001' is above 5184000"},
+        {"wait-seconds 86400.5", "line 1 \"wait-seconds 86400.5\": '86400.5' is above 86400"},
+        {"wait-seconds 1e300", "'1e300' is above 86400"},
+        // What the script says is quoted escaped, a NUL included, and the reason still follows it.
+        {std::string("tap 1\0x 2", 9), "line 1 \"tap 1\\x00x 2\": '1\\x00x' is not a number"},
+        {"key \x1b[2J\xff", "line 1 \"key \\x1B[2J\\xFF\": unknown key '\\x1B[2J\\xFF' (known: back)"},
         {"tap 1", "line 1 \"tap 1\": 'tap' takes 2 arguments, got 1"},
         {"tap a 2", "line 1 \"tap a 2\": 'a' is not a number"},
         {"move -1 2", "line 1 \"move -1 2\""},

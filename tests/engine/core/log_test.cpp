@@ -40,6 +40,23 @@ TEST(Log, ControlBytesReachTheConsoleAndTheFileEscaped) {
     EXPECT_EQ(EscapeControlBytes("plain text, äöü"), "plain text, äöü");
     EXPECT_EQ(EscapeControlBytes(std::string("a\x1b[2Jb\r\n\t\x7f", 10)), "a\\x1B[2Jb\\x0D\\x0A\\x09\\x7F");
     EXPECT_EQ(EscapeControlBytes(std::string("nul\0!", 5)), "nul\\x00!");
+    // Bytes that are no well-formed UTF-8, and C1 controls, are escaped byte by byte; what comes
+    // out is printable and escaping it again changes nothing.
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xFF\xFE", "\\xFF\\xFE"},
+        {"\xC3", "\\xC3"},                             // a cut sequence at the end
+        {"\xC3(", "\\xC3("},                           // a lead byte without its continuation
+        {"\x80x", "\\x80x"},                           // a continuation byte alone
+        {"\xC0\xAF", "\\xC0\\xAF"},                    // an overlong "/"
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a surrogate
+        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // past U+10FFFF
+        {"\xC2\x9B[2J", "\\xC2\\x9B[2J"},              // the C1 control sequence introducer
+        {"\xC2\xA0\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC2\xA0\xE2\x82\xAC\xF0\x9F\x98\x80"},  // kept
+    };
+    for (const auto& [raw, escaped] : cases) {
+        EXPECT_EQ(EscapeControlBytes(raw), escaped) << escaped;
+        EXPECT_EQ(EscapeControlBytes(escaped), escaped);
+    }
 
     const auto file = std::filesystem::temp_directory_path() / "vora_log_escape_test.log";
     std::filesystem::remove(file);
