@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/error.hpp"
 #include "engine/core/saturating.hpp"
@@ -64,20 +63,6 @@ void CheckRelative(const std::string& file, const std::string& where) {
     if (file.empty() || p.is_absolute()) throw GeneralError(where + ": record file must be a relative path");
     for (const auto& part : p)
         if (part == "..") throw GeneralError(where + ": record file must not leave the pack folder");
-}
-
-void WriteAtomically(const std::string& path, const std::string& text) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) throw GeneralError(tmp + ": cannot write the file");
-        out << text;
-        out.flush();
-        if (!out) throw GeneralError(tmp + ": cannot write the file");
-    }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) throw GeneralError(path + ": cannot replace the file: " + ec.message());
 }
 
 // One level entry; GeneralError naming `where` when it cannot be used.
@@ -225,17 +210,22 @@ Json LevelPacksToJson(const LevelPacksData& packs) {
 
 void SaveLevelPacksFile(const LevelPacksData& packs, const std::string& path) {
     const fs::path base = fs::path(path).parent_path();
+    std::vector<std::pair<fs::path, const RecordLevelConfig*>> records;
     for (const auto& pack : packs.levelPacks)
         for (const auto& entry : pack.levels)
             if (auto* rec = dynamic_cast<const RecordLevelConfig*>(entry.get()); rec && !rec->file.empty()) {
                 CheckRelative(rec->file, path);
-                const fs::path target = base / rec->file;
-                std::error_code ec;
-                fs::create_directories(target.parent_path(), ec);
-                WriteAtomically(target.string(),
-                                ToJson(static_cast<const SerializedLevelModel&>(*rec)).dump(2) + "\n");
+                records.emplace_back(base / rec->file, rec);
             }
-    WriteAtomically(path, LevelPacksToJson(packs).dump(2) + "\n");
+    // Every target is checked before the first is written, so a refused one leaves all as they were.
+    CheckReplaceableFile(path);
+    for (const auto& [target, rec] : records) CheckReplaceableFile(target.string());
+    for (const auto& [target, rec] : records) {
+        std::error_code ec;
+        fs::create_directories(target.parent_path(), ec);
+        ReplaceFile(target.string(), ToJson(static_cast<const SerializedLevelModel&>(*rec)).dump(2) + "\n");
+    }
+    ReplaceFile(path, LevelPacksToJson(packs).dump(2) + "\n");
 }
 
 }  // namespace vora

@@ -69,7 +69,8 @@ LevelPacksData ParseLevelPacks(const Json& json, const std::string& source, cons
                                std::vector<std::string>* skipped = nullptr);
 /// The pack file's JSON; record entries with a "file" are written as references.
 Json LevelPacksToJson(const LevelPacksData& packs);
-/// Writes the pack file atomically (temporary file, then rename) and every file-backed record.
+/// Writes the pack file atomically (ReplaceFile: temporary file, then rename) and every file-backed
+/// record; NotReplaceableError, before anything is written, when one of them is no regular file.
 void SaveLevelPacksFile(const LevelPacksData& packs, const std::string& path);
 
 }  // namespace vora

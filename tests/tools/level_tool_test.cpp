@@ -1,5 +1,6 @@
 // The level tool end to end: real binary, real parameter sets.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -162,6 +163,59 @@ TEST(LevelTool, BakeFillsAPackFileThatPackLevelReads) {
     Json shown = Json::parse(level.out);
     EXPECT_EQ(shown["serializedTiles"], generated["serializedTiles"]);
     EXPECT_EQ(Tool("pack-level --packs " + packs + " --pack 0 --level 9").exit, 2);
+}
+
+// Output that cannot be written fails the run with one line: a full disk and a closed output,
+// for every command that prints.
+TEST(LevelTool, OutputThatCannotBeWrittenExitsOneWithOneLine) {
+    const std::string packs = Write("packs.json", R"({"levelPacks":[{"title":"t","levels":[null]}]})");
+    const std::string level = std::string(VORA_ASSETS_DIR) + "/levelpacks/levels/tutorial_06_multicolor.json";
+    const std::string commands[] = {
+        "generate --params 1 --seed 5",
+        "search --params 0 --level 5 --count 2",
+        "stats --params 2 --seeds 5",
+        "bake --params 1 --packs " + packs + " --pack 0",
+        "pack-level --packs " + packs + " --pack 0 --level 0",  // the level bake filled
+        "code --params 1 --seed 5",
+        "code " + level,
+        "decode V1-1-5",
+        "play " + level + " --tap 0",
+        "--help",
+    };
+    for (const std::string& command : commands) {
+        ASSERT_EQ(Tool(command).exit, 0) << command;
+        for (const char* target : {"> /dev/full", ">&-"}) {
+            const ToolRun r = Tool(command + " " + target);
+            EXPECT_EQ(r.exit, 1) << command << " " << target;
+            EXPECT_EQ(r.err.rfind("vora-level: cannot write the output: ", 0), 0u)
+                << command << " " << target << ": " << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1)
+                << command << " " << target << ": " << r.err;
+        }
+    }
+}
+
+// bake replaces its pack file with a rename, which would put a regular file in place of a folder,
+// a pipe or a link to a device: such a target is refused before the search, left as it was.
+TEST(LevelTool, BakeRefusesAPackFileThatIsNoRegularFile) {
+    const auto dir = Scratch();
+    std::filesystem::create_directories(dir / "folder.json");
+    std::filesystem::remove(dir / "pipe.json");
+    ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::remove(dir / "null.json");
+    std::filesystem::create_symlink("/dev/null", dir / "null.json");
+    for (const char* name : {"folder.json", "pipe.json", "null.json"}) {
+        const ToolRun r =
+            testing::RunProcess("timeout 60 " + std::string(VORA_LEVEL_TOOL) +
+                                    " bake --params 1 --pack 0 --packs " + (dir / name).string(),
+                                dir);
+        EXPECT_EQ(r.exit, 2) << name << ": " << r.err;
+        EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << name << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << name << ": " << r.err;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.json"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.json"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "null.json"));
 }
 
 TEST(LevelTool, StatsSummarisesASet) {

@@ -11,6 +11,8 @@
 
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/standard_output.hpp"
+#include "engine/core/text_file.hpp"
 #include "generation/level_baker.hpp"
 #include "generation/level_code.hpp"
 #include "generation/level_generator_wrapper.hpp"
@@ -162,6 +164,8 @@ int CmdPlay(const std::string& file, const std::vector<int32_t>& taps) {
 }
 
 int CmdBake(const ParamsChoice& choice, const BakeOptions& o) {
+    // Refused before the search: the file is replaced at the end (a pipe would not even be read).
+    vora::CheckReplaceableFile(o.packs);
     int32_t id = 0;
     vora::LevelGeneratorWrapper wrapper(ResolveParams(choice, id));
     vora::LevelPacksData packs = vora::LoadLevelPacksFile(o.packs);
@@ -291,10 +295,7 @@ int CmdDecode(const vora::level_tool::CommandLine& c) {
     return CmdGenerate(choice, generated.seed);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    vora::Log::SetConsoleEnabled(false);
+int RunTool(int argc, char** argv) {
     using vora::level_tool::Command;
     try {
         const vora::level_tool::CommandLine c = vora::level_tool::ParseCommandLine(argc, argv);
@@ -325,4 +326,12 @@ int main(int argc, char** argv) {
         return kExitBadInput;
     }
     return kExitBadInput;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vora::Log::SetConsoleEnabled(false);
+    if (!vora::StandardOutputIsOpen("vora-level")) return 1;
+    return vora::FinishStandardOutput("vora-level", RunTool(argc, argv));
 }
