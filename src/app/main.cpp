@@ -9,6 +9,7 @@
 #include "app/prefs_tool.hpp"
 #include "app/texts_tool.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/standard_output.hpp"
 #include "generation/level_code.hpp"
 #include "services/localization/language.hpp"
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
                                 "play a level code (V1-... or R1-...) in the editor's player");
         },
         vora::GameIdentity());
-    if (options.exitCode) return *options.exitCode;
+    if (options.exitCode) return vora::FinishStandardOutput("vora", *options.exitCode);
     if (!language.empty() && !vora::Language::IsWellFormedCode(language)) {
         std::fprintf(stderr, "vora: --lang: '%s' is not a language code (such as en, ar or pt-BR)\n",
                      vora::EscapeControlBytes(language.substr(0, 40)).c_str());

@@ -9,6 +9,7 @@
 
 #include "app/game_identity.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/standard_output.hpp"
 #include "engine/platform/data_path.hpp"
 #include "engine/platform/preferences_store.hpp"
 
@@ -43,9 +44,7 @@ std::string ValueText(const PreferencesStore& store, const PreferenceKey& k) {
     return {};
 }
 
-}  // namespace
-
-int RunPrefsTool(int argc, const char* const* argv) {
+int Run(int argc, const char* const* argv) {
     CLI::App app{"vora prefs: show the saved preferences of a data folder"};
     app.name("vora prefs");
     std::string dataDir;
@@ -65,7 +64,7 @@ int RunPrefsTool(int argc, const char* const* argv) {
         std::string msg = e.what();
         for (char& c : msg)
             if (c == '\n') c = ' ';
-        std::fprintf(stderr, "vora prefs: %s\n", msg.c_str());
+        std::fprintf(stderr, "vora prefs: %s\n", EscapeControlBytes(msg).c_str());
         return 2;
     }
 
@@ -75,7 +74,8 @@ int RunPrefsTool(int argc, const char* const* argv) {
     // Looking only reads: a missing or damaged store is reported, never moved or created.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        std::fprintf(stderr, "vora prefs: no preferences store at %s\n", file.string().c_str());
+        std::fprintf(stderr, "vora prefs: no preferences store at %s\n",
+                     EscapeControlBytes(file.string()).c_str());
         return 1;
     }
     Log::SetConsoleLevel(LogLevel::Error);
@@ -83,7 +83,7 @@ int RunPrefsTool(int argc, const char* const* argv) {
     std::optional<PreferencesStore> opened = PreferencesStore::OpenReadOnly(file, error);
     if (!opened) {
         std::fprintf(stderr, "vora prefs: cannot read the preferences store at %s: %s\n",
-                     file.string().c_str(), error.c_str());
+                     EscapeControlBytes(file.string()).c_str(), EscapeControlBytes(error).c_str());
         return 1;
     }
     const PreferencesStore& store = *opened;
@@ -94,11 +94,18 @@ int RunPrefsTool(int argc, const char* const* argv) {
     }
     const auto type = store.TypeOf(key);
     if (!type) {
-        std::fprintf(stderr, "vora prefs: no value under \"%s\"\n", key.c_str());
+        std::fprintf(stderr, "vora prefs: no value under \"%s\"\n", EscapeControlBytes(key).c_str());
         return 1;
     }
     std::printf("%s\n", ValueText(store, {key, *type}).c_str());
     return 0;
+}
+
+}  // namespace
+
+int RunPrefsTool(int argc, const char* const* argv) {
+    if (!StandardOutputIsOpen("vora prefs")) return 1;
+    return FinishStandardOutput("vora prefs", Run(argc, argv));
 }
 
 }  // namespace vora

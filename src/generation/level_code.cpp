@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "puzzle/level_record_check.hpp"
 
 namespace vora {
@@ -18,8 +19,9 @@ constexpr size_t kMaxCodeLength = 8192;
 constexpr uint32_t kMaxLayersPerTile = 16;
 constexpr uint32_t kMaxConflictedValues = 16;
 
+// A reason may quote the code: it is kept escaped for the terminal or panel it reaches.
 [[noreturn]] void Fail(const std::string& why) {
-    throw LevelCodeError("Level code: " + why);
+    throw LevelCodeError("Level code: " + EscapeControlBytes(why));
 }
 
 // --- bits ------------------------------------------------------------------

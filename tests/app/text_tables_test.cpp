@@ -130,5 +130,65 @@ TEST(TextTables, ImportRefusesABadListWithTheFileNamed) {
     EXPECT_EQ(config.GetLanguageData(Language::EN)->GetString("a"), "b");
 }
 
+// Text files as editors and accidents leave them: a byte-order mark and CR LF line ends are read
+// as the text they hold; anything that would lose or garble a text is refused with the file and
+// the line named.
+TEST(TextTables, ImportReadsEditorLineEndsAndRefusesDamagedFilesWithTheLine) {
+    const auto dir = testing::TestScratch("text_tables_test");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string en = (dir / "en.txt").string();
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string refusal;  // empty: imported as "tab.levelPacks,Packs" and "b,Two words"
+    };
+    const Case cases[] = {
+        {"plain", "tab.levelPacks,Packs\nb,Two words\n", ""},
+        {"byte-order mark", "\xEF\xBB\xBFtab.levelPacks,Packs\nb,Two words\n", ""},
+        {"CR LF line ends", "tab.levelPacks,Packs\r\nb,Two words\r\n", ""},
+        {"no line break at the end", "tab.levelPacks,Packs\nb,Two words", ""},
+        {"a line without a comma", "tab.levelPacks,Packs\nno comma here\n", en + ":2: no comma"},
+        {"an empty line", "tab.levelPacks,Packs\n\nb,Two words\n", en + ":2: no comma"},
+        {"an empty key", "tab.levelPacks,Packs\nb,Two words\n,orphan\n",
+         en + ":3: the key before the comma is empty"},
+        {"a quoted empty key", "\"\",orphan\n", en + ":1: the key before the comma is empty"},
+        {"an overlong key", std::string(300, 'k') + ",text\n", en + ":1: the key is longer than 256 bytes"},
+        {"a 10 MB text", "tab.levelPacks,Packs\nhuge," + std::string(10u << 20, 'x') + "\n",
+         en + ":2: the text is longer than 4096 bytes"},
+        {"an empty file", "", en + ": holds no texts"},
+        {"only a byte-order mark", "\xEF\xBB\xBF", en + ": holds no texts"},
+        {"not UTF-8", "tab.levelPacks,Packs\nb,Two words\nc,caf\xE9\n", en + ":3: not UTF-8 text"},
+    };
+    std::ofstream(dir / "languages.txt") << "en\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(en, std::ios::binary | std::ios::trunc) << c.text;
+        LocalizationConfig config;
+        if (!c.refusal.empty()) {
+            try {
+                ImportTextTables(dir, config);
+                ADD_FAILURE() << "imported";
+            } catch (const GeneralError& e) {
+                EXPECT_EQ(std::string(e.what()).rfind(c.refusal, 0), 0u) << e.what();
+            }
+            continue;
+        }
+        ImportTextTables(dir, config);
+        const LanguageData& english = *config.GetLanguageData(Language::EN);
+        ASSERT_EQ(english.idsList.size(), 2u);
+        EXPECT_EQ(english.idsList[0].key, "tab.levelPacks");
+        EXPECT_EQ(english.idsList[0].value, "Packs");
+        EXPECT_EQ(english.idsList[1].value, "Two words");
+    }
+    // The list of languages is read the same way.
+    std::ofstream(en, std::ios::binary | std::ios::trunc) << "a,b\n";
+    std::ofstream(dir / "languages.txt", std::ios::binary | std::ios::trunc) << "\xEF\xBB\xBF"
+                                                                                "en\r\n";
+    LocalizationConfig config;
+    ImportTextTables(dir, config);
+    EXPECT_EQ(config.languages.size(), 1u);
+}
+
 }  // namespace
 }  // namespace vora

@@ -1,6 +1,8 @@
 // The game binary end to end: headless boot, clean exit, the log file, prefs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -151,6 +153,88 @@ TEST(VoraBinary, PrefsShowsWhatTheStoreHolds) {
             names.push_back(entry.path().filename().string());
         EXPECT_EQ(names, std::vector<std::string>{kPreferencesFileName});
         EXPECT_EQ(Slurp(damaged / kPreferencesFileName), bytes);
+    }
+}
+
+// What the tools print must arrive: a full disk or a closed output fails the run with one line.
+TEST(VoraBinary, ToolOutputThatCannotBeWrittenExitsOneWithOneLine) {
+    const auto dir = Scratch();
+    {
+        PreferencesStore store(dir / kPreferencesFileName);
+        store.SetInt("Economy.Currency", 120);
+    }
+    std::filesystem::create_directories(dir / "texts");
+    std::ofstream(dir / "texts" / "languages.txt") << "en\n";
+    std::ofstream(dir / "texts" / "en.txt") << "a,b\n";
+    const std::string commands[] = {
+        "prefs list --data-dir " + dir.string(),
+        "prefs get Economy.Currency --data-dir " + dir.string(),
+        "texts import " + (dir / "texts").string() + " " + (dir / "tables.json").string(),
+        "--help",
+    };
+    for (const std::string& command : commands) {
+        ASSERT_EQ(Vora(dir, command).exit, 0) << command;
+        for (const char* target : {"> /dev/full", ">&-"}) {
+            const Result r = Vora(dir, command + " " + target);
+            EXPECT_EQ(r.exit, 1) << command << " " << target;
+            EXPECT_NE(r.err.find("cannot write the output: "), std::string::npos)
+                << command << " " << target << ": " << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1)
+                << command << " " << target << ": " << r.err;
+        }
+    }
+}
+
+// The import replaces OUT with a rename: a folder, a pipe or a link to a device is refused (exit 2)
+// and stays as it was, instead of being replaced by a regular file.
+TEST(VoraBinary, TextsImportRefusesAnOutputThatIsNoRegularFile) {
+    const auto dir = Scratch();
+    std::filesystem::create_directories(dir / "texts");
+    std::ofstream(dir / "texts" / "languages.txt") << "en\n";
+    std::ofstream(dir / "texts" / "en.txt") << "a,b\n";
+    std::filesystem::create_directories(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", dir / "null");
+    for (const char* name : {"folder", "pipe", "null"}) {
+        const Result r = Vora(dir, "texts import " + (dir / "texts").string() + " " + (dir / name).string());
+        EXPECT_EQ(r.exit, 2) << name << ": " << r.err;
+        EXPECT_NE(r.err.find((dir / name).string() + ": is a"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "null"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "null", "pipe", "stderr.txt", "texts"}))
+        << "a file was left";
+    // A damaged text file is refused with its line, and OUT is not written.
+    std::ofstream(dir / "texts" / "en.txt") << "a,b\nno comma\n";
+    const Result damaged =
+        Vora(dir, "texts import " + (dir / "texts").string() + " " + (dir / "tables.json").string());
+    EXPECT_EQ(damaged.exit, 1);
+    EXPECT_NE(damaged.err.find((dir / "texts" / "en.txt").string() + ":2: no comma"), std::string::npos)
+        << damaged.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "tables.json"));
+}
+
+// Command-line values reach the terminal escaped, and the game's own text options take no empty
+// value (an empty --custom-levels would have meant the build's own folder).
+TEST(VoraBinary, LevelCodesAreEchoedEscapedAndTextOptionsAreNeverEmpty) {
+    const auto dir = Scratch();
+    for (const char* code : {"\"$(printf 'R1-\033[2J')\"", "\"$(printf 'R1-\303AAA')\""}) {
+        const Result r = Vora(dir, std::string("--headless --frames 1 --level ") + code);
+        EXPECT_EQ(r.exit, 2) << code;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\xC3'), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    for (const char* option : {"--custom-levels", "--assets-dir", "--level", "--lang", "--remote-config"}) {
+        const Result r = Vora(dir, std::string("--headless --frames 1 --scene editor ") + option + " ''");
+        EXPECT_EQ(r.exit, 2) << option << ": " << r.err;
+        EXPECT_NE(r.err.find(std::string(option) + ": the value is empty"), std::string::npos) << r.err;
     }
 }
 

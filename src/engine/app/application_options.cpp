@@ -114,7 +114,10 @@ ApplicationOptions ApplicationOptions::Parse(int argc, const char* const* argv, 
 
 void AddTextOption(CLI::App& parser, const std::string& name, std::string& value,
                    const std::string& description) {
-    parser.add_option(name, value, description);
+    // As with the engine's own texts: an empty value would silently mean "not given".
+    parser.add_option(name, value, description)->check([](const std::string& text) {
+        return text.empty() ? std::string("the value is empty") : std::string();
+    });
 }
 
 ApplicationOptions ApplicationOptions::TryParse(const std::vector<std::string>& args, const Extender& extend,

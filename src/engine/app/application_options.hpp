@@ -78,7 +78,7 @@ struct ApplicationOptions {
 };
 
 /// Adds an option with a text value to an extender's parser, so the caller compiles without the
-/// parser's header (costly to compile).
+/// parser's header (costly to compile). An empty value is refused ("--name: the value is empty").
 void AddTextOption(CLI::App& parser, const std::string& name, std::string& value,
                    const std::string& description);
 

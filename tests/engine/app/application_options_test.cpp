@@ -100,6 +100,16 @@ TEST(ApplicationOptionsTest, TheGameAddsOptionsOfItsOwn) {
     ASSERT_FALSE(o.exitCode) << o.message;
     EXPECT_EQ(level, 4);
     EXPECT_EQ(ApplicationOptions::TryParse({"--level", "four"}, extend).exitCode, 2);
+
+    // A text option of the game's takes no empty value, which would read as "not given".
+    std::string folder = "default";
+    const auto text = [&](CLI::App& parser) { AddTextOption(parser, "--folder", folder, "a folder"); };
+    EXPECT_FALSE(ApplicationOptions::TryParse({"--folder", "saves"}, text).exitCode);
+    EXPECT_EQ(folder, "saves");
+    const ApplicationOptions empty = ApplicationOptions::TryParse({"--folder", ""}, text);
+    EXPECT_EQ(empty.exitCode, 2);
+    EXPECT_NE(empty.message.find("--folder"), std::string::npos) << empty.message;
+    EXPECT_NE(empty.message.find("the value is empty"), std::string::npos) << empty.message;
 }
 
 }  // namespace
