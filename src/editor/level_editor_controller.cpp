@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
 #include "generation/level_code.hpp"
 #include "generation/level_generator_wrapper.hpp"
 #include "puzzle/level_factory.hpp"
@@ -205,10 +205,20 @@ EditorSaveResult LevelEditorController::Save(bool replace) {
         name = stamp;
         for (int n = 2; std::filesystem::exists(PathOf(name), ec); ++n)
             name = std::string(stamp) + "-" + std::to_string(n);
-    } else if (!replace && std::filesystem::exists(PathOf(name), ec)) {
-        levelName = name;
-        SetStatus("'" + name + "' exists: replace it?");
-        return EditorSaveResult::NeedsConfirm;
+    } else {
+        // A folder or a device under the name is no level to offer for replacing: the rename would
+        // put the record in its place.
+        try {
+            CheckReplaceableFile(PathOf(name).string());
+        } catch (const GeneralError& e) {
+            SetStatus(std::string("Cannot save: ") + e.what(), true);
+            return EditorSaveResult::Refused;
+        }
+        if (!replace && std::filesystem::exists(PathOf(name), ec)) {
+            levelName = name;
+            SetStatus("'" + name + "' exists: replace it?");
+            return EditorSaveResult::NeedsConfirm;
+        }
     }
     record.id = levelID;
     const std::filesystem::path path = PathOf(name);
@@ -219,21 +229,10 @@ EditorSaveResult LevelEditorController::Save(bool replace) {
         return EditorSaveResult::Refused;
     }
     std::filesystem::create_directories(settings_.customLevelDir, ec);
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << ToJson(record).dump(2) << "\n";
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, ec);
-            SetStatus("Cannot write '" + temporary.string() + "'", true);
-            return EditorSaveResult::Refused;
-        }
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        SetStatus("Cannot write '" + path.string() + "': " + ec.message(), true);
+    try {
+        ReplaceFile(path.string(), ToJson(record).dump(2) + "\n");
+    } catch (const GeneralError& e) {
+        SetStatus(std::string("Cannot save: ") + e.what(), true);
         return EditorSaveResult::Refused;
     }
     levelName = name;
@@ -261,7 +260,16 @@ bool LevelEditorController::Load() {
 bool LevelEditorController::LoadFile(const std::string& name) {
     const std::string clean = SanitizeName(name);
     if (clean.empty() || clean != name) {
-        SetStatus("'" + name + "' is not a saved level name", true);
+        SetStatus("'" + EscapeControlBytes(name) + "' is not a saved level name", true);
+        return false;
+    }
+    // Only a regular file is read: a pipe would block the editor until something writes to it.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(PathOf(clean), ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        SetStatus("'" + clean + "' is not a saved level: " + PathOf(clean).filename().string() +
+                      " is not a regular file",
+                  true);
         return false;
     }
     try {

@@ -3,6 +3,8 @@
 // the sprites the tiles are drawn with.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "editor/editor_panel.hpp"
@@ -119,6 +121,35 @@ TEST_F(EditorController, LoadingChecksTheFileAndTheGridSize) {
     EXPECT_EQ(controller->Status(), "SIZE MISMATCH!");
     EXPECT_FALSE(controller->LoadFile("../two"));
     EXPECT_FALSE(controller->LoadFile("missing"));
+}
+
+// A name taken by something that is no regular file is neither replaced nor read: the save says
+// what is there, and a pipe is refused at once instead of blocking the editor.
+TEST_F(EditorController, SaveAndLoadRefuseANameThatIsNoRegularFile) {
+    DrawPlayable();
+    std::filesystem::create_directories(dir / "folder.json");
+    ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", dir / "device.json");
+    const std::pair<const char*, const char*> cases[] = {
+        {"folder", "folder.json: is a folder, not a regular file"},
+        {"pipe", "pipe.json: is a pipe, not a regular file"},
+        {"device", "device.json: is a symbolic link, not a regular file"},
+    };
+    for (const auto& [name, reason] : cases) {
+        for (const bool replace : {false, true}) {
+            controller->levelName = name;
+            EXPECT_EQ(controller->Save(replace), EditorSaveResult::Refused) << name;
+            EXPECT_NE(controller->Status().find(reason), std::string::npos)
+                << name << ": " << controller->Status();
+        }
+        EXPECT_FALSE(controller->LoadFile(name));
+        EXPECT_NE(controller->Status().find("is not a regular file"), std::string::npos)
+            << controller->Status();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.json"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.json"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "device.json"));
+    EXPECT_TRUE(controller->SavedLevels().empty());
 }
 
 TEST_F(EditorController, CodesOfTheDrawingLoadBackAndBadCodesSayWhy) {
