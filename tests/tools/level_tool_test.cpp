@@ -131,6 +131,7 @@ TEST(LevelTool, BadInputExitsTwoWithOneLine) {
         "pack-level --packs /dev/zero --pack 0 --level 0",
         // A control byte in a file name is printed escaped.
         "play \"$(printf 'no\\033[2Jsuch.json')\"",
+        "generate --seed 1 --params \"$(printf '\\033[2J')\"",
     };
     for (const auto& c : cases) {
         const ToolRun r = Tool(c);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/core/log.hpp"
+
 namespace vora::level_tool {
 namespace {
 
@@ -84,7 +86,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         std::string msg = e.what();
         for (char& ch : msg)
             if (ch == '\n') ch = ' ';
-        std::fprintf(stderr, "vora-level: %s\n", msg.c_str());
+        std::fprintf(stderr, "vora-level: %s\n", vora::EscapeControlBytes(msg).c_str());
         c.exitCode = 2;
         return c;
     }
