@@ -65,7 +65,9 @@ TEST_F(ReplaceFileTest, RefusesWhatIsNoRegularFileAndLeavesItAsItWas) {
         }
         EXPECT_THROW(CheckReplaceableFile(path), NotReplaceableError) << name;
     }
-    if (fs::exists("/dev/null")) EXPECT_THROW(CheckReplaceableFile("/dev/null"), NotReplaceableError);
+    if (fs::exists("/dev/null")) {
+        EXPECT_THROW(CheckReplaceableFile("/dev/null"), NotReplaceableError);
+    }
     EXPECT_NO_THROW(CheckReplaceableFile((dir / "missing").string()));
     EXPECT_TRUE(fs::is_directory(dir / "folder"));
     EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
