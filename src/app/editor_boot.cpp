@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/asset_check.hpp"
 #include "app/game_boot.hpp"
 #include "editor/editor_imgui.hpp"
 #include "editor/editor_script_commands.hpp"
@@ -75,6 +76,12 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::string> LevelCodePlayProblem(const std::string& code, const Resources& resources) {
+    // A set that cannot be read is told by the asset check once the game runs; here it is only
+    // not there.
+    return LevelEditorController::CodePlayProblem(code, LoadGameParameterSets(resources));
+}
 
 void RegisterEditor(Application& app, GamePlatform& platform, std::string levelCode) {
     Current().reset();

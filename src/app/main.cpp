@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "app/editor_boot.hpp"
 #include "app/game_boot.hpp"
 #include "app/game_identity.hpp"
 #include "app/prefs_tool.hpp"
 #include "app/texts_tool.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/standard_output.hpp"
-#include "generation/level_code.hpp"
 #include "services/localization/language.hpp"
 
 int main(int argc, char** argv) {
@@ -45,10 +45,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!levelCode.empty()) {
-        try {
-            vora::DecodeLevelCode(levelCode);
-        } catch (const vora::LevelCodeError& e) {
-            std::fprintf(stderr, "vora: %s\n", e.what());
+        // Checked before anything starts: a code that cannot be played never opens a window.
+        const vora::Resources resources = assetsDir.empty() ? vora::Resources() : vora::Resources(assetsDir);
+        if (const auto problem = vora::LevelCodePlayProblem(levelCode, resources)) {
+            std::fprintf(stderr, "vora: %s\n", vora::EscapeControlBytes(*problem).c_str());
             return 2;
         }
         options.scene = "editor";

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <system_error>
+#include <variant>
 
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/text_file.hpp"
 #include "generation/level_code.hpp"
 #include "generation/level_generator_wrapper.hpp"
@@ -144,11 +146,59 @@ void LevelEditorController::SetGridSize(Point2D newSize) {
 std::optional<std::string> LevelEditorController::PlayableProblem(const SerializedLevelModel& record) {
     bool source = false, destination = false;
     for (const auto& t : record.serializedTiles) {
-        source = source || t.tileType == TileType::Source;
-        destination = destination || t.tileType == TileType::Destination;
+        // The grid keeps the first layer's sides; a tile without one is not drawn.
+        const bool open = !t.connectionLayers.empty() && !t.connectionLayers.front().connections.empty();
+        source = source || (open && t.tileType == TileType::Source);
+        destination = destination || (open && t.tileType == TileType::Destination);
     }
     if (source && destination) return std::nullopt;
     return std::string("A level needs at least one source and one destination.");
+}
+
+SerializedLevelModel LevelEditorController::RecordOfCode(const std::string& code, LevelGenerator& generator,
+                                                         const std::vector<LevelGeneratorParameters>& sets) {
+    DecodedLevelCode decoded = DecodeLevelCode(code);
+    const auto* level = std::get_if<GeneratedLevelCode>(&decoded);
+    if (!level) return std::get<SerializedLevelModel>(std::move(decoded));
+    const std::string set = "parameter set " + std::to_string(level->parametersID);
+    const auto chosen = std::find_if(sets.begin(), sets.end(), [&](const LevelGeneratorParameters& p) {
+        return p.id == level->parametersID;
+    });
+    if (chosen == sets.end()) {
+        std::string known;
+        for (const LevelGeneratorParameters& p : sets)
+            known += (known.empty() ? "" : ", ") + std::to_string(p.id);
+        throw LevelCodeError("Level code: " + set + " is not loaded" +
+                             (known.empty() ? std::string(" (no set is)") : " (loaded: " + known + ")"));
+    }
+    generator.parameters = *chosen;
+    generator.InitializeValidators();
+    std::unique_ptr<LevelModel> made = generator.Generate(level->seed);
+    if (!made)
+        throw LevelCodeError("Level code: seed " + std::to_string(level->seed) + " of " + set +
+                             " is rejected by the generator (" + generator.lastRejectedBy() + ")");
+    return LevelFactory::SerializeLevelModel(*made);
+}
+
+std::optional<std::string> LevelEditorController::CodePlayProblem(
+    const std::string& code, const std::vector<LevelGeneratorParameters>& sets) {
+    const Random::State pinned = Random::GetState();
+    LevelGenerator generator;
+    std::optional<std::string> problem;
+    try {
+        const SerializedLevelModel record = RecordOfCode(code, generator, sets);
+        if (record.size.x > kMaxEditorSide || record.size.y > kMaxEditorSide)
+            problem = "Level code: the level's " + std::to_string(record.size.x) + "x" +
+                      std::to_string(record.size.y) + " grid is larger than the " +
+                      std::to_string(kMaxEditorSide) + "x" + std::to_string(kMaxEditorSide) +
+                      " the player shows";
+        else if (auto unplayable = PlayableProblem(record))
+            problem = "Level code: " + *unplayable;
+    } catch (const LevelCodeError& e) {
+        problem = e.what();
+    }
+    Random::SetState(pinned);
+    return problem;
 }
 
 bool LevelEditorController::Play() {
@@ -296,22 +346,12 @@ std::vector<std::string> LevelEditorController::SavedLevels() const {
 
 bool LevelEditorController::LoadCode(const std::string& code) {
     try {
-        DecodedLevelCode decoded = DecodeLevelCode(code);
-        if (auto* generated = std::get_if<GeneratedLevelCode>(&decoded)) {
-            if (!LevelGeneratorWrapper::Instance()) {
-                SetStatus("No level generator: the parameter sets could not be read.", true);
-                return false;
-            }
-            auto level =
-                LevelGeneratorWrapper::GeneratePrebakedLevel(generated->seed, generated->parametersID);
-            if (!level) {
-                SetStatus("The code's seed is rejected by the generator.", true);
-                return false;
-            }
-            currentLoadedLevel = LevelFactory::SerializeLevelModel(*level);
-        } else {
-            currentLoadedLevel = std::get<SerializedLevelModel>(std::move(decoded));
-        }
+        // Without a wrapper no set is loaded, and a generated level's code says so.
+        LevelGeneratorWrapper* wrapper = LevelGeneratorWrapper::Instance();
+        LevelGenerator none;
+        currentLoadedLevel =
+            wrapper ? RecordOfCode(code, wrapper->levelGenerator(), wrapper->generatorParameters())
+                    : RecordOfCode(code, none, {});
     } catch (const LevelCodeError& e) {
         SetStatus(e.what(), true);
         return false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/editor_level_view.hpp"
+#include "generation/level_generator.hpp"
 #include "puzzle/level_model.hpp"
 
 namespace vora {
@@ -91,8 +92,20 @@ public:
     static std::string SanitizeName(const std::string& name);
     /// Seconds from 1 January 2018 to `local`, as the generator's level number.
     static int32_t LevelNumberOf(const std::tm& local);
-    /// A drawing that can be played: at least one source and one destination; empty when fine.
+    /// A drawing that can be played: at least one source and one destination with an open side;
+    /// empty when fine.
     static std::optional<std::string> PlayableProblem(const SerializedLevelModel& record);
+    /// The record a level code names. A generated level is made by `generator` with the set of
+    /// `sets` that has the code's id. LevelCodeError (one line) when the code cannot be read, names
+    /// a set that is not among `sets` or a seed the generator rejects.
+    static SerializedLevelModel RecordOfCode(const std::string& code, LevelGenerator& generator,
+                                             const std::vector<LevelGeneratorParameters>& sets);
+    /// Why the level of a code cannot be played as it is loaded (vora --level): what RecordOfCode
+    /// refuses, a level PlayableProblem refuses, a grid larger than kMaxEditorSide. None when it
+    /// can be played. Generates with a generator of its own and leaves the pinned generator's
+    /// state as it found it.
+    static std::optional<std::string> CodePlayProblem(const std::string& code,
+                                                      const std::vector<LevelGeneratorParameters>& sets);
 
     std::string levelName;
     int levelID = 0;

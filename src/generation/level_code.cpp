@@ -13,8 +13,6 @@
 namespace vora {
 namespace {
 
-// Longest text the decoder looks at; a code is far shorter.
-constexpr size_t kMaxCodeLength = 8192;
 // Bounds that keep a hostile code from asking for large allocations.
 constexpr uint32_t kMaxLayersPerTile = 16;
 constexpr uint32_t kMaxConflictedValues = 16;
@@ -429,7 +427,12 @@ std::string EncodeLevelCode(const SerializedLevelModel& record) {
             if (layer.conflictedValues.size() > kMaxConflictedValues)
                 Fail("a layer has too many conflicted values");
     }
-    return WrapPackedLevel(Pack(record));
+    std::string code = WrapPackedLevel(Pack(record));
+    // The decoder reads no longer code: a code that is written can always be read back.
+    if (code.size() > kMaxLevelCodeLength)
+        Fail("the level's code would be " + std::to_string(code.size()) + " characters, more than the " +
+             std::to_string(kMaxLevelCodeLength) + " a code may have");
+    return code;
 }
 
 std::string WrapPackedLevel(std::vector<uint8_t> bytes) {
@@ -446,7 +449,8 @@ std::string WrapPackedLevel(std::vector<uint8_t> bytes) {
 DecodedLevelCode DecodeLevelCode(std::string_view code) {
     code = Trim(code);
     if (code.empty()) Fail("the code is empty");
-    if (code.size() > kMaxCodeLength) Fail("the code is too long");
+    if (code.size() > kMaxLevelCodeLength)
+        Fail("the code is too long (more than " + std::to_string(kMaxLevelCodeLength) + " characters)");
     const char kind = code.front();
     if (kind != 'V' && kind != 'R') Fail("a code starts with V (generated) or R (drawn)");
     const size_t dash = code.find('-');

@@ -35,7 +35,6 @@ std::string CheckLevelGeneratorParameters(const LevelGeneratorParameters& p) {
     for (const auto& f : fractions)
         if (!std::isfinite(f.value)) return bad(std::string(f.name) + " must be a finite number");
     if (!(p.standardPriority > 0)) return bad("standardPriority must be greater than 0");
-    if (p.maxSeedPerLevel < 1) return bad("maxSeedPerLevel must be at least 1");
     return CheckLevelGeneratorParameterLimits(p);
 }
 

@@ -11,6 +11,8 @@ std::string Outside(const char* name, int32_t value, int32_t lo, int32_t hi) {
 }  // namespace
 
 std::string CheckLevelGeneratorParameterLimits(const LevelGeneratorParameters& p) {
+    if (p.maxSeedPerLevel < 1 || p.maxSeedPerLevel > kMaxSeedPerLevel)
+        return Outside("maxSeedPerLevel", p.maxSeedPerLevel, 1, kMaxSeedPerLevel);
     // No level of the set has more cells than the largest grid it can draw.
     const int32_t cells = p.maxXSize * p.maxYSize;
     const struct {

@@ -100,6 +100,25 @@ TEST_F(AssetCheckTest, NothingToPlayIsToldWithTheReason) {
          [&] { Write("config/LevelPacksConfig.json", R"({"levelPacksFile":"levelpacks/other.json"})"); },
          "other.json: cannot read the file"},
         {"no sprites", [&] { fs::remove_all(assets / "sprites"); }, "The sprites folder"},
+        {"sprite files deleted, the folder kept",
+         [&] {
+             for (const auto& file : fs::directory_iterator(assets / "sprites")) fs::remove(file.path());
+         },
+         "The tile sprites in '" + (assets / "sprites").string() +
+             "' are missing or empty: conn_1000_off, conn_1000_on, conn_1100_off, ... (18 of 18)"},
+        {"every sprite empty",
+         [&] {
+             for (const auto& file : fs::directory_iterator(assets / "sprites"))
+                 fs::resize_file(file.path(), 0);
+         },
+         "are missing or empty: conn_1000_off, conn_1000_on, conn_1100_off, ... (18 of 18)"},
+        // A sprite that decodes to nothing is as missing as one that is not there.
+        {"one tile sprite that draws nothing",
+         [&] {
+             Write("sprites/multi_corner_sw_on.svg",
+                   R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128"></svg>)");
+         },
+         "are missing or empty: multi_corner_sw_on (1 of 18)"},
         {"no assets folder", [&] { fs::remove_all(assets); },
          "The assets folder '" + assets.string() + "' does not exist"},
     };
@@ -166,22 +185,42 @@ TEST_F(AssetCheckTest, ABrokenRecordLeavesItsSlotToAGeneratedLevel) {
 }
 
 TEST_F(AssetCheckTest, TheGameShowsTheErrorScreenAndFailsHeadless) {
-    Write("levelpacks/levelpacks.json", "garbage");
-    bool titleShown = false;
-    std::string reasonShown;
-    GamePlatform platform;
-    const int code = RunGame(4, platform, [&](Application& app) {
-        const SceneManager& scenes = app.GetEngine().Scenes();
-        SceneObject* title = FindObjectOnScreen(scenes, "AssetErrorCanvas/Title");
-        titleShown = titleShown || (title && title->GetComponent<UiText>()->text == kAssetErrorTitle);
-        if (SceneObject* reason = FindObjectOnScreen(scenes, "AssetErrorCanvas/Reason"))
-            reasonShown = reason->GetComponent<UiText>()->text;
-        EXPECT_EQ(scenes.FindObject("FrameworkContext"), nullptr) << "the game itself does not start";
-    });
-    EXPECT_EQ(code, 1);
-    EXPECT_TRUE(titleShown);
-    EXPECT_NE(reasonShown.find("The level packs could not be read"), std::string::npos) << reasonShown;
-    EXPECT_EQ(log.Count("[Assets] Nothing can be played: The level packs could not be read"), 1);
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        const char* reason;
+    } cases[] = {
+        {"garbage pack file", [&] { Write("levelpacks/levelpacks.json", "garbage"); },
+         "The level packs could not be read"},
+        {"empty tile sprites",
+         [&] {
+             for (const auto& file : fs::directory_iterator(assets / "sprites"))
+                 if (file.path().filename().string().starts_with("conn_")) fs::resize_file(file.path(), 0);
+         },
+         "The tile sprites in '"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        fs::remove_all(assets);
+        fs::copy(VORA_ASSETS_DIR, assets, fs::copy_options::recursive);
+        c.damage();
+        bool titleShown = false;
+        std::string reasonShown;
+        GamePlatform platform;
+        const int code = RunGame(4, platform, [&](Application& app) {
+            const SceneManager& scenes = app.GetEngine().Scenes();
+            SceneObject* title = FindObjectOnScreen(scenes, "AssetErrorCanvas/Title");
+            titleShown = titleShown || (title && title->GetComponent<UiText>()->text == kAssetErrorTitle);
+            if (SceneObject* reason = FindObjectOnScreen(scenes, "AssetErrorCanvas/Reason"))
+                reasonShown = reason->GetComponent<UiText>()->text;
+            EXPECT_EQ(scenes.FindObject("FrameworkContext"), nullptr) << "the game itself does not start";
+        });
+        EXPECT_EQ(code, 1);
+        EXPECT_TRUE(titleShown);
+        EXPECT_NE(reasonShown.find(c.reason), std::string::npos) << reasonShown;
+        EXPECT_EQ(log.Count(std::string("[Assets] Nothing can be played: ") + c.reason), 1);
+    }
 }
 
 // The error screen speaks the player's language from the string tables it can still read, and

@@ -1,13 +1,18 @@
 // The editor end to end: the real binary draws a level by clicks headless (draw_and_play.script),
 // saves it, loads it back, plays it to a win and returns to the editor; the saved file follows
-// the record rules of drawn levels.
+// the record rules of drawn levels. vora --level plays a code, and refuses one it cannot play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "engine/core/json.hpp"
+#include "generation/level_code.hpp"
+#include "puzzle/level_record_check.hpp"
 #include "support/run_process.hpp"
 
 namespace vora {
@@ -98,11 +103,81 @@ TEST(EditorEndToEnd, LevelCodesOpenTheGameOnTheirLevelAndBadOnesExitTwo) {
         RunGame(dir, "--level V1-1-5 --log-file " + log.string() + " --script " + script.string(), exit);
     ASSERT_EQ(exit, 0) << err << testing::Slurp(log);
     EXPECT_NE(testing::Slurp(log).find("[Editor] The drawing was won."), std::string::npos);
+}
 
-    for (const std::string bad : {"V9-1-5", "R1-AAAA", "garbage"}) {
-        const std::string message = RunGame(dir, "--frames 1 --level " + bad, exit);
-        EXPECT_EQ(exit, 2) << bad;
-        EXPECT_NE(message.find("Level code:"), std::string::npos) << message;
+// The record of a small level: a source at (0,0) open east, then `second` at (1,0) open west, on
+// a grid of `size`.
+std::string CodeOf(const char* second, const char* size) {
+    const std::string text = std::string(R"({"size":)") + size + R"(,"serializedTiles":[
+        {"position":{"x":0,"y":0},"id":0,"tileType":2,"connectionLayers":[{"targetValue":1,"connections":[{"x":1,"y":0}]}]},
+        {"position":{"x":1,"y":0},"id":1,"tileType":)" +
+                             second +
+                             R"(,"connectionLayers":[{"targetValue":1,"connections":[{"x":-1,"y":0}]}]}]})";
+    return EncodeLevelCode(ParseLevelRecord(text, "test record"));
+}
+
+// A code that cannot be played stops on one line before the game starts (no log is even opened),
+// whatever is wrong with it.
+TEST(EditorEndToEnd, CodesThatCannotBePlayedExitTwoBeforeTheGameStarts) {
+    const auto dir = testing::TestScratch("editor_bad_code_test");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const struct {
+        std::string code;
+        std::string says;
+    } cases[] = {
+        {"V9-1-5", "Level code: unknown version 9"},
+        {"R1-AAAA", "Level code: "},
+        {"garbage", "Level code: a code starts with V"},
+        {"V1-4-0",
+         "Level code: seed 0 of parameter set 4 is rejected by the generator (LevelWinnableValidator)"},
+        {"V1-999-1", "Level code: parameter set 999 is not loaded (loaded: 0, 1, 2, 3, 4, 5, 6)"},
+        // A 1x1 grid holding one standard tile, packed by hand: the record check wants a source.
+        {"R1-AAymIEkAeUY", "no source tile with a connection layer"},
+        {CodeOf("1", R"({"x":2,"y":1})"),
+         "Level code: A level needs at least one source and one destination."},
+        {CodeOf("3", R"({"x":20,"y":3})"),
+         "Level code: the level's 20x3 grid is larger than the 16x16 the player shows"},
+        {"\"$(printf 'R1-\033[2J')\"", "Level code: '\\x1B' is not a base-64url character"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const auto log = dir / "vora.log";
+        int exit = -1;
+        const std::string message =
+            RunGame(dir, "--frames 2 --log-file " + log.string() + " --level " + c.code, exit);
+        EXPECT_EQ(exit, 2);
+        EXPECT_EQ(message.rfind("vora: ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
+        EXPECT_FALSE(std::filesystem::exists(log)) << "the game started";
+    }
+    // The same level on a grid the player shows plays.
+    int exit = -1;
+    const std::string err = RunGame(dir, "--frames 2 --level " + CodeOf("3", R"({"x":16,"y":3})"), exit);
+    EXPECT_EQ(exit, 0) << err;
+}
+
+// Every level code the documents show plays: README.md and docs/editor.md are read for codes, so
+// a new example is checked too.
+TEST(EditorEndToEnd, EveryCodeTheDocumentsShowPlays) {
+    const auto dir = testing::TestScratch("editor_doc_codes_test");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::regex code(R"(\b(V1-[0-9]+-[0-9]+|R1-[A-Za-z0-9_-]{4,}))");
+    for (const char* document : {"README.md", "docs/editor.md"}) {
+        const std::string text = testing::Slurp(kSource / document);
+        std::set<std::string> codes;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), code); it != std::sregex_iterator();
+             ++it)
+            codes.insert((*it)[1]);
+        EXPECT_FALSE(codes.empty()) << document << " shows no level code";
+        for (const std::string& shown : codes) {
+            int exit = -1;
+            const std::string err = RunGame(dir, "--frames 2 --level " + shown, exit);
+            EXPECT_EQ(exit, 0) << document << ": " << shown << ": " << err;
+        }
     }
 }
 

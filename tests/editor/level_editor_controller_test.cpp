@@ -11,6 +11,7 @@
 #include "editor/level_editor_controller.hpp"
 #include "editor/level_editor_graphics_provider.hpp"
 #include "generation/level_code.hpp"
+#include "generation/level_generator_wrapper.hpp"
 #include "puzzle/level_record_check.hpp"
 #include "support/run_process.hpp"
 
@@ -163,7 +164,20 @@ TEST_F(EditorController, CodesOfTheDrawingLoadBackAndBadCodesSayWhy) {
     EXPECT_EQ(ToJsonText(controller->editorLevelView.CreateLevel()), before);
     EXPECT_FALSE(controller->LoadCode("R1-" + code.substr(4)));
     EXPECT_NE(controller->Status().find("Level code:"), std::string::npos);
-    EXPECT_FALSE(controller->LoadCode("V1-0-1"));  // no generator in this test
+    EXPECT_FALSE(controller->LoadCode("V1-0-1"));  // no generator yet
+    EXPECT_NE(controller->Status().find("parameter set 0 is not loaded (no set is)"), std::string::npos)
+        << controller->Status();
+
+    // With the shipped sets a code plays its own set's level, never another set's in its place.
+    LevelGeneratorWrapper wrapper(LoadParameterSets(std::string(VORA_ASSETS_DIR) + "/params"));
+    EXPECT_TRUE(controller->LoadCode("V1-1-5")) << controller->Status();
+    EXPECT_FALSE(controller->LoadCode("V1-999-1"));
+    EXPECT_NE(controller->Status().find("parameter set 999 is not loaded (loaded: 0, 1, 2, 3, 4, 5, 6)"),
+              std::string::npos)
+        << controller->Status();
+    EXPECT_FALSE(controller->LoadCode("V1-4-0"));
+    EXPECT_NE(controller->Status().find("seed 0 of parameter set 4 is rejected"), std::string::npos)
+        << controller->Status();
 }
 
 TEST(EditorLevelNumber, CountsSecondsFromTheStartOf2018) {

@@ -154,6 +154,33 @@ TEST(LevelCode, DrawnLevelsOfTheLargestGridFitInTwoHundredCharacters) {
     EXPECT_LE(EncodeLevelCode(full).size(), 200u);
 }
 
+// The encoder and the decoder share one length limit: what `EncodeLevelCode` writes is read back,
+// and a record too large for a code is refused with the limit named.
+TEST(LevelCode, EveryWrittenCodeIsReadBackAndLongerOnesAreRefused) {
+    SerializedLevelModel full;
+    full.size = {kMaxGridSide, kMaxGridSide};
+    for (int x = 0; x < kMaxGridSide; ++x)
+        for (int y = 0; y < kMaxGridSide; ++y)
+            full.serializedTiles.push_back(
+                Tile({x, y}, x * kMaxGridSide + y, x + y == 0 ? TileType::Source : TileType::Standard,
+                     (x + y) % 4, {ConnectionLayer(0, 0, {Point2D::N, Point2D::E})}));
+    const std::string drawn = EncodeLevelCode(full);
+    EXPECT_LE(drawn.size(), kMaxLevelCodeLength);
+    EXPECT_EQ(Text(DecodeRecord(drawn)), Text(full));
+
+    // The same grid with ids of its own: every id is written out.
+    SerializedLevelModel ownIds = full;
+    for (size_t i = 0; i < ownIds.serializedTiles.size(); ++i)
+        ownIds.serializedTiles[i].id = static_cast<int32_t>(100000 + 7 * i);
+    try {
+        const std::string code = EncodeLevelCode(ownIds);
+        ADD_FAILURE() << "a code of " << code.size() << " characters was written";
+    } catch (const LevelCodeError& e) {
+        EXPECT_NE(std::string(e.what()).find("more than the 8192 a code may have"), std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(LevelCode, BadCodesAreOneLineErrors) {
     const std::string good = EncodeLevelCode(EditorStyleRecord());
     std::string flipped = good;

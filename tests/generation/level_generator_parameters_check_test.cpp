@@ -51,6 +51,10 @@ TEST(LevelGeneratorParametersCheck, RefusesCountsBeyondTheGridNamingFileAndMembe
         {"id", "256", "id: 256 is outside 0 to 255"},
         {"wifiPriority", "5.81e300", "wifiPriority must be a finite number"},
         {"finishProbability", "-1e39", "finishProbability must be a finite number"},
+        // A search that never finds a seed would try two billion candidates: hours.
+        {"maxSeedPerLevel", "2147483647", "maxSeedPerLevel is 2147483647, outside 1 to 10000"},
+        {"maxSeedPerLevel", "10001", "maxSeedPerLevel is 10001, outside 1 to 10000"},
+        {"maxSeedPerLevel", "0", "maxSeedPerLevel is 0, outside 1 to 10000"},
     };
     testing::TempDir dir;
     for (const auto& c : cases) {
@@ -69,6 +73,8 @@ TEST(LevelGeneratorParametersCheck, RefusesCountsBeyondTheGridNamingFileAndMembe
     // The limits themselves are allowed.
     testing::WriteFile(dir / "set.json", FirstSetWith("maxSources", "20"));
     EXPECT_EQ(LoadParameterSetFile((dir / "set.json").string()).maxSources, 20);
+    testing::WriteFile(dir / "set.json", FirstSetWith("maxSeedPerLevel", "10000"));
+    EXPECT_EQ(LoadParameterSetFile((dir / "set.json").string()).maxSeedPerLevel, 10000);
 }
 
 TEST(LevelGeneratorParametersCheck, EveryShippedSetIsWithinItsLimits) {

@@ -87,6 +87,15 @@ TEST(LevelTool, SearchExhaustedBlockExitsFour) {
     const ToolRun r = Tool("search --params-file " + params + " --level 1");
     EXPECT_EQ(r.exit, 4);
     EXPECT_NE(r.err.find("Seed per level count exceeded!"), std::string::npos);
+    // A set of such candidates with no bound on its seeds would search for hours: it is refused.
+    const std::string endless =
+        Write("endless.json", R"({"id":3,"maxPathLenght":1,"maxSeedPerLevel":2147483647})");
+    const ToolRun refused = testing::RunProcess(
+        "timeout 60 " + std::string(VORA_LEVEL_TOOL) + " search --params-file " + endless + " --level 1",
+        Scratch());
+    EXPECT_EQ(refused.exit, 2);
+    EXPECT_NE(refused.err.find("maxSeedPerLevel is 2147483647, outside 1 to 10000"), std::string::npos)
+        << refused.err;
 }
 
 TEST(LevelTool, PlayPrintsEveryMove) {
@@ -248,11 +257,43 @@ TEST(LevelTool, CodesConvertBothWaysAndBadCodesExitTwo) {
     EXPECT_EQ(seedCode.out, "V1-1-5\n");
     EXPECT_EQ(Tool("decode V1-1-5").out, Tool("generate --params 1 --seed 5").out);
 
-    for (const std::string bad : {"decode R1-AAAAAAAA", "decode V9-1-5", "decode nonsense", "code",
-                                  "code --params 1", "code /nonexistent.json"}) {
-        const ToolRun r = Tool(bad);
-        EXPECT_EQ(r.exit, 2) << bad;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << bad << ": " << r.err;
+    // A record too large for a code: a full 64x64 grid whose tiles carry ids of their own.
+    Json large = {{"size", {{"x", 64}, {"y", 64}}}, {"serializedTiles", Json::array()}};
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 64; ++y)
+            large["serializedTiles"].push_back(
+                {{"position", {{"x", x}, {"y", y}}},
+                 {"id", 100000 + 7 * (x * 64 + y)},
+                 {"tileType", x + y == 0 ? 2 : 1},
+                 {"connectionLayers", {{{"connections", {{{"x", 1}, {"y", 0}}}}}}}});
+    const std::string largeFile = Write("large.json", large.dump());
+
+    const struct {
+        std::string args;
+        int exit;
+        std::string says;
+    } bad[] = {
+        {"decode R1-AAAAAAAA", 2, "Level code:"},
+        {"decode V9-1-5", 2, "unknown version 9"},
+        {"decode nonsense", 2, "Level code:"},
+        {"code", 2, "a record file or --params and --seed is required"},
+        {"code --params 1", 2, "--seed"},
+        {"code /nonexistent.json", 2, "/nonexistent.json"},
+        // A code names its parameter set: another set's level is not that level.
+        {"decode V1-999-1", 2, "no parameter set with id 999"},
+        {"code --params 999 --seed 1", 2, "no parameter set with id 999"},
+        // A code of a rejected seed names no level.
+        {"decode V1-4-0", 3, "seed 0 rejected by LevelWinnableValidator"},
+        {"code --params 4 --seed 0", 3, "seed 0 rejected by LevelWinnableValidator"},
+        // What code writes, decode reads: one limit for both.
+        {"code " + largeFile, 2, "more than the 8192 a code may have"},
+    };
+    for (const auto& c : bad) {
+        const ToolRun r = Tool(c.args);
+        EXPECT_EQ(r.exit, c.exit) << c.args << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.args << ": " << r.out;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
     }
 }
 

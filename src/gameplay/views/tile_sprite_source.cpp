@@ -6,10 +6,9 @@
 #include "engine/core/log.hpp"
 
 namespace vora {
-namespace {
 
-/// Names come from configuration files: only plain stems may reach the file system.
-bool IsPlainStem(const std::string& name) {
+// Names come from configuration files: only plain stems may reach the file system.
+bool IsPlainSpriteName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
     for (char c : name)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -18,14 +17,12 @@ bool IsPlainStem(const std::string& name) {
     return true;
 }
 
-}  // namespace
-
 TileSpriteLoader::TileSpriteLoader(TextureCache& cache, std::filesystem::path directory, int pixelSize)
     : cache_(cache), directory_(std::move(directory)), pixelSize_(pixelSize) {}
 
 Sprite TileSpriteLoader::Load(const std::string& name) {
     if (name.empty() || failed_.count(name)) return {};
-    if (!IsPlainStem(name)) {
+    if (!IsPlainSpriteName(name)) {
         failed_.insert(name);
         Log::Error("[Gameplay] Sprite name \"" + name + "\" is not a plain file name.");
         return {};

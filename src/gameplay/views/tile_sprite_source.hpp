@@ -12,6 +12,9 @@
 
 namespace vora {
 
+/// A name the loader reads: a plain file stem (A-Z a-z 0-9 _ -, at most 64 characters).
+bool IsPlainSpriteName(const std::string& name);
+
 /// Resolves a sprite name; an empty sprite when there is none.
 using SpriteSource = std::function<Sprite(const std::string& name)>;
 

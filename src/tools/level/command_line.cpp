@@ -69,6 +69,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     auto* codeSeed = code->add_option("--seed", c.codeSeed, "seed (with --params)");
     codeParams->needs(codeSeed);
     codeSeed->needs(codeParams);
+    code->add_option("--params-dir", c.params.dir, "folder of parameter-set files (with --params)")
+        ->capture_default_str();
     auto* decode = app.add_subcommand("decode", "print the record a level code names");
     decode->add_option("code", c.codeText, "level code")->required();
     decode->add_option("--params-dir", c.params.dir, "folder of parameter-set files (generated codes)")

@@ -13,6 +13,9 @@ struct ParamsChoice {
     std::optional<int> id;
     std::string file;
     std::string dir = std::string(VORA_ASSETS_DIR) + "/params";
+    /// An id no set of the folder has is bad input (a level code names its set); otherwise the
+    /// first set stands in with a warning.
+    bool exactId = false;
 };
 
 struct BakeOptions {

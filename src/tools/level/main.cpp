@@ -50,6 +50,8 @@ std::vector<vora::LevelGeneratorParameters> ResolveParams(const ParamsChoice& ch
     if (sets.empty()) throw UsageError("no parameter sets in " + choice.dir);
     bool found = false;
     for (const auto& s : sets) found = found || s.id == *choice.id;
+    if (!found && choice.exactId)
+        throw UsageError("no parameter set with id " + std::to_string(*choice.id) + " in " + choice.dir);
     if (!found)
         std::fprintf(stderr, "warning: no parameter set with id %d; using the first set (id %d)\n",
                      *choice.id, static_cast<int>(sets.front().id));
@@ -274,7 +276,18 @@ int CmdCode(const vora::level_tool::CommandLine& c) {
     if (c.codeParams && !c.codeFile.empty())
         throw UsageError("give a record file or --params and --seed, not both");
     if (c.codeParams) {
-        std::cout << vora::EncodeLevelCode(vora::GeneratedLevelCode{*c.codeParams, *c.codeSeed}) << "\n";
+        const std::string code = vora::EncodeLevelCode(vora::GeneratedLevelCode{*c.codeParams, *c.codeSeed});
+        // A code names a level only when its seed makes one.
+        ParamsChoice choice = c.params;
+        choice.id = *c.codeParams;
+        choice.exactId = true;
+        ChosenGenerator chosen(choice);
+        if (!chosen.generator().Generate(*c.codeSeed)) {
+            std::fprintf(stderr, "seed %d rejected by %s\n", *c.codeSeed,
+                         chosen.generator().lastRejectedBy().c_str());
+            return kExitRejected;
+        }
+        std::cout << code << "\n";
         return 0;
     }
     if (c.codeFile.empty()) throw UsageError("a record file or --params and --seed is required");
@@ -292,6 +305,7 @@ int CmdDecode(const vora::level_tool::CommandLine& c) {
     ParamsChoice choice;
     choice.id = generated.parametersID;
     choice.dir = c.params.dir;
+    choice.exactId = true;
     return CmdGenerate(choice, generated.seed);
 }
 
