@@ -187,6 +187,7 @@ TEST(Glossary, EveryTextUsesItsLanguagesWordForEachTermItsEnglishNames) {
     const auto shipped = ShippedTables();
     const LanguageData* english = TableOf(*shipped, "en");
     ASSERT_NE(english, nullptr);
+    ASSERT_TRUE(glossary.terms.count("en")) << "the glossary has no [en] section";
     for (const std::string& code : testing::ShippedLanguageCodes()) {
         const LanguageData* table = TableOf(*shipped, code);
         ASSERT_NE(table, nullptr) << code << " is listed but not in the config asset";
