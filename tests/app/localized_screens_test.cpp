@@ -1,13 +1,15 @@
-// The game in other languages as a player sees it: every text of every screen and window fits its
-// box in German (the longest texts), in Arabic and in Japanese, and golden pictures of screens in
+// The game in every shipped language as a player sees it: every text of every screen and window
+// fits its box in each language of assets/texts/languages.txt, and golden pictures of screens in
 // Arabic and in Japanese. Hidden texts (the other result variant, the spin button, the conflict
 // explanation, the hint button) are measured with the text they will show; every tutorial caption
 // is shown on the heads-up display and measured.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -29,6 +31,7 @@
 #include "services/localization/text_localization.hpp"
 #include "support/packs_save.hpp"
 #include "support/run_process.hpp"
+#include "support/shipped_languages.hpp"
 
 namespace vora {
 namespace {
@@ -166,12 +169,35 @@ Tour PlayTour(const std::string& code) {
 }
 
 // Golden pictures of the pack list and the gameplay tab with a caption in Arabic (right to left,
-// mirrored bars and heads-up display, the board as it is) and of the result window in Japanese; none
-// for the other languages.
+// mirrored bars and heads-up display, the board as it is) and of the result window in Japanese (the
+// CJK fonts); none for the other languages.
 struct ScreensCase {
-    const char* language;
+    std::string language;  // the player's language, whose table is the one measured
     std::vector<std::pair<const char*, const char*>> shotsAndGoldens;
 };
+
+void PrintTo(const ScreensCase& c, std::ostream* out) {
+    *out << c.language;
+}
+
+// One case a table. A table without a region listed after one of its regions ("pt" after "pt-br")
+// is what players of the language's own country get, since the bare language finds the first.
+std::vector<ScreensCase> EveryShippedLanguage() {
+    std::vector<ScreensCase> cases;
+    const std::vector<std::string> codes = testing::ShippedLanguageCodes();
+    for (auto code = codes.begin(); code != codes.end(); ++code) {
+        ScreensCase c{*code, {}};
+        if (code->find('-') == std::string::npos &&
+            std::any_of(codes.begin(), code,
+                        [&](const std::string& earlier) { return earlier.starts_with(*code + "-"); }))
+            c.language = *code + "-" + *code;
+        if (*code == "ar")
+            c.shotsAndGoldens = {{"packs.png", "l10n_ar_pack_list.png"}, {"hud.png", "l10n_ar_gameplay.png"}};
+        if (*code == "ja") c.shotsAndGoldens = {{"result.png", "l10n_ja_result.png"}};
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
 
 class LocalizedScreens : public ::testing::TestWithParam<ScreensCase> {};
 
@@ -191,14 +217,13 @@ TEST_P(LocalizedScreens, EveryTextOfEveryScreenAndWindowFitsItsBox) {
     }
 }
 
-// German has the longest texts; Arabic reads right to left; Japanese uses the CJK fonts.
-INSTANTIATE_TEST_SUITE_P(Languages, LocalizedScreens,
-                         ::testing::Values(ScreensCase{"de", {}},
-                                           ScreensCase{"ar",
-                                                       {{"packs.png", "l10n_ar_pack_list.png"},
-                                                        {"hud.png", "l10n_ar_gameplay.png"}}},
-                                           ScreensCase{"ja", {{"result.png", "l10n_ja_result.png"}}}),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(Languages, LocalizedScreens, ::testing::ValuesIn(EveryShippedLanguage()),
+                         [](const auto& info) {
+                             std::string name = info.param.language;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace vora

@@ -22,6 +22,7 @@ constexpr float kCoinSize = 150;
 constexpr float kButtonWidth = 520;
 constexpr float kButtonHeight = 160;
 constexpr float kCloseSize = 110;
+constexpr float kCloseInset = 20;
 
 }  // namespace
 
@@ -35,8 +36,10 @@ WindowTemplate MakeNoCurrencyWindowTemplate(UiSprites sprites, const UIColorConf
         // The panel catches touches so that nothing below the window reacts to them.
         AddPanel(root, PanelPalette::Game().window, true);
 
-        AddLocalizedLabel(AddTopBand(root, "Title", 60, 110, 40).Object(), NoCurrencyTexts::kTitle, 72,
-                          colors.cta1Color.ToColor());
+        // The title keeps clear of the close button at the top right, on both sides so that it stays
+        // centred.
+        AddLocalizedLabel(AddTopBand(root, "Title", 60, 110, kCloseInset + kCloseSize + 10).Object(),
+                          NoCurrencyTexts::kTitle, 60, colors.cta1Color.ToColor());
         SceneObject& coinObject =
             AddFixed(root, "Coin", {0.5f, 1}, {0, -250}, {kCoinSize, kCoinSize}).Object();
         AddIcon(coinObject, sprites, "icon_coin", static_cast<int>(kCoinSize), coin);
@@ -57,7 +60,8 @@ WindowTemplate MakeNoCurrencyWindowTemplate(UiSprites sprites, const UIColorConf
         shop.AddComponent<NoCurrencyShopButton>();
 
         SceneObject& close =
-            AddFixed(root, "Close", {1, 1}, {-20, -20}, {kCloseSize, kCloseSize}, {1, 1}).Object();
+            AddFixed(root, "Close", {1, 1}, {-kCloseInset, -kCloseInset}, {kCloseSize, kCloseSize}, {1, 1})
+                .Object();
         AddIcon(close, sprites, "icon_close", static_cast<int>(kCloseSize), text).raycastTarget = true;
         close.AddComponent<CloseWindowButton>();
 

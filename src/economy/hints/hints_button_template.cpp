@@ -19,8 +19,9 @@ namespace vora {
 namespace {
 
 // Authoring values of the layout, in canvas units.
-// Room for the name in every language ("ヒント", "Indice", "Suggerimento" is too long: "Aiuto").
-constexpr float kWidth = 480;
+// Room for the name in every language (the longest is Russian "Подсказка") beside a three-digit price;
+// the button still leaves a gap to the settings gear in the band.
+constexpr float kWidth = 600;
 constexpr float kHeight = 150;
 constexpr float kBottom = 26;
 constexpr float kRim = 8;
@@ -28,6 +29,7 @@ constexpr float kBulbSize = 96;
 constexpr float kCoinSize = 52;
 constexpr float kLabelSize = 52;
 constexpr float kPriceSize = 46;
+constexpr float kPriceWidth = 160;  // the coin and the price, to the plate's right edge
 constexpr float kOnStripHeight = 10;
 
 }  // namespace
@@ -60,10 +62,11 @@ HintsButton& AddHintsButton(SceneObject& parent, const UiSprites& sprites, const
     AddPanel(AddBottomBand(active, "Strip", 0, kOnStripHeight).Object(), colors.accentColor.ToColor());
     active.SetActive(false);
 
-    AddLocalizedLabel(AddRect(plate, "Label", {0, 0}, {0, 1}, {130, 0}, {310, 0}).Object(),
-                      std::string(HintsTexts::kHint), kLabelSize, ink, TextAlign::Left);
+    AddLocalizedLabel(
+        AddRect(plate, "Label", {0, 0}, {0, 1}, {130, 0}, {kWidth - 2 * kRim - kPriceWidth - 10, 0}).Object(),
+        std::string(HintsTexts::kHint), kLabelSize, ink, TextAlign::Left);
 
-    SceneObject& price = AddRect(plate, "Price", {1, 0}, {1, 1}, {-160, 0}, {-20, 0}).Object();
+    SceneObject& price = AddRect(plate, "Price", {1, 0}, {1, 1}, {-kPriceWidth, 0}, {-20, 0}).Object();
     SceneObject& coin =
         AddFixed(price, "Coin", {0, 0.5f}, {0, 0}, {kCoinSize, kCoinSize}, {0, 0.5f}).Object();
     AddIcon(coin, sprites, "icon_coin", static_cast<int>(kCoinSize), colors.currency.ToColor());
