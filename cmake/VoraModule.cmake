@@ -40,7 +40,9 @@ function(vora_tests NAME DIR)
   if(T_WINDOW_TESTS)
     set(filter TEST_FILTER "-${T_WINDOW_TESTS}")
   endif()
-  gtest_discover_tests(test_${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${filter}
+  # NO_PRETTY_VALUES: a parameterised test is named by its name generator ("Suite.Test/de"), never
+  # by GoogleTest's print of its value ("# GetParam() = 32-byte object <E0-...>").
+  gtest_discover_tests(test_${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${filter}
                        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT ${T_TIMEOUT})
   if(T_WINDOW_TESTS)
     # Without xvfb-run the tests look for a display of their own: they skip without one, and fail

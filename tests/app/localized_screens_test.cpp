@@ -1,8 +1,7 @@
-// The game in other languages as a player sees it: every text of every screen and window fits its
-// box in German (the longest texts), in Arabic and in Japanese, and golden pictures of screens in
-// Arabic and in Japanese. Hidden texts (the other result variant, the spin button, the conflict
-// explanation, the hint button) are measured with the text they will show; every tutorial caption
-// is shown on the heads-up display and measured.
+// The game in every language of assets/texts/languages.txt as a player sees it: every text of
+// every screen and window fits its box, and golden pictures of screens in Arabic and in Japanese. Hidden
+// texts (the other result variant, the spin button, the conflict explanation, the hint button) are measured
+// with the text they will show; every tutorial caption is shown on the heads-up display and measured.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +28,7 @@
 #include "services/localization/text_localization.hpp"
 #include "support/packs_save.hpp"
 #include "support/run_process.hpp"
+#include "support/shipped_languages.hpp"
 
 namespace vora {
 namespace {
@@ -119,7 +119,7 @@ Tour PlayTour(const std::string& code) {
     options.audioDriver = "null";
     Application app(options);
     GamePlatform platform;
-    platform.language = code;
+    platform.language = testing::DeviceLanguageFor(code, testing::ShippedLanguages());
     InstallGame(app, platform);
     Tour tour;
     auto step = [&app](const std::string& name, std::function<void()> run) {
@@ -166,39 +166,35 @@ Tour PlayTour(const std::string& code) {
 }
 
 // Golden pictures of the pack list and the gameplay tab with a caption in Arabic (right to left,
-// mirrored bars and heads-up display, the board as it is) and of the result window in Japanese; none
-// for the other languages.
-struct ScreensCase {
-    const char* language;
-    std::vector<std::pair<const char*, const char*>> shotsAndGoldens;
-};
+// mirrored bars and heads-up display, the board as it is) and of the result window in Japanese (the
+// CJK fonts); none for the other languages.
+std::vector<std::pair<const char*, const char*>> ShotsAndGoldens(const std::string& language) {
+    if (language == "ar")
+        return {{"packs.png", "l10n_ar_pack_list.png"}, {"hud.png", "l10n_ar_gameplay.png"}};
+    if (language == "ja") return {{"result.png", "l10n_ja_result.png"}};
+    return {};
+}
 
-class LocalizedScreens : public ::testing::TestWithParam<ScreensCase> {};
+class LocalizedScreens : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LocalizedScreens, EveryTextOfEveryScreenAndWindowFitsItsBox) {
-    const ScreensCase c = GetParam();
-    const Tour tour = PlayTour(c.language);
+    const std::string language = GetParam();
+    const Tour tour = PlayTour(language);
     ASSERT_EQ(tour.exit, 0) << tour.log;
     ASSERT_EQ(tour.overflows.size(), 9u) << "a probe did not run:\n" << tour.log;
     for (std::size_t i = 0; i < tour.overflows.size(); ++i)
         EXPECT_EQ(tour.overflows[i], "") << "at probe " << i;
-    for (const auto& [shot, golden] : c.shotsAndGoldens) {
+    for (const auto& [shot, golden] : ShotsAndGoldens(language)) {
         // Text edges and the software rasteriser may differ by a shade on other machines.
         const GoldenResult result = CompareWithGolden(
-            Image::LoadPng(TourDir(c.language) / shot),
+            Image::LoadPng(TourDir(language) / shot),
             std::filesystem::path(VORA_SOURCE_DIR) / "tests/app/golden" / golden, {8, 0.002});
         EXPECT_TRUE(result.passed) << golden << ": " << result.message;
     }
 }
 
-// German has the longest texts; Arabic reads right to left; Japanese uses the CJK fonts.
-INSTANTIATE_TEST_SUITE_P(Languages, LocalizedScreens,
-                         ::testing::Values(ScreensCase{"de", {}},
-                                           ScreensCase{"ar",
-                                                       {{"packs.png", "l10n_ar_pack_list.png"},
-                                                        {"hud.png", "l10n_ar_gameplay.png"}}},
-                                           ScreensCase{"ja", {{"result.png", "l10n_ja_result.png"}}}),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(Languages, LocalizedScreens, ::testing::ValuesIn(testing::ShippedLanguages()),
+                         [](const auto& info) { return testing::LanguageTestName(info.param); });
 
 }  // namespace
 }  // namespace vora
