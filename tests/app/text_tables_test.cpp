@@ -123,9 +123,10 @@ TEST(TextTables, TheAssetIsTheImportOfTheTextFiles) {
         << "assets/config/LocalizationConfig.json is not the import of assets/texts:\n"
         << differences << "run scripts/import-texts.sh";
     // Whatever the comparison above misses shows here.
-    if (differences.empty())
+    if (differences.empty()) {
         EXPECT_TRUE(ShippedTables()->WriteJson()["languages"] == imported.WriteJson()["languages"])
             << "run scripts/import-texts.sh";
+    }
 }
 
 TEST(TextTables, DifferencesNameTheLanguageAndTheKey) {
