@@ -19,8 +19,10 @@ endfunction()
 # One GoogleTest executable per test folder; TIMEOUT (seconds, default 120) for each of its tests.
 # WINDOW_TESTS (a gtest filter) names the tests that open a real window: they leave the per-test
 # list and run together as NAME.window on a virtual X server (xvfb-run), one such server at a time.
+# LISTS_FROM names data files the test list is made from (a test per shipped language, per pack
+# level): a change to one relinks the binary, so ctest lists its tests again.
 function(vora_tests NAME DIR)
-  cmake_parse_arguments(T "" "WINDOW_TESTS;TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "WINDOW_TESTS;TIMEOUT" "DEPS;LISTS_FROM" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -36,11 +38,16 @@ function(vora_tests NAME DIR)
   target_include_directories(test_${NAME} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_compile_definitions(test_${NAME} PRIVATE VORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              VORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  foreach(data ${T_LISTS_FROM})
+    set_property(TARGET test_${NAME} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/${data}")
+  endforeach()
   set(filter "")
   if(T_WINDOW_TESTS)
     set(filter TEST_FILTER "-${T_WINDOW_TESTS}")
   endif()
-  gtest_discover_tests(test_${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${filter}
+  # NO_PRETTY_VALUES: a parameterised test is named by its name generator ("Suite.Test/de"), never
+  # by GoogleTest's print of its value ("# GetParam() = 32-byte object <E0-...>").
+  gtest_discover_tests(test_${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${filter}
                        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT ${T_TIMEOUT})
   if(T_WINDOW_TESTS)
     # Without xvfb-run the tests look for a display of their own: they skip without one, and fail

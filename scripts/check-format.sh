@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fails, listing the files, when a tracked C++ source differs from the repository's .clang-format.
-# Fix with: clang-format -i FILE...
+# Fails, listing the files, when a C++ source differs from the repository's .clang-format: the
+# tracked files and the new ones git does not ignore (not yet added). Fix with: clang-format -i FILE...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 CLANG_FORMAT=${CLANG_FORMAT:-clang-format}
@@ -9,10 +9,15 @@ if ! command -v "$CLANG_FORMAT" >/dev/null; then
   exit 1
 fi
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  mapfile -d '' files < <(git ls-files -z -- '*.cpp' '*.hpp' '*.h')
+  mapfile -d '' files < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.hpp' '*.h' |
+    sort -zu)
 else
   mapfile -d '' files < <(find src tests bench \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -print0)
 fi
+# A tracked file deleted in the working tree is not checked.
+existing=()
+for f in "${files[@]}"; do [ -f "$f" ] && existing+=("$f"); done
+files=("${existing[@]+"${existing[@]}"}")
 if [ ${#files[@]} -eq 0 ]; then exit 0; fi
 # clang-format in batches; --dry-run --Werror reports each differing spot as an error line.
 rc=0

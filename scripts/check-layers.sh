@@ -5,7 +5,8 @@
 #
 # A file belongs to the layer of the longest prefix below that matches its path; so does each
 # "quoted" include. The second column lists what a layer may include besides itself. Layers
-# marked pure may not include the system headers in PURE_DENIED either (no SDL, no clock).
+# marked pure may not include the system headers in PURE_DENIED either (no SDL, no clock). Every
+# file below src/, whatever it holds and whatever its kind, must lie in a folder of the table.
 set -euo pipefail
 ROOT=${1:-"$(dirname "$0")/.."}
 cd "$ROOT"
@@ -37,7 +38,26 @@ PURE='engine/core puzzle generation tools'
 PURE_DENIED='SDL|curl/|sqlite3|imgui|fribidi|hb[.-]|harfbuzz|httplib|chrono|ctime|thread|random'
 
 status=0
-find src -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -print0 | sort -z |
+# Folders first: a file of a folder the table does not know fails even when it includes nothing
+# (or is empty, or is not a C++ source).
+find src -type f -print0 | sort -z | awk -v RS='\0' -v table="$TABLE" '
+    BEGIN {
+        n = split(table, lines, "\n")
+        for (i = 1; i <= n; i++) if (split(lines[i], f, " ") >= 1) known[f[1]] = 1
+        bad = 0
+    }
+    {
+        path = substr($0, 5)  # without "src/"
+        found = 0
+        for (l in known) if (index(path, l "/") == 1) found = 1
+        if (!found) {
+            printf "check-layers: %s belongs to no layer of the table\n", $0 > "/dev/stderr"
+            bad = 1
+        }
+    }
+    END { exit bad }
+    ' || status=1
+find src -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' -o -name '*.inl' \) -print0 | sort -z |
     xargs -0 awk -v table="$TABLE" -v pure="$PURE" -v denied="$PURE_DENIED" '
     function layer_of(path,    best, l) {
         best = ""
@@ -65,11 +85,7 @@ find src -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -print0 | s
     }
     FNR == 1 {
         path = substr(FILENAME, 5)  # without "src/"
-        mine = layer_of(path)
-        if (mine == "") {
-            printf "check-layers: %s belongs to no layer of the table\n", FILENAME > "/dev/stderr"
-            bad = 1
-        }
+        mine = layer_of(path)  # a file of no layer is reported by the folder pass above
     }
     /^[ \t]*#[ \t]*include[ \t]*"/ {
         inc = $0
@@ -93,6 +109,6 @@ find src -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -print0 | s
     END { exit bad }
     ' || status=1
 if [ $status -ne 0 ]; then
-    echo "check-layers: includes run against the layer order (docs/architecture.md)" >&2
+    echo "check-layers: includes run against the layer order, or a folder is missing from the table (docs/architecture.md)" >&2
 fi
 exit $status

@@ -157,7 +157,7 @@ std::vector<std::string> TermsOf(const Glossary& glossary, const std::string& la
 TEST(Glossary, EveryShippedLanguageHasAWordForEveryTerm) {
     const Glossary glossary = ReadGlossary();
     for (const std::string& error : glossary.errors) ADD_FAILURE() << error;
-    std::vector<std::string> listed = testing::ShippedLanguageCodes();
+    std::vector<std::string> listed = testing::ShippedLanguages();
     std::vector<std::string> sections = glossary.languages;
     std::sort(listed.begin(), listed.end());
     std::sort(sections.begin(), sections.end());
@@ -188,7 +188,7 @@ TEST(Glossary, EveryTextUsesItsLanguagesWordForEachTermItsEnglishNames) {
     const LanguageData* english = TableOf(*shipped, "en");
     ASSERT_NE(english, nullptr);
     ASSERT_TRUE(glossary.terms.count("en")) << "the glossary has no [en] section";
-    for (const std::string& code : testing::ShippedLanguageCodes()) {
+    for (const std::string& code : testing::ShippedLanguages()) {
         const LanguageData* table = TableOf(*shipped, code);
         ASSERT_NE(table, nullptr) << code << " is listed but not in the config asset";
         for (const auto& [term, englishForms] : glossary.terms.at("en")) {

@@ -1,15 +1,12 @@
-// The game in every shipped language as a player sees it: every text of every screen and window
-// fits its box in each language of assets/texts/languages.txt, and golden pictures of screens in
-// Arabic and in Japanese. Hidden texts (the other result variant, the spin button, the conflict
-// explanation, the hint button) are measured with the text they will show; every tutorial caption
-// is shown on the heads-up display and measured.
+// The game in every language of assets/texts/languages.txt as a player sees it: every text of
+// every screen and window fits its box, and golden pictures of screens in Arabic and in Japanese. Hidden
+// texts (the other result variant, the spin button, the conflict explanation, the hint button) are measured
+// with the text they will show; every tutorial caption is shown on the heads-up display and measured.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -122,7 +119,7 @@ Tour PlayTour(const std::string& code) {
     options.audioDriver = "null";
     Application app(options);
     GamePlatform platform;
-    platform.language = code;
+    platform.language = testing::DeviceLanguageFor(code, testing::ShippedLanguages());
     InstallGame(app, platform);
     Tour tour;
     auto step = [&app](const std::string& name, std::function<void()> run) {
@@ -171,59 +168,33 @@ Tour PlayTour(const std::string& code) {
 // Golden pictures of the pack list and the gameplay tab with a caption in Arabic (right to left,
 // mirrored bars and heads-up display, the board as it is) and of the result window in Japanese (the
 // CJK fonts); none for the other languages.
-struct ScreensCase {
-    std::string language;  // the player's language, whose table is the one measured
-    std::vector<std::pair<const char*, const char*>> shotsAndGoldens;
-};
-
-void PrintTo(const ScreensCase& c, std::ostream* out) {
-    *out << c.language;
+std::vector<std::pair<const char*, const char*>> ShotsAndGoldens(const std::string& language) {
+    if (language == "ar")
+        return {{"packs.png", "l10n_ar_pack_list.png"}, {"hud.png", "l10n_ar_gameplay.png"}};
+    if (language == "ja") return {{"result.png", "l10n_ja_result.png"}};
+    return {};
 }
 
-// One case a table. A table without a region listed after one of its regions ("pt" after "pt-br")
-// is what players of the language's own country get, since the bare language finds the first.
-std::vector<ScreensCase> EveryShippedLanguage() {
-    std::vector<ScreensCase> cases;
-    const std::vector<std::string> codes = testing::ShippedLanguageCodes();
-    for (auto code = codes.begin(); code != codes.end(); ++code) {
-        ScreensCase c{*code, {}};
-        if (code->find('-') == std::string::npos &&
-            std::any_of(codes.begin(), code,
-                        [&](const std::string& earlier) { return earlier.starts_with(*code + "-"); }))
-            c.language = *code + "-" + *code;
-        if (*code == "ar")
-            c.shotsAndGoldens = {{"packs.png", "l10n_ar_pack_list.png"}, {"hud.png", "l10n_ar_gameplay.png"}};
-        if (*code == "ja") c.shotsAndGoldens = {{"result.png", "l10n_ja_result.png"}};
-        cases.push_back(std::move(c));
-    }
-    return cases;
-}
-
-class LocalizedScreens : public ::testing::TestWithParam<ScreensCase> {};
+class LocalizedScreens : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LocalizedScreens, EveryTextOfEveryScreenAndWindowFitsItsBox) {
-    const ScreensCase c = GetParam();
-    const Tour tour = PlayTour(c.language);
+    const std::string language = GetParam();
+    const Tour tour = PlayTour(language);
     ASSERT_EQ(tour.exit, 0) << tour.log;
     ASSERT_EQ(tour.overflows.size(), 9u) << "a probe did not run:\n" << tour.log;
     for (std::size_t i = 0; i < tour.overflows.size(); ++i)
         EXPECT_EQ(tour.overflows[i], "") << "at probe " << i;
-    for (const auto& [shot, golden] : c.shotsAndGoldens) {
+    for (const auto& [shot, golden] : ShotsAndGoldens(language)) {
         // Text edges and the software rasteriser may differ by a shade on other machines.
         const GoldenResult result = CompareWithGolden(
-            Image::LoadPng(TourDir(c.language) / shot),
+            Image::LoadPng(TourDir(language) / shot),
             std::filesystem::path(VORA_SOURCE_DIR) / "tests/app/golden" / golden, {8, 0.002});
         EXPECT_TRUE(result.passed) << golden << ": " << result.message;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LocalizedScreens, ::testing::ValuesIn(EveryShippedLanguage()),
-                         [](const auto& info) {
-                             std::string name = info.param.language;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, LocalizedScreens, ::testing::ValuesIn(testing::ShippedLanguages()),
+                         [](const auto& info) { return testing::LanguageTestName(info.param); });
 
 }  // namespace
 }  // namespace vora

@@ -1,10 +1,12 @@
-// The shipped string tables: every language the game promises, every English key translated in
-// each of them, the config asset built from the text files as they are, and every key the code
-// and the pack file use present in English.
+// The shipped string tables: every language of assets/texts/languages.txt, every English key
+// translated in each of them, the config asset built from the text files as they are (a
+// difference names only the keys that differ), and every key the code and the pack file use
+// present in English.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +23,7 @@
 #include "gameplay/hud/hud_texts.hpp"
 #include "generation/level_pack_data.hpp"
 #include "support/run_process.hpp"
+#include "support/shipped_languages.hpp"
 #include "ui/settings/settings_texts.hpp"
 #include "ui/tabs/tab_texts.hpp"
 
@@ -42,8 +45,11 @@ TEST(TextTables, EveryLanguageHasEveryEnglishKeyWithAText) {
     const LocalizationConfig& config = *shipped;
     std::vector<std::string> codes;
     for (const LanguageData& data : config.languages) codes.push_back(data.language.ToCode());
-    EXPECT_EQ(codes, (std::vector<std::string>{"en", "ar", "he", "de", "es", "fr", "it", "pt-br", "pt", "ru",
-                                               "tr", "ja", "ko", "zh-cn"}));
+    std::vector<std::string> listed;
+    for (const std::string& code : testing::ShippedLanguages())
+        listed.push_back(Language::FromCode(code).ToCode());
+    ASSERT_FALSE(listed.empty()) << "assets/texts/languages.txt lists no language";
+    EXPECT_EQ(codes, listed) << "the tables are those of assets/texts/languages.txt, in its order";
     const LanguageData* english = config.GetLanguageData(Language::EN);
     ASSERT_NE(english, nullptr);
     ASSERT_FALSE(english->idsList.empty());
@@ -59,13 +65,87 @@ TEST(TextTables, EveryLanguageHasEveryEnglishKeyWithAText) {
     }
 }
 
+// What differs between the config asset and the import of the text files, one line each: a
+// language in one of them only, a key missing from one side, a text that differs, the order.
+std::string TableDifferences(const LocalizationConfig& asset, const LocalizationConfig& texts) {
+    std::string found;
+    auto codes = [](const LocalizationConfig& config) {
+        std::vector<std::string> list;
+        for (const LanguageData& data : config.languages) list.push_back(data.language.ToCode());
+        return list;
+    };
+    auto byCode = [](const LocalizationConfig& config, const std::string& code) -> const LanguageData* {
+        for (const LanguageData& data : config.languages)
+            if (data.language.ToCode() == code) return &data;
+        return nullptr;
+    };
+    for (const std::string& code : codes(texts))
+        if (!byCode(asset, code)) found += code + ": in the text files, not in the asset\n";
+    for (const std::string& code : codes(asset)) {
+        const LanguageData* fromTexts = byCode(texts, code);
+        if (!fromTexts) {
+            found += code + ": in the asset, not in the text files\n";
+            continue;
+        }
+        const LanguageData& fromAsset = *byCode(asset, code);
+        std::map<std::string, std::string> assetTexts;
+        for (const IDSData& ids : fromAsset.idsList) assetTexts.emplace(ids.key, ids.value);
+        std::string keys;
+        for (const IDSData& ids : fromTexts->idsList) {
+            const auto it = assetTexts.find(ids.key);
+            if (it == assetTexts.end())
+                keys += code + ": " + ids.key + " is not in the asset\n";
+            else if (it->second != ids.value)
+                keys += code + ": " + ids.key + " is \"" + it->second + "\" in the asset, \"" + ids.value +
+                        "\" in the text file\n";
+            assetTexts.erase(ids.key);
+        }
+        for (const auto& [key, value] : assetTexts) keys += code + ": " + key + " is not in the text file\n";
+        if (keys.empty()) {
+            std::vector<std::string> assetOrder, textOrder;
+            for (const IDSData& ids : fromAsset.idsList) assetOrder.push_back(ids.key);
+            for (const IDSData& ids : fromTexts->idsList) textOrder.push_back(ids.key);
+            if (assetOrder != textOrder) keys = code + ": the keys are in another order\n";
+        }
+        found += keys;
+    }
+    if (found.empty() && codes(asset) != codes(texts)) found = "the languages are in another order\n";
+    return found;
+}
+
 TEST(TextTables, TheAssetIsTheImportOfTheTextFiles) {
     LocalizationConfig imported;
     ScopedLogCapture log;
     ImportTextTables(kAssets / "texts", imported);
     EXPECT_FALSE(log.Contains("already exists")) << "a text file repeats a key";
-    EXPECT_EQ(ShippedTables()->WriteJson()["languages"], imported.WriteJson()["languages"])
-        << "run scripts/import-texts.sh after editing assets/texts";
+    const std::string differences = TableDifferences(*ShippedTables(), imported);
+    EXPECT_TRUE(differences.empty())
+        << "assets/config/LocalizationConfig.json is not the import of assets/texts:\n"
+        << differences << "run scripts/import-texts.sh";
+    // Whatever the comparison above misses shows here.
+    if (differences.empty()) {
+        EXPECT_TRUE(ShippedTables()->WriteJson()["languages"] == imported.WriteJson()["languages"])
+            << "run scripts/import-texts.sh";
+    }
+}
+
+TEST(TextTables, DifferencesNameTheLanguageAndTheKey) {
+    auto table = [](std::vector<std::pair<std::string, std::vector<IDSData>>> languages) {
+        auto config = std::make_unique<LocalizationConfig>();
+        for (auto& [code, ids] : languages)
+            config->languages.push_back(LanguageData{Language::FromCode(code), ids});
+        return config;
+    };
+    const auto asset = table({{"en", {{"a", "A"}, {"b", "B"}}}, {"de", {{"a", "Ä"}}}});
+    EXPECT_EQ(TableDifferences(*asset, *asset), "");
+    EXPECT_EQ(TableDifferences(*asset, *table({{"en", {{"a", "A"}, {"b", "Bee"}, {"c", "C"}}}, {"de", {}}})),
+              "en: b is \"B\" in the asset, \"Bee\" in the text file\n"
+              "en: c is not in the asset\n"
+              "de: a is not in the text file\n");
+    EXPECT_EQ(TableDifferences(*asset, *table({{"en", {{"b", "B"}, {"a", "A"}}}, {"de", {{"a", "Ä"}}}})),
+              "en: the keys are in another order\n");
+    EXPECT_EQ(TableDifferences(*asset, *table({{"en", {{"a", "A"}, {"b", "B"}}}, {"pl", {}}})),
+              "pl: in the text files, not in the asset\nde: in the asset, not in the text files\n");
 }
 
 TEST(TextTables, EveryKeyTheGameUsesHasAnEnglishText) {

@@ -1,6 +1,6 @@
 // Every text the game shows is a localization key's text in the player's language, never the key
-// itself: for each shipped language the whole game runs in-process through the opening tutorials
-// (their captions, the continue prompt, the result window), the first level after them (the hint
+// itself: for each language of assets/texts/languages.txt the whole game runs in-process through the opening
+// tutorials (their captions, the continue prompt, the result window), the first level after them (the hint
 // button), the pack list, a level list and the settings window, and every text on screen in any frame is read
 // (a hidden text is localized when it is first shown, before it is drawn). No presentation-form code point
 // reaches the renderer: right-to-left texts are the tables' logical text, laid out by the engine's bidi path.
@@ -20,6 +20,7 @@
 #include "engine/scene/ui_text.hpp"
 #include "services/localization/localization_config.hpp"
 #include "support/run_process.hpp"
+#include "support/shipped_languages.hpp"
 
 namespace vora {
 namespace {
@@ -30,7 +31,7 @@ std::unique_ptr<LocalizationConfig> ShippedTables() {
     return config;
 }
 
-class VisibleTexts : public ::testing::TestWithParam<const char*> {};
+class VisibleTexts : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
     const std::string code = GetParam();
@@ -54,7 +55,8 @@ TEST_P(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
     options.audioDriver = "null";
     Application app(options);
     GamePlatform platform;
-    platform.language = code;
+    const std::string device = testing::DeviceLanguageFor(code, testing::ShippedLanguages());
+    platform.language = device;
     InstallGame(app, platform);
     std::set<std::string> seen;
     std::optional<Subscription> hook;
@@ -76,7 +78,7 @@ TEST_P(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
             EXPECT_FALSE(c >= 0xFB50 && c <= 0xFEFF) << "presentation form in: " << text;
     }
     const auto tables = ShippedTables();
-    const LanguageData& table = *tables->GetLanguageData(Language::FromCode(code));
+    const LanguageData& table = *tables->GetLanguageData(Language::FromCode(device));
     // The heads-up display's caption of the first tutorial and its continue prompt, the hint button
     // of the first level after them.
     for (const char* expected : {"pack.1.title", "result.wellDone", "result.continue", "tab.levelPacks",
@@ -84,15 +86,8 @@ TEST_P(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
         EXPECT_TRUE(seen.count(*table.Find(expected))) << "the tour never showed " << *table.Find(expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, VisibleTexts,
-                         ::testing::Values("en", "ar", "he", "de", "es", "fr", "it", "pt-br", "pt-pt", "ru",
-                                           "tr", "ja", "ko", "zh-cn"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, VisibleTexts, ::testing::ValuesIn(testing::ShippedLanguages()),
+                         [](const auto& info) { return testing::LanguageTestName(info.param); });
 
 }  // namespace
 }  // namespace vora

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The layer check passes the tree and fails a tree with an include against the order.
+# The layer check passes the tree and fails a tree with an include against the order, or with a
+# folder the table does not know, whatever that folder's files hold.
 set -euo pipefail
 CHECK="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layers.sh"
 work=$(mktemp -d)
@@ -45,3 +46,19 @@ expect fail "an engine part includes one above it"
 
 plant mystery/a.cpp '#include <vector>'
 expect fail "a folder outside the table"
+
+# A new top folder fails even when its only file includes nothing, is empty or is no C++ source.
+plant mystery/a.cpp 'int answer = 42;'
+expect fail "a folder outside the table whose file has no includes"
+
+mkdir -p "$work/case/src/mystery" && : > "$work/case/src/mystery/a.hpp"
+expect fail "a folder outside the table with an empty file"
+
+plant mystery/notes.md 'no code here'
+expect fail "a folder outside the table without C++ files"
+
+plant engine/mystery/a.cpp 'int answer = 42;'
+expect fail "an engine folder outside the table"
+
+plant puzzle/empty.hpp
+expect pass "an empty file in a known folder"

@@ -3,7 +3,9 @@
 
 namespace vora {
 
-/// A spend failed: opens the not-enough-currency window. Hints, skin and pack unlocks dispatch it.
+/// A spend failed: opens the not-enough-currency window (no payload). Caused by ToggleHintCommand in
+/// the frame of the hint press when the coins do not cover the hint (skin and pack unlocks will too);
+/// ShowNoCurrencyWindowCommand opens the window (WindowShownSignal inside this dispatch).
 class ShowNoCurrencyWindowSignal : public VoraSignal<> {};
 
 }  // namespace vora

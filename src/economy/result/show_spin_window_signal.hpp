@@ -4,7 +4,8 @@
 
 namespace vora {
 
-/// Opens the spin window; true for the daily spin, false for a level spin.
+/// Opens the spin window (true for the daily spin, false for a level spin). Caused by the result
+/// window's spin button in the frame of the press (false); no command is bound to it yet.
 class ShowSpinWindowSignal : public VoraSignal<bool> {};
 
 }  // namespace vora

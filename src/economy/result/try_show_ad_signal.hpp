@@ -6,7 +6,9 @@
 
 namespace vora {
 
-/// Asks for an interstitial placement.
+/// Asks for an interstitial placement (where it would show). Caused by the result window's continue
+/// and restart buttons (AdPlacement::Level) in the frame of the press, just before their
+/// ContinueGameplaySignal or RestartGameplaySignal; no command is bound to it yet.
 class TryShowAdSignal : public VoraSignal<AdPlacement> {};
 
 }  // namespace vora

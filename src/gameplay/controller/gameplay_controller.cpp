@@ -137,12 +137,19 @@ void GameplayController::OnMoveCompleted(const GameplayTileData& data) {
 
 void GameplayController::OnPointsChanged() {
     // The routine reads the points when it resumes, so each change reports the count of that frame.
-    StartRoutine([](GameplayController* controller) -> Routine {
+    // A change before the model is initialised is the level's starting count; later ones are the
+    // player's moves, which the framework also hears of as the player's own.
+    const bool byPlayer = gameplayInitialized_;
+    StartRoutine([](GameplayController* controller, bool byPlayer) -> Routine {
         co_await NextFrame();
         if (!controller->gameplayModel_) co_return;
         const auto& points = controller->gameplayModel_->Points();
-        if (points) VoraApi::StarsChanged(points->first, points->second);
-    }(this));
+        if (!points) co_return;
+        if (byPlayer)
+            VoraApi::PlayerStarsChanged(points->first, points->second);
+        else
+            VoraApi::StarsChanged(points->first, points->second);
+    }(this, byPlayer));
 }
 
 void GameplayController::OnAllAnimationsCompleted() {

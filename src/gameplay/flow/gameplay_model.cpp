@@ -40,6 +40,11 @@ void GameplayModel::StarsChanged(int stars, int totalStars) {
     if (starsChangedSignal) starsChangedSignal->Dispatch(stars, totalStars);
 }
 
+void GameplayModel::PlayerStarsChanged(int stars, int totalStars) {
+    StarsChanged(stars, totalStars);
+    if (playerStarsChanged) playerStarsChanged->Dispatch(stars, totalStars);
+}
+
 void GameplayModel::LevelSolved() {
     if (levelSolved_) return;
     levelSolved_ = true;

@@ -11,6 +11,7 @@
 #include "gameplay/flow/gameplay_flow_hooks.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "gameplay/flow/gameplay_win_data.hpp"
+#include "gameplay/flow/player_stars_changed_signal.hpp"
 #include "progression/packs/level_packs_model.hpp"
 
 namespace vora::framework {
@@ -34,13 +35,14 @@ public:
     LoadingGameplaySignal* loadingGameplay = nullptr;
     GameplayLoadedSignal* gameplayLoaded = nullptr;
     StarsChangedSignal* starsChangedSignal = nullptr;
+    PlayerStarsChangedSignal* playerStarsChanged = nullptr;
     GameplaySolvedSignal* gameplaySolved = nullptr;
     GameplayWonSignal* gameplayWon = nullptr;
     LevelPacksModel* levelPacksModel = nullptr;
     GameplayFlowHooks* hooks = nullptr;
     Engine* engine = nullptr;
-    VORA_INJECT(loadingGameplay, gameplayLoaded, starsChangedSignal, gameplaySolved, gameplayWon,
-                levelPacksModel, hooks, engine)
+    VORA_INJECT(loadingGameplay, gameplayLoaded, starsChangedSignal, playerStarsChanged, gameplaySolved,
+                gameplayWon, levelPacksModel, hooks, engine)
 
     /// The level being played; shared with VoraApi::currentLevel.
     static Level CurrentLevel();
@@ -52,8 +54,10 @@ public:
     /// Loads the level after the current one; false when there is none.
     bool LoadNextLevel();
 
-    /// Dispatches the stars signal.
+    /// Dispatches the stars signal (the starting count of a load, or a move's change).
     void StarsChanged(int stars, int totalStars);
+    /// A player's move changed the stars: dispatches the stars signal, then the player's stars signal.
+    void PlayerStarsChanged(int stars, int totalStars);
     /// The winning move of the level on screen was made: dispatches the solved signal once.
     void LevelSolved();
     /// Records the win of the current level and dispatches the win signal.

@@ -8,6 +8,7 @@
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "gameplay/flow/gameplay_tab_gate.hpp"
 #include "gameplay/flow/load_gameplay_command.hpp"
+#include "gameplay/flow/player_stars_changed_signal.hpp"
 #include "gameplay/flow/restart_gameplay_command.hpp"
 #include "gameplay/flow/save_level_completed_command.hpp"
 #include "progression/screens/level_pack_screen_events.hpp"
@@ -22,6 +23,7 @@ void GameplayModule::MapBindings() {
     injectionBinder->Bind<LoadingGameplaySignal>().ToSingleton();
     injectionBinder->Bind<GameplayLoadedSignal>().ToSingleton();
     injectionBinder->Bind<StarsChangedSignal>().ToSingleton();
+    injectionBinder->Bind<PlayerStarsChangedSignal>().ToSingleton();
     injectionBinder->Bind<GameplaySolvedSignal>().ToSingleton();
     injectionBinder->Bind<GameplayWonSignal>().ToSingleton();
     injectionBinder->Bind<ContinueGameplaySignal>().ToSingleton();

@@ -29,6 +29,10 @@ void VoraApi::StarsChanged(int stars, int totalStars) {
     if (gameplayModel) gameplayModel->StarsChanged(stars, totalStars);
 }
 
+void VoraApi::PlayerStarsChanged(int stars, int totalStars) {
+    if (gameplayModel) gameplayModel->PlayerStarsChanged(stars, totalStars);
+}
+
 void VoraApi::LevelSolved() {
     if (gameplayModel) gameplayModel->LevelSolved();
 }

@@ -45,6 +45,8 @@ public:
 
     static void StarsChanged(int stars, int totalStars);
     static void StarsChanged() { StarsChanged(0, 0); }
+    /// A player's move changed the lit stars: StarsChangedSignal, then PlayerStarsChangedSignal.
+    static void PlayerStarsChanged(int stars, int totalStars);
     /// The winning move was made; the win follows when its animation has ended.
     static void LevelSolved();
     /// Stores the result delay, then reports the win.

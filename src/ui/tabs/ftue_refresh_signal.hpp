@@ -5,7 +5,9 @@
 
 namespace vora {
 
-/// Bound as a single instance by the tutorial's module.
+/// The opening tutorial's state changed (false: it is over). Caused by FTUEModel inside the
+/// GameplayLoadedSignal of the first level after the tutorial levels, once a save; the bottom bar and
+/// the tab's coin counter come into view then. Bound as a single instance by FTUEModule.
 class FTUERefreshSignal : public VoraSignal<bool> {};
 
 }  // namespace vora

@@ -6,7 +6,9 @@ namespace vora {
 
 class Window;
 
-/// A window has been shown.
+/// A window has been shown (the window). Caused by WindowModel in the frame it starts showing; for the
+/// result window 0.75 s after GameplayWonSignal. The reward claim (TryClaimLevelRewardCommand) and the
+/// window sound are its commands.
 class WindowShownSignal : public VoraSignal<Window*> {};
 
 }  // namespace vora

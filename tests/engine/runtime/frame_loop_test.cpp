@@ -67,6 +67,7 @@ TEST_F(FrameLoopTest, HooksAddedOrRemovedDuringAPhaseTakeEffectSafely) {
 }
 
 struct TimeCase {
+    const char* name;
     double scale;
     double step;
     int frames;
@@ -87,13 +88,13 @@ TEST_P(FrameLoopTimeTest, GameTimeFollowsTheScaleAndRealTimeDoesNot) {
     EXPECT_DOUBLE_EQ(t.unscaledDeltaTime, c.step);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, FrameLoopTimeTest,
-                         ::testing::Values(TimeCase{1.0, 0.25, 4, 1.0, 1.0},  //
-                                           TimeCase{0.5, 0.25, 4, 0.5, 1.0},  //
-                                           TimeCase{2.0, 0.125, 4, 1.0, 0.5},
-                                           TimeCase{0.0, 0.25, 4, 0.0, 1.0},  // paused
-                                           // A 2 s stall counts as the 1/3 s maximum in game time.
-                                           TimeCase{1.0, 2.0, 1, 1.0 / 3.0, 2.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Scales, FrameLoopTimeTest,
+    ::testing::Values(TimeCase{"Normal", 1.0, 0.25, 4, 1.0, 1.0}, TimeCase{"Half", 0.5, 0.25, 4, 0.5, 1.0},
+                      TimeCase{"Double", 2.0, 0.125, 4, 1.0, 0.5}, TimeCase{"Paused", 0.0, 0.25, 4, 0.0, 1.0},
+                      // A 2 s stall counts as the 1/3 s maximum in game time.
+                      TimeCase{"StallCountsAsTheMaximumStep", 1.0, 2.0, 1, 1.0 / 3.0, 2.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameLoopTest, RefusesBadTimeSettings) {
     EXPECT_THROW(loop.SetTimeScale(-1.0), ArgumentError);

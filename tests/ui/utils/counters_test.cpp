@@ -12,6 +12,7 @@ namespace vora {
 namespace {
 
 struct CounterCase {
+    const char* name;
     int value1;
     int value2;
     std::string textWhenFull;
@@ -32,10 +33,12 @@ TEST_P(IntCounterTest, WritesTheCountOrTheFullText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counter, IntCounterTest,
-                         ::testing::Values(CounterCase{5, 5, "100%", "100%"},
-                                           CounterCase{4, 5, "100%", "4/5"},
-                                           CounterCase{7, 5, "100%", "100%"}, CounterCase{5, 5, "", "5/5"},
-                                           CounterCase{0, 0, "", "0/0"}));
+                         ::testing::Values(CounterCase{"FullShowsTheFullText", 5, 5, "100%", "100%"},
+                                           CounterCase{"NotFullShowsTheCount", 4, 5, "100%", "4/5"},
+                                           CounterCase{"OverFullShowsTheFullText", 7, 5, "100%", "100%"},
+                                           CounterCase{"FullWithoutAFullTextShowsTheCount", 5, 5, "", "5/5"},
+                                           CounterCase{"NoneOfNone", 0, 0, "", "0/0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RomanIntTest, WritesTheNumeralOrAQuestionMark) {
     ManualClock clock;

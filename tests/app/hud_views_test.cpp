@@ -1,13 +1,16 @@
-// The heads-up display as the gameplay module binds it, driven by the signals the game sends: the
+// The heads-up display on the game's own context, driven by the signals the game sends: the
 // level's name and stars on each load, the buttons only on the gameplay tab while the level is
-// played, the continue prompt exactly while it is won, the caption only on a tutorial level.
+// played, the continue prompt exactly while it is won, the caption only on a tutorial level. The
+// fixture starts the context as the main scene does, with every module and what the platform lends
+// it (the engine among them), so a new view's mediator gets whatever it injects here as in the game.
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "engine/di/command_binder.hpp"
-#include "engine/di/injector.hpp"
-#include "engine/di/mediation_binder.hpp"
+#include "app/framework_context_view.hpp"
+#include "economy/result/result_window_template.hpp"
+#include "engine/platform/preferences_store.hpp"
+#include "engine/platform/resources.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/canvas_group.hpp"
 #include "engine/scene/scene_fixture.hpp"
@@ -15,16 +18,20 @@
 #include "engine/tween/tween_engine.hpp"
 #include "framework/views/view_binder.hpp"
 #include "framework/views/view_tweens.hpp"
+#include "gameplay/flow/gameplay_model.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
+#include "gameplay/flow/vora_api.hpp"
 #include "gameplay/hud/gameplay_hud.hpp"
-#include "gameplay/hud/gameplay_hud_module.hpp"
 #include "gameplay/hud/gameplay_stars_view.hpp"
 #include "gameplay/hud/gameplay_ui_view.hpp"
 #include "gameplay/hud/level_number_view.hpp"
 #include "gameplay/hud/tutorial_caption_view.hpp"
 #include "progression/packs/level_packs_config.hpp"
-#include "ui/tabs/tab_model.hpp"
+#include "ui/kit/root_canvas.hpp"
+#include "ui/kit/window_layer.hpp"
+#include "ui/tabs/main_screens.hpp"
 #include "ui/tabs/tab_signals.hpp"
+#include "ui/windows/window_factory.hpp"
 
 namespace vora {
 namespace {
@@ -36,6 +43,33 @@ protected:
             const FrameTime& time = engine.Loop().Time();
             tweens.Update(static_cast<float>(time.deltaTime), static_cast<float>(time.unscaledDeltaTime));
         });
+        // As the main scene does it: the context is made, the platform's parts are bound, the
+        // screens are built (their views wait for the context), then the context starts.
+        context.OnCreate();
+        Injector& injector = context.context()->injectionBinder();
+        injector.Bind<Engine>().ToValue(engine);
+        injector.Bind<PreferencesStore>().ToValue(store);
+        injector.Bind<Resources>().ToValue(resources);
+        injector.Bind<TweenEngine>().ToValue(tweens);
+        views = std::make_unique<ViewBinder::Scope>(context.context()->mediationBinder());
+        // The level itself is not played here: its scene is empty.
+        engine.Scenes().RegisterScene(framework::GameplayModel::kSceneName, [](SceneManager&) {});
+        // The screens the context's modules look for: the tabs with the display in the gameplay
+        // tab, the window layer and the factory of the result window.
+        screens =
+            BuildMainScreens(MakeRootCanvas(engine.Scenes(), "MainCanvas", {.surviveSceneLoads = true}));
+        hud = BuildGameplayHud(screens.Content(TabType::Gameplay), UiSprites());
+        AddWindowLayer(
+            MakeRootCanvas(engine.Scenes(), "WindowCanvas", {.sortingOrder = 50, .surviveSceneLoads = true}));
+        SceneObject& factory = Make("WindowFactory");
+        factory.MarkSurviveSceneLoads();
+        factory.AddComponent<WindowFactory>(
+            std::vector<WindowTemplate>{MakeResultWindowTemplate(UiSprites())});
+        context.OnStart();
+        // The game's own start: the saved level (the first) loads on the gameplay tab.
+        for (int i = 0; i < 20 && Get<framework::GameplayModel>().LoadsRunning() > 0; ++i) Step(0.1);
+        Step(0.5);
+        // Two levels of its own: a tutorial with a caption and a level with two stars to light.
         LevelPacksData packs;
         packs.levelPacks.resize(1);
         auto tutorial = std::make_shared<LevelConfig>();
@@ -43,30 +77,20 @@ protected:
         auto starred = std::make_shared<LevelConfig>();
         starred->stars = 2;
         packs.levelPacks[0].levels = {tutorial, starred};
-        config.SetPacks(std::move(packs));
-        injector.Bind<Injector>().ToValue(injector);
-        injector.Bind<LevelPacksConfig>().ToValue(config);
-        injector.Bind<TabShownSignal>().ToSingleton();
-        injector.Bind<TabShowingSignal>().ToSingleton();
-        injector.Bind<TabModel>().ToSingleton();
-        injector.Bind<GameplayWonSignal>().ToSingleton();
-        injector.Bind<GameplayLoadedSignal>().ToSingleton();
-        injector.Bind<LoadingGameplaySignal>().ToSingleton();
-        injector.Bind<StarsChangedSignal>().ToSingleton();
-        injector.Bind<RestartGameplaySignal>().ToSingleton();
-        module.injectionBinder = &injector;
-        module.mediationBinder = &mediation;
-        module.commandBinder = &commands;
-        module.MapBindings();
-        Canvas& canvas = MakeCanvas();
-        hud = BuildGameplayHud(canvas.Object(), UiSprites());
-        mediation.AttachPending();
+        Get<LevelPacksConfig>().SetPacks(std::move(packs));
     }
-    ~GameplayUITest() override { engine.Scenes().DestroyAll(); }
+    ~GameplayUITest() override {
+        engine.Scenes().DestroyAll();
+        VoraApi::Reset();
+    }
 
+    template <class T>
+    T& Get() {
+        return context.context()->injectionBinder().Get<T>();
+    }
     template <class S, class... A>
     void Send(A... payload) {
-        injector.Get<S>().Dispatch(payload...);
+        Get<S>().Dispatch(payload...);
         Step(0.5);
     }
     float ButtonsScale() const { return hud.ui->buttons->LocalScale().x; }
@@ -74,12 +98,11 @@ protected:
 
     TweenEngine tweens;
     ViewTweens::Scope installed{tweens};
-    LevelPacksConfig config;
-    Injector injector;
-    CommandBinder commands{injector};
-    MediationBinder mediation{injector};
-    ViewBinder::Scope views{mediation};
-    GameplayHudModule module;
+    PreferencesStore store = PreferencesStore::InMemory();
+    Resources resources{VORA_ASSETS_DIR};
+    FrameworkContextView context;
+    std::unique_ptr<ViewBinder::Scope> views;
+    MainScreens screens;
     GameplayHud hud;
 
 private:
@@ -87,7 +110,9 @@ private:
 };
 
 TEST_F(GameplayUITest, ButtonsShowOnTheGameplayTabWhileTheLevelIsPlayed) {
-    EXPECT_FLOAT_EQ(ButtonsScale(), 0.0f) << "no tab shown yet";
+    EXPECT_FLOAT_EQ(ButtonsScale(), 1.0f) << "the game starts on the gameplay tab";
+    Send<TabShownSignal>(TabType::LevelPacks);
+    EXPECT_FLOAT_EQ(ButtonsScale(), 0.0f) << "another tab";
     Send<TabShownSignal>(TabType::Gameplay);
     EXPECT_FLOAT_EQ(ButtonsScale(), 1.0f);
     EXPECT_FLOAT_EQ(hud.ui->buttons->AnchoredPosition().y, GameplayUIView::kShownY);
