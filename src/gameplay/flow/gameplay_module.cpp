@@ -21,6 +21,7 @@ void GameplayModule::MapBindings() {
     injectionBinder->Bind<LoadGameplaySignal>().ToSingleton();
     injectionBinder->Bind<LoadingGameplaySignal>().ToSingleton();
     injectionBinder->Bind<GameplayLoadedSignal>().ToSingleton();
+    injectionBinder->Bind<LevelShownSignal>().ToSingleton();
     injectionBinder->Bind<StarsChangedSignal>().ToSingleton();
     injectionBinder->Bind<GameplaySolvedSignal>().ToSingleton();
     injectionBinder->Bind<GameplayWonSignal>().ToSingleton();

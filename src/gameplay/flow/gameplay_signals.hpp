@@ -12,6 +12,9 @@ class LoadGameplaySignal : public VoraSignal<Tuple<int, int>> {};
 class LoadingGameplaySignal : public VoraSignal<Tuple<int, int>> {};
 /// The gameplay scene of the level is ready.
 class GameplayLoadedSignal : public VoraSignal<Tuple<int, int>> {};
+/// The board began (true) or stopped (false) showing a level: true once the level's model and view
+/// are made, false while a new gameplay scene has none yet (a generated level on its way).
+class LevelShownSignal : public VoraSignal<bool> {};
 /// Lit stars changed (stars, stars in the level).
 class StarsChangedSignal : public VoraSignal<int, int> {};
 /// The winning move of the level was made (pack index, level index); the win itself is reported

@@ -54,6 +54,7 @@ protected:
         injector.Bind<LoadingGameplaySignal>().ToSingleton();
         injector.Bind<StarsChangedSignal>().ToSingleton();
         injector.Bind<RestartGameplaySignal>().ToSingleton();
+        injector.Bind<LevelShownSignal>().ToSingleton();
         module.injectionBinder = &injector;
         module.mediationBinder = &mediation;
         module.commandBinder = &commands;
