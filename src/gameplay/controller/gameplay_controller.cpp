@@ -135,7 +135,6 @@ void GameplayController::StopWaitingForGenerator() {
 }
 
 void GameplayController::ReportLevelUnavailable(const std::string& reason) {
-    levelUnavailable_ = true;
     const std::string message = LevelTitle(VoraApi::currentLevel) + " cannot be played: " + reason;
     Log::Error("[Gameplay] " + message);
     if (settings_.levelUnavailable) settings_.levelUnavailable(message);

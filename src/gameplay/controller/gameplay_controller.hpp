@@ -64,8 +64,6 @@ public:
     IGameplayLevelView* levelView() const { return levelView_.get(); }
     bool gameplayInitialized() const { return gameplayInitialized_; }
     bool generatorCallbackAttached() const { return generatorHandle_ != 0; }
-    /// Whether the level could be neither built nor generated.
-    bool levelUnavailable() const { return levelUnavailable_; }
     bool conflict() const { return conflict_; }
     int ConflictedCount() const;
 
@@ -108,7 +106,6 @@ private:
     bool gameplayInitialized_ = false;
     bool conflict_ = false;
     bool winReported_ = false;
-    bool levelUnavailable_ = false;
     /// The level shows its hint by itself; switching hints off leaves it.
     bool tutorialLevel_ = false;
     AnimationSequencer* animationSequencer_ = nullptr;
