@@ -100,4 +100,11 @@ void ShowAssetError(Application& app, const std::string& reason, const AssetErro
     if (app.IsHeadless()) app.SetExitCode(1);
 }
 
+void ReplaceGameWithAssetError(Application& app, const std::string& reason, const AssetErrorTexts& texts) {
+    SceneManager& scenes = app.GetEngine().Scenes();
+    for (SceneObject* object : scenes.Objects())
+        if (!object->Parent()) scenes.Destroy(*object);
+    ShowAssetError(app, reason, texts);
+}
+
 }  // namespace vora

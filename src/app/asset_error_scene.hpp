@@ -34,4 +34,9 @@ AssetErrorTexts LocalizedAssetErrorTexts(const Resources& resources, const Langu
 /// Logs `reason`, registers and loads the asset error scene and, headless, fails the run.
 void ShowAssetError(Application& app, const std::string& reason, const AssetErrorTexts& texts = {});
 
+/// As ShowAssetError for a game that is already running: every object goes at the end of the
+/// frame, those that survive scene loads too, so the error screen is all that is left.
+void ReplaceGameWithAssetError(Application& app, const std::string& reason,
+                               const AssetErrorTexts& texts = {});
+
 }  // namespace vora

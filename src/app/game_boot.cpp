@@ -6,6 +6,7 @@
 #include "app/game_script_commands.hpp"
 #include "app/main_scene.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
+#include "gameplay/flow/vora_api.hpp"
 #include "services/audio/audio_settings_model.hpp"
 
 #include "app/framework_context_behaviour.hpp"
@@ -68,6 +69,28 @@ void InstallGame(Application& app, GamePlatform& platform) {
         platform.levelGenerator->levelGenerator().localTimeMillis = [] {
             return ILocalClock::MillisSince1970(SystemLocalClock().NowFileTime());
         };
+        platform.showAssetError = [&platform](const std::string& reason) {
+            if (!platform.assetError) platform.assetError = reason;
+        };
+        // At the end of the frame that asked for it, after its end-of-frame routines (the views
+        // finish what they were doing) and just before the scene manager's destruction pass.
+        platform.assetErrorHook = a.AddFrameHook(
+            FramePhase::EndOfFrame,
+            [&a, &platform] {
+                if (!platform.assetError || platform.assetErrorShown) return;
+                platform.assetErrorShown = true;
+                // The context and every view go with the game: nothing may reach them after
+                // this frame, not even a running tween (the error screen has none).
+                platform.navigation.SetInjector(nullptr);
+                VoraApi::Reset();
+                platform.tweenHook.Reset();
+                platform.tweens.KillAll();
+                ReplaceGameWithAssetError(
+                    a, *platform.assetError,
+                    LocalizedAssetErrorTexts(platform.resources,
+                                             platform.languageProvider->GetCurrentLanguage()));
+            },
+            SceneManager::kDestroyOrder - 1);
         RegisterGameScriptCommands(a.ScriptCommands(), [&platform] {
             // No context before the main scene, nor in the gallery or the editor.
             Injector* injector = platform.navigation.injector();

@@ -1,7 +1,9 @@
 #pragma once
 // Installs the game into an application: the boot and main scenes and what the
 // platform lends the context. Shared by the game binary and its start-up benchmark.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -73,6 +75,14 @@ struct GamePlatform {
     AudioClipsConfig clips;
     GameSounds sounds;
     std::unique_ptr<PuzzleSounds::Scope> puzzleSounds;
+
+    /// Ends the running game with the asset error screen, the reason below it (a level that can
+    /// be neither built nor generated), at the end of the frame; set when the game is installed.
+    std::function<void(const std::string& reason)> showAssetError;
+    /// The reason showAssetError was given first; the screen that shows it.
+    std::optional<std::string> assetError;
+    bool assetErrorShown = false;
+    Subscription assetErrorHook;
 
     /// Sprites that could not be loaded (each logged once).
     std::set<std::string> missingSprites;

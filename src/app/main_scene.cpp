@@ -66,6 +66,7 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
             settings.device = platform.device;
             settings.controller.levelPacksConfig = &injector.Get<LevelPacksConfig>();
             settings.controller.preferences = &injector.Get<PreferencesStore>();
+            settings.controller.levelUnavailable = platform.showAssetError;
             settings.colors = platform.colors;
             settings.sprites = platform.tileSprites;
             if (platform.tileSpriteLoader) settings.spriteSource = platform.tileSpriteLoader->Source();

@@ -10,10 +10,18 @@
 namespace vora {
 namespace {
 LevelGeneratorWrapper* g_instance = nullptr;
+
+// Level numbers are drawn in 0 .. 2147483646; later blocks stay in that range.
+constexpr int64_t kLevelNumbers = 2147483647;
+
+int32_t LevelNumberAfter(int32_t levelNumber, int32_t blocks) {
+    return static_cast<int32_t>((static_cast<int64_t>(levelNumber) + blocks) % kLevelNumbers);
 }
+}  // namespace
 
 CallbackList<int32_t, int32_t, int32_t> LevelGeneratorWrapper::SeedFound;
 CallbackList<std::unique_ptr<LevelModel>&, int32_t> LevelGeneratorWrapper::LevelGenerationComplete;
+CallbackList<const std::string&> LevelGeneratorWrapper::GenerationFailed;
 
 LevelGeneratorWrapper::LevelGeneratorWrapper(std::vector<LevelGeneratorParameters> generatorParameters)
     : generatorParameters_(std::move(generatorParameters)) {
@@ -51,8 +59,49 @@ void LevelGeneratorWrapper::GenerateLevel(int32_t levelNumber, int32_t parameter
     g_instance->StartSearch(levelNumber, parametersID);
 }
 
+void LevelGeneratorWrapper::GenerateAnyLevel(int32_t levelNumber, int32_t parametersID) {
+    if (!g_instance) throw GeneralError("No level generator wrapper exists");
+    g_instance->StartAnySearch(levelNumber, parametersID);
+}
+
 void LevelGeneratorWrapper::StartSearch(int32_t levelNumber, int32_t parametersID, int32_t firstAttempt) {
-    levelGenerator_.parameters = GetParameters(parametersID);
+    anySearch_.reset();
+    BeginSearch(levelNumber, GetParameters(parametersID), firstAttempt);
+}
+
+void LevelGeneratorWrapper::StartAnySearch(int32_t levelNumber, int32_t parametersID) {
+    const LevelGeneratorParameters& first = GetParameters(parametersID);
+    AnySearch any;
+    any.levelNumber = levelNumber;
+    const std::size_t firstIndex = static_cast<std::size_t>(&first - generatorParameters_.data());
+    any.sets.push_back(firstIndex);
+    for (std::size_t i = 0; i < generatorParameters_.size(); ++i)
+        if (i != firstIndex) any.sets.push_back(i);
+    anySearch_ = std::move(any);
+    BeginSearch(levelNumber, first, 0);
+}
+
+bool LevelGeneratorWrapper::BeginNextBlock() {
+    AnySearch& any = *anySearch_;
+    const int32_t failedNumber = LevelNumberAfter(any.levelNumber, any.block);
+    const int32_t failedSet = generatorParameters_[any.sets[any.set]].id;
+    if (++any.block >= kBlocksPerSet) {
+        any.block = 0;
+        ++any.set;
+    }
+    if (any.set >= any.sets.size()) return false;
+    const LevelGeneratorParameters& next = generatorParameters_[any.sets[any.set]];
+    const int32_t number = LevelNumberAfter(any.levelNumber, any.block);
+    Log::Info("Level number " + std::to_string(failedNumber) + " of parameter set " +
+              std::to_string(failedSet) + " has no accepted seed; trying level number " +
+              std::to_string(number) + " of parameter set " + std::to_string(next.id));
+    BeginSearch(number, next, 0);
+    return true;
+}
+
+void LevelGeneratorWrapper::BeginSearch(int32_t levelNumber, const LevelGeneratorParameters& parameters,
+                                        int32_t firstAttempt) {
+    levelGenerator_.parameters = parameters;
     levelGenerator_.InitializeValidators();
     search_ = std::make_unique<SeedSearch>(levelGenerator_, levelNumber, firstAttempt);
     // The first seed is tried in the frame the search starts. A search started
@@ -72,12 +121,35 @@ void LevelGeneratorWrapper::Step() {
         const SeedSearch::Status status = search_->Step();
         if (status == SeedSearch::Status::Running) break;
         std::unique_ptr<SeedSearch> done = std::move(search_);
-        if (status != SeedSearch::Status::Found) break;
+        if (status != SeedSearch::Status::Found) {
+            if (!anySearch_) break;
+            // The step that finds the block exhausted tried no seed: the next block's first seed
+            // is tried in this frame.
+            if (BeginNextBlock()) {
+                firstStepPending_ = true;
+                continue;
+            }
+            const std::size_t sets = anySearch_->sets.size();
+            anySearch_.reset();
+            const std::string reason = "every seed was rejected (" + std::to_string(kBlocksPerSet) +
+                                       " level numbers in each of " + std::to_string(sets) +
+                                       (sets == 1 ? " parameter set)" : " parameter sets)");
+            Log::Error("No level can be generated: " + reason);
+            GenerationFailed.Dispatch(reason);
+            break;
+        }
+        anySearch_.reset();
         const LevelGeneratorParameters params = levelGenerator_.parameters;
         LevelGenerationComplete.Dispatch(done->level(), done->seed());
         SeedFound.Dispatch(static_cast<int32_t>(params.id), done->seed(), params.starCount);
     } while (firstStepPending_ && search_);
     inStep_ = false;
+}
+
+void LevelGeneratorWrapper::StopSearch() {
+    search_.reset();
+    anySearch_.reset();
+    firstStepPending_ = false;
 }
 
 LevelGeneratorParameters LoadParameterSetFile(const std::string& path) {

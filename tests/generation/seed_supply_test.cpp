@@ -3,7 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
 #include "generation/level_baker.hpp"
 #include "generation/level_generator_wrapper.hpp"
@@ -91,6 +95,95 @@ TEST(LevelGeneratorWrapper, SearchReportsInItsFirstFrameWhenTheFirstSeedPasses) 
     EXPECT_FALSE(w.Searching());
     LevelGeneratorWrapper::SeedFound.Remove(a);
     LevelGeneratorWrapper::LevelGenerationComplete.Remove(b);
+}
+
+// A search that must end in a level: a rejected block is followed by the next level number's block,
+// then by the same numbers in the next set; when every block is rejected it says so once.
+TEST(LevelGeneratorWrapper, AnyLevelSearchMovesOnThroughBlocksAndSetsOneSeedPerStep) {
+    auto rejecting = Set(0, 3);
+    rejecting.maxPathLenght = 1;  // rejects everything
+    struct Case {
+        const char* what;
+        std::vector<LevelGeneratorParameters> sets;
+        int32_t levelNumber;
+        int32_t foundSet;  // -1: nothing is found
+    };
+    const Case cases[] = {
+        {"a good first set", {Set(0), rejecting}, 7, 0},
+        {"the first set rejects all, the next one plays", {rejecting, Set(1)}, 7, 1},
+        {"every set rejects all", {rejecting, rejecting}, 2147483646, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelGeneratorWrapper w(c.sets);
+        // What the search must find: the first accepted seed of the found set's first block.
+        int32_t expectedSeed = 0;
+        int expectedSteps = 0;
+        if (c.foundSet >= 0) {
+            LevelGenerator g;
+            g.Initialize(c.sets[static_cast<size_t>(c.foundSet)]);
+            const int32_t m = c.sets[static_cast<size_t>(c.foundSet)].maxSeedPerLevel;
+            int32_t i = 0;
+            while (!g.Generate(SeedSearch::SeedFor(c.levelNumber, i, m))) ++i;
+            expectedSeed = SeedSearch::SeedFor(c.levelNumber, i, m);
+            // Every seed of the rejected set's two blocks, then the found set's seeds up to it.
+            expectedSteps = (c.foundSet == 0 ? 0 : 2 * rejecting.maxSeedPerLevel) + i + 1;
+        }
+        std::vector<std::pair<int32_t, int32_t>> found;  // (set, seed)
+        std::vector<std::string> failures;
+        int completed = 0;
+        const int a = LevelGeneratorWrapper::SeedFound.Add([&](int32_t id, int32_t seed, int32_t) {
+            found.push_back({id, seed});
+        });
+        const int b = LevelGeneratorWrapper::LevelGenerationComplete.Add(
+            [&](std::unique_ptr<LevelModel>& level, int32_t) { completed += level != nullptr; });
+        const int f = LevelGeneratorWrapper::GenerationFailed.Add(
+            [&](const std::string& reason) { failures.push_back(reason); });
+        ScopedLogCapture log;
+        LevelGeneratorWrapper::GenerateAnyLevel(c.levelNumber, 0);
+        int steps = 1;
+        for (; w.Searching() && steps < 100000; ++steps) w.Step();
+        if (c.foundSet >= 0) {
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_EQ(found[0], std::make_pair(c.foundSet, expectedSeed));
+            EXPECT_EQ(completed, 1);
+            EXPECT_EQ(steps, expectedSteps) << "one seed a step, none lost between blocks";
+            EXPECT_TRUE(failures.empty());
+        } else {
+            EXPECT_TRUE(found.empty());
+            EXPECT_EQ(completed, 0);
+            EXPECT_EQ(steps, 4 * rejecting.maxSeedPerLevel + 1) << "the last step finds the last block spent";
+            EXPECT_EQ(failures, std::vector<std::string>{
+                                    "every seed was rejected (2 level numbers in each of 2 parameter sets)"});
+            EXPECT_TRUE(log.Contains("trying level number 0 of parameter set 0")) << "numbers wrap";
+            EXPECT_TRUE(log.Contains("trying level number 2147483646 of parameter set 0"));
+        }
+        LevelGeneratorWrapper::SeedFound.Remove(a);
+        LevelGeneratorWrapper::LevelGenerationComplete.Remove(b);
+        LevelGeneratorWrapper::GenerationFailed.Remove(f);
+    }
+    LevelGeneratorWrapper none(std::vector<LevelGeneratorParameters>{});
+    EXPECT_THROW(LevelGeneratorWrapper::GenerateAnyLevel(1, 0), GeneralError);
+}
+
+// A stopped search tells nobody anything.
+TEST(LevelGeneratorWrapper, AStoppedSearchEndsWithoutAWord) {
+    auto rejecting = Set(0, 50);
+    rejecting.maxPathLenght = 1;
+    LevelGeneratorWrapper w({rejecting, Set(1)});
+    int told = 0;
+    const int a = LevelGeneratorWrapper::LevelGenerationComplete.Add(
+        [&](std::unique_ptr<LevelModel>&, int32_t) { ++told; });
+    const int f = LevelGeneratorWrapper::GenerationFailed.Add([&](const std::string&) { ++told; });
+    LevelGeneratorWrapper::GenerateAnyLevel(3, 0);
+    w.Step();
+    ASSERT_TRUE(w.Searching());
+    w.StopSearch();
+    EXPECT_FALSE(w.Searching());
+    for (int i = 0; i < 300; ++i) w.Step();
+    EXPECT_EQ(told, 0);
+    LevelGeneratorWrapper::LevelGenerationComplete.Remove(a);
+    LevelGeneratorWrapper::GenerationFailed.Remove(f);
 }
 
 TEST(LevelGeneratorWrapper, RegeneratingABakedEntryTwiceGivesTheSameLevel) {

@@ -13,6 +13,7 @@ void HintsButtonMediator::OnRegister() {
         Refresh();
     });
     connections += gameplaySolved->AddListener([this](const Tuple<int, int>&) { Refresh(); });
+    connections += levelShown->AddListener([this](bool) { Refresh(); });
     connections += hintActivated->AddListener([this] { Refresh(); });
     connections += hintDeactivated->AddListener([this] { Refresh(); });
     VoraButtonMediator<HintsButton>::OnRegister();
@@ -36,7 +37,7 @@ void HintsButtonMediator::OnGameplayLoaded(const Tuple<int, int>& level) {
 }
 
 void HintsButtonMediator::Refresh() {
-    view->SetInteractable(!gameplayModel->IsLevelSolved());
+    view->SetInteractable(gameplayModel->IsLevelShown() && !gameplayModel->IsLevelSolved());
     view->SetActive(hintsModel->IsHintActive());
     view->SetHintPrice(hintsModel->GetHintPrice());
 }

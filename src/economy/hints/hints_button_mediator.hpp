@@ -2,7 +2,8 @@
 // Keeps the hint button on the hint state: the price of switching the hint on (none once paid in
 // the level), the "on" look, the call-to-action pulse, and the whole button hidden on tutorial
 // levels, which show their hint by themselves. A press dispatches ToggleHintSignal. From the
-// level's winning move until the next level loads the button takes no press.
+// level's winning move until the next level loads, and while the board shows no level, the button
+// takes no press.
 #include "economy/hints/hints_button.hpp"
 #include "economy/hints/hints_model.hpp"
 #include "economy/hints/hints_signals.hpp"
@@ -18,6 +19,7 @@ class HintsButtonMediator : public VoraButtonMediator<HintsButton> {
 public:
     GameplayLoadedSignal* gameplayLoaded = nullptr;
     GameplaySolvedSignal* gameplaySolved = nullptr;
+    LevelShownSignal* levelShown = nullptr;
     framework::GameplayModel* gameplayModel = nullptr;
     LevelPacksConfig* levelPacksConfig = nullptr;
     ToggleHintSignal* toggleHint = nullptr;
@@ -25,9 +27,9 @@ public:
     HintActivatedSignal* hintActivated = nullptr;
     HintDeactivatedSignal* hintDeactivated = nullptr;
     HintsModel* hintsModel = nullptr;
-    VORA_INJECT_DERIVED(VoraButtonMediator<HintsButton>, gameplayLoaded, gameplaySolved, gameplayModel,
-                        levelPacksConfig, toggleHint, hintsCTARefresh, hintActivated, hintDeactivated,
-                        hintsModel)
+    VORA_INJECT_DERIVED(VoraButtonMediator<HintsButton>, gameplayLoaded, gameplaySolved, levelShown,
+                        gameplayModel, levelPacksConfig, toggleHint, hintsCTARefresh, hintActivated,
+                        hintDeactivated, hintsModel)
 
     void OnRegister() override;
     void OnRemove() override;

@@ -1,7 +1,8 @@
 #pragma once
 // ToggleHintSignal -> switches the hint, paying for it when it is the level's first; too little
 // currency opens the not-enough-currency window and changes nothing else. A solved level (from its
-// winning move on, while the win animation runs) refuses: no charge, no window, no switch.
+// winning move on, while the win animation runs) and a board without a level (a generated level on
+// its way) refuse: no charge, no window, no switch.
 #include "economy/currency/economy_model.hpp"
 #include "economy/currency/show_no_currency_window_signal.hpp"
 #include "economy/hints/hints_model.hpp"
@@ -16,12 +17,12 @@ public:
     EconomyModel* economyModel = nullptr;
     HintsModel* hintsModel = nullptr;
     ShowNoCurrencyWindowSignal* showNoCurrencyWindow = nullptr;
-    /// Says whether the level is solved; none: never solved.
+    /// Says whether the level is shown and solved; none: always shown, never solved.
     framework::GameplayModel* gameplayModel = nullptr;
     VORA_INJECT(economyModel, hintsModel, showNoCurrencyWindow, gameplayModel)
 
     void Execute() override {
-        if (gameplayModel && gameplayModel->IsLevelSolved()) return;
+        if (gameplayModel && (!gameplayModel->IsLevelShown() || gameplayModel->IsLevelSolved())) return;
         if (hintsModel->WasHintActivated() || economyModel->TryUseHint())
             hintsModel->ToggleHint();
         else

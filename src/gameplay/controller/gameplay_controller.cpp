@@ -34,26 +34,40 @@ void GameplayController::Awake() {
     hintsOnHandle_ = VoraApi::HintsActivated.Add([this] { OnTurnOnHints(); });
     hintsOffHandle_ = VoraApi::HintsDeactivated.Add([this] { OnTurnOffHints(); });
     hostScope_ = std::make_unique<GameplayViewHost::Scope>(static_cast<const IGameplayViewHost&>(*this));
+    // The new scene's board is empty until its level is made.
+    VoraApi::LevelShown(false);
 }
+
+namespace {
+
+// "Level 1-9" for pack 1, level 9; "The level" without a pack level.
+std::string LevelTitle(const Tuple<int, int>& level) {
+    if (level.first() < 0 || level.second() < 0) return "The level";
+    return "Level " + std::to_string(level.first() + 1) + "-" + std::to_string(level.second() + 1);
+}
+
+}  // namespace
 
 void GameplayController::Start() {
     const Tuple<int, int> level = VoraApi::currentLevel;
+    const bool packLevel = level.first() >= 0 && level.second() >= 0;
     const LevelConfig* config = nullptr;
-    if (level.first() >= 0 && level.second() >= 0 && settings_.levelPacksConfig)
-        config = settings_.levelPacksConfig->GetLevel(level);
+    if (packLevel && settings_.levelPacksConfig) config = settings_.levelPacksConfig->GetLevel(level);
 
     std::unique_ptr<LevelModel> built;
-    if (config) {
-        hintsEnabled = config->isTutorial;
-        tutorialLevel_ = config->isTutorial;
-        built = BuildCurrentLevel();
+    if (config) built = BuildCurrentLevel();
+    // Only a tutorial entry shows its hint from the start: a pack level played from a generated
+    // level (an empty slot, an entry that cannot be built) is an ordinary level, its hint paid for.
+    if (packLevel) {
+        hintsEnabled = config && config->isTutorial;
+        tutorialLevel_ = hintsEnabled;
     }
     if (built) {
         InitializeWith(std::move(built));
     } else {
-        if (config)
-            Log::Error("[Gameplay] Level " + level.ToString() +
-                       " could not be built; a new level is generated.");
+        if (packLevel)
+            Log::Error("[Gameplay] " + LevelTitle(level) +
+                       (config ? " could not be built" : " has no entry") + "; a new level is generated.");
         RequestGeneratedLevel();
     }
 
@@ -61,6 +75,17 @@ void GameplayController::Start() {
     if (animationSequencer_)
         sequencerConnection_ =
             animationSequencer_->OnAllSequencesComplete.AddListener([this] { OnAllAnimationsCompleted(); });
+}
+
+void GameplayController::Update() {
+    if (!generatorHandle_ || Scenes().Loop().Time().frameCount == searchStartFrame_) return;
+    LevelGeneratorWrapper* generator = LevelGeneratorWrapper::Instance();
+    if (!generator || !generator->Searching()) {
+        StopWaitingForGenerator();
+        ReportLevelUnavailable("the level search ended without a level");
+        return;
+    }
+    generator->Step();
 }
 
 std::unique_ptr<LevelModel> GameplayController::BuildCurrentLevel() {
@@ -79,21 +104,40 @@ std::unique_ptr<LevelModel> GameplayController::BuildCurrentLevel() {
 void GameplayController::RequestGeneratedLevel() {
     generatorHandle_ = LevelGeneratorWrapper::LevelGenerationComplete.Add(
         [this](std::unique_ptr<LevelModel>& levelModel, int32_t) { OnGenerationComplete(levelModel); });
+    generatorFailedHandle_ = LevelGeneratorWrapper::GenerationFailed.Add([this](const std::string& reason) {
+        StopWaitingForGenerator();
+        ReportLevelUnavailable("no level can be generated: " + reason);
+    });
+    generating_.emplace();
+    // The search tries its first seed now and one more each later frame (Update).
+    searchStartFrame_ = Scenes().Loop().Time().frameCount;
     const int32_t levelNumber = Random::Range(0, std::numeric_limits<int32_t>::max());
     try {
-        LevelGeneratorWrapper::GenerateLevel(levelNumber, 0);
+        LevelGeneratorWrapper::GenerateAnyLevel(levelNumber, 0);
     } catch (const std::exception& e) {
-        Log::Error(std::string("[Gameplay] No level to play: ") + e.what());
-        LevelGeneratorWrapper::LevelGenerationComplete.Remove(generatorHandle_);
-        generatorHandle_ = 0;
+        StopWaitingForGenerator();
+        ReportLevelUnavailable(std::string("no level can be generated: ") + e.what());
     }
 }
 
 void GameplayController::OnGenerationComplete(std::unique_ptr<LevelModel>& levelModel) {
     if (!levelModel) return;
-    LevelGeneratorWrapper::LevelGenerationComplete.Remove(generatorHandle_);
-    generatorHandle_ = 0;
+    StopWaitingForGenerator();
     InitializeWith(std::move(levelModel));
+}
+
+void GameplayController::StopWaitingForGenerator() {
+    if (generatorHandle_) LevelGeneratorWrapper::LevelGenerationComplete.Remove(generatorHandle_);
+    if (generatorFailedHandle_) LevelGeneratorWrapper::GenerationFailed.Remove(generatorFailedHandle_);
+    generatorHandle_ = 0;
+    generatorFailedHandle_ = 0;
+    generating_.reset();
+}
+
+void GameplayController::ReportLevelUnavailable(const std::string& reason) {
+    const std::string message = LevelTitle(VoraApi::currentLevel) + " cannot be played: " + reason;
+    Log::Error("[Gameplay] " + message);
+    if (settings_.levelUnavailable) settings_.levelUnavailable(message);
 }
 
 void GameplayController::Initialize(std::unique_ptr<LevelModel> levelModel) {
@@ -118,6 +162,7 @@ void GameplayController::InitializeWith(std::unique_ptr<LevelModel> levelModel) 
     viewSubscriptions_[1] = levelView_->Conflicted.Subscribe([this] { OnConflictedOccurence(); });
     viewSubscriptions_[2] = levelView_->ConflictEnded.Subscribe([this] { OnConflictedEnd(); });
     levelView_->Initialize(*levelModel_);
+    VoraApi::LevelShown(true);
 }
 
 void GameplayController::OnTileViewInputOccured(int id) {
@@ -195,8 +240,10 @@ void GameplayController::OnDestroy() {
         gameplayModel_->PointsChanged.Remove(pointsHandle_);
     }
     if (generatorHandle_) {
-        LevelGeneratorWrapper::LevelGenerationComplete.Remove(generatorHandle_);
-        generatorHandle_ = 0;
+        // The search was this scene's: it must not run on into the next one, whose level may be
+        // regenerated with the same generator.
+        if (LevelGeneratorWrapper* generator = LevelGeneratorWrapper::Instance()) generator->StopSearch();
+        StopWaitingForGenerator();
     }
     sequencerConnection_.Disconnect();
     VoraApi::HintsActivated.Remove(hintsOnHandle_);

@@ -1,13 +1,18 @@
 #pragma once
 // The coordinator of the "Gameplay" scene, one per loaded level: builds the current level from its
 // entry (a record, or a baked seed regenerated), routes touched tiles to the puzzle model and
-// moves back to the level view, and reports stars and the win through VoraApi.
+// moves back to the level view, and reports stars and the win through VoraApi. Without a usable
+// entry it asks for a generated level and steps the seed search once a frame until the level
+// arrives; when nothing can be generated it says so through `levelUnavailable`, never leaving an
+// empty board to play.
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/platform/preferences_store.hpp"
 #include "framework/persistence/int_pp.hpp"
+#include "framework/utils/pending_work.hpp"
 #include "framework/utils/singleton.hpp"
 #include "gameplay/controller/gameplay_tutorial_text.hpp"
 #include "gameplay/controller/igameplay_level_view.hpp"
@@ -31,6 +36,10 @@ struct GameplayControllerSettings {
     LevelViewMaker createLevelView;
     /// The conflict explanation; the game places it in the gameplay tab, above the board.
     GameplayTutorialText* tutorialText = nullptr;
+    /// Told, with the reason, when the level can be neither built nor generated (no parameter set
+    /// is loaded, or every seed tried was rejected); the game shows its asset error screen.
+    /// Empty: the reason is only logged.
+    std::function<void(const std::string& reason)> levelUnavailable;
 };
 
 /// Plays one level in the gameplay scene.
@@ -61,6 +70,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    /// Steps the seed search once a frame while a generated level is on its way.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -73,6 +84,8 @@ private:
     std::unique_ptr<LevelModel> BuildCurrentLevel();
     void RequestGeneratedLevel();
     void OnGenerationComplete(std::unique_ptr<LevelModel>& levelModel);
+    void StopWaitingForGenerator();
+    void ReportLevelUnavailable(const std::string& reason);
     void InitializeWith(std::unique_ptr<LevelModel> levelModel);
     void OnTileViewInputOccured(int id);
     void OnMoveCompleted(const GameplayTileData& data);
@@ -100,6 +113,11 @@ private:
     int moveHandle_ = 0;
     int pointsHandle_ = 0;
     int generatorHandle_ = 0;
+    int generatorFailedHandle_ = 0;
+    /// The frame the search started in: its first seed was tried there.
+    int64_t searchStartFrame_ = -1;
+    /// Keeps scripted waits ("wait-idle") waiting while the level is on its way.
+    std::optional<PendingWork::Scope> generating_;
     int hintsOnHandle_ = 0;
     int hintsOffHandle_ = 0;
     Connection sequencerConnection_;

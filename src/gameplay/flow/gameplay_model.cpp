@@ -51,6 +51,12 @@ void GameplayModel::LevelSolved() {
     if (gameplaySolved) gameplaySolved->Dispatch(VoraApi::currentLevel);
 }
 
+void GameplayModel::SetLevelShown(bool shown) {
+    if (shown == levelShown_) return;
+    levelShown_ = shown;
+    if (levelShown) levelShown->Dispatch(shown);
+}
+
 void GameplayModel::GameplayWon(int stars, int totalStars) {
     LevelSolved();
     const Level level = VoraApi::currentLevel;

@@ -34,6 +34,7 @@ public:
 
     LoadingGameplaySignal* loadingGameplay = nullptr;
     GameplayLoadedSignal* gameplayLoaded = nullptr;
+    LevelShownSignal* levelShown = nullptr;
     StarsChangedSignal* starsChangedSignal = nullptr;
     PlayerStarsChangedSignal* playerStarsChanged = nullptr;
     GameplaySolvedSignal* gameplaySolved = nullptr;
@@ -41,8 +42,8 @@ public:
     LevelPacksModel* levelPacksModel = nullptr;
     GameplayFlowHooks* hooks = nullptr;
     Engine* engine = nullptr;
-    VORA_INJECT(loadingGameplay, gameplayLoaded, starsChangedSignal, playerStarsChanged, gameplaySolved,
-                gameplayWon, levelPacksModel, hooks, engine)
+    VORA_INJECT(loadingGameplay, gameplayLoaded, levelShown, starsChangedSignal, playerStarsChanged,
+                gameplaySolved, gameplayWon, levelPacksModel, hooks, engine)
 
     /// The level being played; shared with VoraApi::currentLevel.
     static Level CurrentLevel();
@@ -66,6 +67,14 @@ public:
     /// ended and the win is reported) until the next gameplay scene is ready.
     bool IsLevelSolved() const { return levelSolved_; }
 
+    /// The gameplay scene's board shows a level (true) or none yet (false); dispatches the shown
+    /// signal on a change.
+    void SetLevelShown(bool shown);
+    /// Whether the board shows a level: from the moment its model and view are made until the
+    /// next gameplay scene is built; false before the first level and while a generated level is
+    /// on its way. Buttons that act on the level take no press without one.
+    bool IsLevelShown() const { return levelShown_; }
+
     /// The last win; none before the first.
     const std::optional<GameplayWinData>& winData() const { return winData_; }
     /// Loads started whose scene is not ready yet.
@@ -79,6 +88,7 @@ private:
     std::optional<GameplayWinData> winData_;
     int loadsRunning_ = 0;
     bool levelSolved_ = false;
+    bool levelShown_ = false;
     std::shared_ptr<const void> alive_ = std::make_shared<char>(0);
 };
 

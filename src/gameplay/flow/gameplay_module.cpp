@@ -22,6 +22,7 @@ void GameplayModule::MapBindings() {
     injectionBinder->Bind<LoadGameplaySignal>().ToSingleton();
     injectionBinder->Bind<LoadingGameplaySignal>().ToSingleton();
     injectionBinder->Bind<GameplayLoadedSignal>().ToSingleton();
+    injectionBinder->Bind<LevelShownSignal>().ToSingleton();
     injectionBinder->Bind<StarsChangedSignal>().ToSingleton();
     injectionBinder->Bind<PlayerStarsChangedSignal>().ToSingleton();
     injectionBinder->Bind<GameplaySolvedSignal>().ToSingleton();

@@ -25,6 +25,11 @@ class LoadingGameplaySignal : public VoraSignal<Tuple<int, int>> {};
 /// hints (HintsCTARefreshSignal(false), HintActivatedSignal again on a restart with a paid hint),
 /// FTUEModel (FTUERefreshSignal(false) once the tutorial levels are over), the pack screens.
 class GameplayLoadedSignal : public VoraSignal<Tuple<int, int>> {};
+/// The board began (true) or stopped (false) showing a level. Caused by the gameplay controller: false
+/// from the fresh gameplay scene's start while it has no level yet (a generated level on its way),
+/// true once the level's model and view are made (before GameplayLoadedSignal). The heads-up
+/// display's hint and restart buttons take presses only while it is true.
+class LevelShownSignal : public VoraSignal<bool> {};
 /// The lit stars changed (stars lit, stars in the level). Caused by the gameplay controller through
 /// VoraApi::StarsChanged one frame after the change: after a load (frame n + 1 of GameplayLoadedSignal)
 /// for a level that opens with stars lit (the starting count; none is sent for a level that opens with

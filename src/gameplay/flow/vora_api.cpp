@@ -37,6 +37,10 @@ void VoraApi::LevelSolved() {
     if (gameplayModel) gameplayModel->LevelSolved();
 }
 
+void VoraApi::LevelShown(bool shown) {
+    if (gameplayModel) gameplayModel->SetLevelShown(shown);
+}
+
 void VoraApi::GameplayWon(int stars, int totalStars, float delay) {
     resultDelay = delay;
     if (gameplayModel) gameplayModel->GameplayWon(stars, totalStars);

@@ -49,6 +49,8 @@ public:
     static void PlayerStarsChanged(int stars, int totalStars);
     /// The winning move was made; the win follows when its animation has ended.
     static void LevelSolved();
+    /// The gameplay scene's board shows a level (true), or none yet (false).
+    static void LevelShown(bool shown);
     /// Stores the result delay, then reports the win.
     static void GameplayWon(int stars, int totalStars, float delay = kDefaultResultDelay);
     static void GameplayWon() { GameplayWon(0, 0, kDefaultResultDelay); }

@@ -198,6 +198,39 @@ TEST_F(GameplayControllerTest, HintsAndReplacingTheSceneLeaveNoSubscription) {
     EXPECT_TRUE(VoraApi::HintsActivated.Empty());
     EXPECT_TRUE(VoraApi::HintsDeactivated.Empty());
     EXPECT_TRUE(LevelGeneratorWrapper::LevelGenerationComplete.Empty());
+    EXPECT_TRUE(LevelGeneratorWrapper::GenerationFailed.Empty());
+}
+
+// An empty slot's generated level arrives over frames, is played as an ordinary level (no hint for
+// free), and a scene replaced before it arrives takes its search along: nothing runs on into the
+// next level, which regenerates with the same generator.
+TEST_F(GameplayControllerTest, AGeneratedLevelArrivesOverFramesAndItsSearchEndsWithItsScene) {
+    generator.generatorParameters().front().maxPathLenght = 1;  // the first set rejects every seed
+    const Level emptySlot(1, 1);
+    ASSERT_EQ(config.GetLevel(emptySlot), nullptr);
+    GameplayController& waiting = Load(emptySlot);
+    EXPECT_TRUE(waiting.generatorCallbackAttached());
+    EXPECT_FALSE(waiting.gameplayInitialized());
+    EXPECT_FALSE(model().IsLevelShown());
+    EXPECT_TRUE(generator.Searching());
+    const int32_t attempts = generator.generatorParameters().front().maxSeedPerLevel;
+    StepFrames(attempts / 2, 0.01);
+    EXPECT_FALSE(waiting.gameplayInitialized()) << "one seed a frame";
+
+    GameplayController& baked = Load(Level(0, 1));
+    EXPECT_FALSE(generator.Searching());
+    EXPECT_TRUE(LevelGeneratorWrapper::LevelGenerationComplete.Empty());
+    EXPECT_TRUE(LevelGeneratorWrapper::GenerationFailed.Empty());
+    ASSERT_TRUE(baked.gameplayInitialized());
+    EXPECT_TRUE(model().IsLevelShown());
+
+    GameplayController& generated = Load(emptySlot);
+    for (int frame = 0; frame < 4 * attempts && !generated.gameplayInitialized(); ++frame) Step(0.01);
+    ASSERT_TRUE(generated.gameplayInitialized()) << "the next set gives the level";
+    EXPECT_FALSE(generated.generatorCallbackAttached());
+    EXPECT_TRUE(model().IsLevelShown());
+    EXPECT_FALSE(generated.hintsEnabled) << "an ordinary level: its hint is paid for";
+    EXPECT_EQ(view->hintsShown, 0);
 }
 
 TEST_F(GameplayControllerTest, ConflictExplanationCountsTwoEpisodesInAllForever) {
