@@ -40,14 +40,19 @@ void GameplayModel::StarsChanged(int stars, int totalStars) {
     if (starsChangedSignal) starsChangedSignal->Dispatch(stars, totalStars);
 }
 
-void GameplayModel::LevelSolved() {
+void GameplayModel::LevelSolved(int stars, int totalStars) {
     if (levelSolved_) return;
     levelSolved_ = true;
-    if (gameplaySolved) gameplaySolved->Dispatch(VoraApi::currentLevel);
+    const Level level = VoraApi::currentLevel;
+    if (gameplaySolved)
+        gameplaySolved->Dispatch(GameplayWinData(level.first(), level.second(), stars, totalStars));
+    Log::Info("[Gameplay] Level " + std::to_string(level.first() + 1) + "-" +
+              std::to_string(level.second() + 1) + " solved with " + std::to_string(stars) + " of " +
+              std::to_string(totalStars) + " stars");
 }
 
 void GameplayModel::GameplayWon(int stars, int totalStars) {
-    LevelSolved();
+    LevelSolved(stars, totalStars);
     const Level level = VoraApi::currentLevel;
     winData_ = GameplayWinData(level.first(), level.second(), stars, totalStars);
     if (gameplayWon) gameplayWon->Dispatch(*winData_);

@@ -14,9 +14,9 @@ class LoadingGameplaySignal : public VoraSignal<Tuple<int, int>> {};
 class GameplayLoadedSignal : public VoraSignal<Tuple<int, int>> {};
 /// Lit stars changed (stars, stars in the level).
 class StarsChangedSignal : public VoraSignal<int, int> {};
-/// The winning move of the level was made (pack index, level index); the win itself is reported
-/// when the win animation has ended.
-class GameplaySolvedSignal : public VoraSignal<Tuple<int, int>> {};
+/// The winning move of the level was made (the level and its stars); the level's completion is
+/// stored then. The win itself is reported when the win animation has ended.
+class GameplaySolvedSignal : public VoraSignal<GameplayWinData> {};
 /// The level was won.
 class GameplayWonSignal : public VoraSignal<GameplayWinData> {};
 /// Plays the current level again.

@@ -29,8 +29,8 @@ void VoraApi::StarsChanged(int stars, int totalStars) {
     if (gameplayModel) gameplayModel->StarsChanged(stars, totalStars);
 }
 
-void VoraApi::LevelSolved() {
-    if (gameplayModel) gameplayModel->LevelSolved();
+void VoraApi::LevelSolved(int stars, int totalStars) {
+    if (gameplayModel) gameplayModel->LevelSolved(stars, totalStars);
 }
 
 void VoraApi::GameplayWon(int stars, int totalStars, float delay) {

@@ -45,8 +45,9 @@ public:
 
     static void StarsChanged(int stars, int totalStars);
     static void StarsChanged() { StarsChanged(0, 0); }
-    /// The winning move was made; the win follows when its animation has ended.
-    static void LevelSolved();
+    /// The winning move was made with `stars` of `totalStars` lit; the win follows when its
+    /// animation has ended.
+    static void LevelSolved(int stars, int totalStars);
     /// Stores the result delay, then reports the win.
     static void GameplayWon(int stars, int totalStars, float delay = kDefaultResultDelay);
     static void GameplayWon() { GameplayWon(0, 0, kDefaultResultDelay); }
