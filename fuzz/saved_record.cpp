@@ -6,6 +6,7 @@
 #include <string>
 
 #include "economy/currency/economy_save.hpp"
+#include "economy/hints/hints_save.hpp"
 #include "framework/persistence/compatibility_json_save.hpp"
 #include "framework/persistence/migrate_old_save.hpp"
 #include "framework/persistence/migration_records.hpp"
@@ -113,6 +114,7 @@ VORA_FUZZ_HARNESS(saved_record) {
         AskLevelPacksModel(input, *packs);
     }
     LoadRecord<EconomySave>(input, "Economy.Cloud");
+    LoadRecord<PaidHintSave>(input, PaidHintRecord::kSaveKey);
     LoadRecord<OldEconomySave>(input, "Economy.Save");
     LoadRecord<SkinsSaveLayout>(input, "Skins.Save");
     LoadRecord<LevelPacksSaveLayout>(input, "LevelPacks.Layout");

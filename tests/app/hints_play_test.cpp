@@ -42,10 +42,12 @@ struct GameRun {
     std::string log;
 };
 
-/// Where a run starts: the levels of pack 1 already won, and the balance.
+/// Where a run starts: the levels of pack 1 already won, and the balance; or, for a relaunch, the
+/// data the run before left.
 struct Start {
     int levelsDone = 0;
     int coins = 0;
+    bool relaunch = false;
 };
 
 // Pack 1 opens with eight tutorial levels; with them won the game starts on 1-9.
@@ -55,9 +57,9 @@ constexpr Start kAfterTutorial{8, 500};
 GameRun PlayGame(const std::string& name, const std::string& script,
                  const std::map<std::string, Probe>& probes, Start start) {
     const auto dir = testing::TestScratch("hints_play_test");
-    std::filesystem::remove_all(dir / "data");
-    std::filesystem::create_directories(dir / "data");
-    {
+    if (!start.relaunch) {
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
         PreferencesStore store(dir / "data" / kPreferencesFileName);
         if (start.levelsDone > 0) store.SetString("LevelPacks.Save", SaveWithLevelsDone(start.levelsDone));
         store.SetInt(EconomyModel::kCurrencyKey, start.coins);
@@ -171,6 +173,46 @@ TEST(HintsPlay, APaidHintChargesOnceAndPulsesTheNextWrongTile) {
 std::string HintedId(Application& app, GamePlatform&) {
     auto* level = app.GetEngine().Scenes().FindObjectOfType<LevelView>();
     return level && level->hintTile ? std::to_string(level->hintTile->id) : "none";
+}
+
+// A paid hint outlives the process: the store holds the payment with the paid level, and the game
+// started again on that level shows the hint off and free, switches it on without a charge and still
+// sells the next level's hint at the ladder's next price.
+TEST(HintsPlay, APaidHintIsNotSoldAgainAfterARelaunch) {
+    auto stored = [](Application&, GamePlatform& platform) {
+        std::string error;
+        const auto store = PreferencesStore::OpenReadOnly(
+            platform.navigation.injector()->Get<PreferencesStore>().File(), error);
+        if (!store) return error;
+        return std::to_string(store->GetInt(EconomyModel::kCurrencyKey, -1)) + " coins, " +
+               std::to_string(store->GetInt(EconomyModel::kNumHintsUsedKey, -1)) + " used, paid " +
+               store->GetString("Hints.PaidLevel");
+    };
+    const GameRun bought =
+        PlayGame("bought", "wait-idle\ntap-object HintsButton\nwait-idle\nprobe stored\nquit\n",
+                 {{"stored", stored}}, kAfterTutorial);
+    ASSERT_EQ(bought.exit, 0) << bought.log;
+    EXPECT_EQ(bought.probes.at("stored"), R"(400 coins, 1 used, paid {"packID":0,"levelID":8})");
+
+    const GameRun again = PlayGame("relaunched",
+                                   "wait-idle\nprobe button\ntap-object HintsButton\nwait-idle\n"
+                                   "probe on\nprobe coins\nprobe tile\n"
+                                   "solve-level\nwait-idle\ntap-object ContinueVariant/Continue\nwait-idle\n"
+                                   "probe next\nquit\n",
+                                   {{"button", ButtonState},
+                                    {"on", ButtonState},
+                                    {"coins", Coins},
+                                    {"tile", HintedTile},
+                                    {"next", ButtonState}},
+                                   {.relaunch = true});
+    ASSERT_EQ(again.exit, 0) << again.log;
+    ASSERT_NE(again.log.find("Loading level 1-9"), std::string::npos) << again.log;
+    EXPECT_EQ(again.probes.at("button"), "Hint");
+    EXPECT_EQ(again.probes.at("on"), "Hint on");
+    EXPECT_EQ(again.probes.at("coins"), "400");
+    EXPECT_EQ(again.probes.at("tile"), "first wrong");
+    ASSERT_NE(again.log.find("Loading level 1-10"), std::string::npos) << again.log;
+    EXPECT_EQ(again.probes.at("next"), "Hint 150");
 }
 
 // After every move the pulse is on the first wrong tile: turning the hinted tile right moves it on.

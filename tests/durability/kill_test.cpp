@@ -1,10 +1,13 @@
-// The game is killed (SIGKILL) at random moments while a script plays level after level, and
-// started again on the same data folder. After every kill the store must open clean (no record
-// kept aside as ".Corrupt", no store moved aside, no error in the log), no level won before the
-// one being played may be lost (a save waits at most a second of game time, and the next level
-// loads only after that), stars and paid-out stars never go back, and the coins always equal the
-// paid-out stars times the rate: the script spends nothing, so coins without their claim, or a
-// claim without its coins, is a lost payment.
+// The game is killed (SIGKILL) at random moments while a script plays level after level, buying
+// the hint of each level first, and started again on the same data folder. After every kill the
+// store must open clean (no record kept aside as ".Corrupt", no store moved aside, no error in the
+// log); no level whose winning move the log shows (the game logs it once the win is stored, before
+// the win animation) may be lost, nor any level won before the one being played; stars and
+// paid-out stars never go back; no level's hint is charged twice (the script presses the hint
+// button again when a relaunch lands on a level whose hint is paid, and that press must be free);
+// and the coins always equal the starting balance plus the paid-out stars times the rate minus the
+// hints paid: coins without their claim, a claim without its coins, or a hint paid in part, is a
+// lost payment.
 //
 // VORA_DURABILITY_KILLS sets the number of kills (30 by default, what ./test runs);
 // VORA_DURABILITY_SEED replays the moments of an earlier run (the seed is printed).
@@ -22,11 +25,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "economy/currency/economy_model.hpp"
 #include "economy/result/star_reward_rate.hpp"
 #include "engine/core/json.hpp"
 #include "engine/platform/preferences_store.hpp"
@@ -61,6 +66,8 @@ private:
 constexpr int kLatestKillMs = 2500;
 /// The tutorials before the first level with stars to earn by solving it (1-8 asks for a detour).
 constexpr int kTutorialsDone = 8;
+/// A new install's balance: enough for the hint of every level.
+constexpr int64_t kStartCoins = 100'000;
 
 int EnvNumber(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -77,6 +84,21 @@ std::vector<int> PackSizes() {
     return sizes;
 }
 
+/// The shipped ladder of hint prices.
+std::vector<int64_t> HintPrices() {
+    const fs::path assets = fs::path(VORA_SOURCE_DIR) / "assets";
+    const Json config = Json::parse(testing::Slurp(assets / "config/EconomyConfig.json"));
+    return config.at("hintPrices").get<std::vector<int64_t>>();
+}
+
+/// What `used` hints cost in all: each the ladder's price at its index, the last beyond the ladder.
+int64_t HintSpend(const std::vector<int64_t>& prices, int64_t used) {
+    int64_t sum = 0;
+    for (int64_t i = 0; i < used; ++i)
+        sum += prices[std::min<size_t>(static_cast<size_t>(i), prices.size() - 1)];
+    return sum;
+}
+
 struct LevelState {
     int stars = -1;
     int claimed = 0;
@@ -85,6 +107,7 @@ struct LevelState {
 /// What the store holds between two runs.
 struct Stored {
     int64_t coins = 0;
+    int64_t hintsUsed = 0;
     std::vector<bool> unlocked;
     std::vector<std::vector<LevelState>> levels;
     std::vector<std::string> corruptKeys;
@@ -107,7 +130,8 @@ std::optional<Stored> ReadStore(const fs::path& file, std::string& error) {
     auto store = PreferencesStore::OpenReadOnly(file, error);
     if (!store) return std::nullopt;
     Stored stored;
-    stored.coins = store->GetInt("Economy.Currency", 0);
+    stored.coins = store->GetInt(EconomyModel::kCurrencyKey, 0);
+    stored.hintsUsed = store->GetInt(EconomyModel::kNumHintsUsedKey, 0);
     for (const PreferenceKey& key : store->Keys())
         if (key.key.ends_with(".Corrupt")) stored.corruptKeys.push_back(key.key);
     const std::string text = store->GetString("LevelPacks.Save");
@@ -146,10 +170,13 @@ std::string LevelName(std::pair<int, int> level) {
     return std::to_string(level.first + 1) + "-" + std::to_string(level.second + 1);
 }
 
-/// Plays the levels left in the pack (Continue after its last one opens the pack list), then quits.
+/// Plays the levels left in the pack, each after pressing its hint button (Continue after the pack's
+/// last one opens the pack list), then quits.
 std::string Script(int levelsLeft) {
     std::string script = "wait-idle\n";
-    for (int i = 0; i < levelsLeft; ++i) script += "solve-level\nwait-idle\ntap-object Continue\nwait-idle\n";
+    for (int i = 0; i < levelsLeft; ++i)
+        script +=
+            "tap-object HintsButton\nwait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\n";
     return script + "quit\n";
 }
 
@@ -159,11 +186,12 @@ void NewInstall(const fs::path& data) {
     fs::create_directories(data);
     Json levels = Json::array();
     for (int i = 0; i < kTutorialsDone; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
-    PreferencesStore(data / kPreferencesFileName)
-        .SetString("LevelPacks.Save",
-                   Json{{"packs",
-                         Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
-                       .dump());
+    PreferencesStore store(data / kPreferencesFileName);
+    store.SetInt(EconomyModel::kCurrencyKey, kStartCoins);
+    store.SetString(
+        "LevelPacks.Save",
+        Json{{"packs", Json::array({{{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}}})}}
+            .dump());
 }
 
 struct RunEnd {
@@ -217,19 +245,44 @@ RunEnd RunAndKill(const fs::path& data, const fs::path& script, const fs::path& 
     return end;
 }
 
-/// The levels the log says were loaded, in order (pack and level from 0); complete lines only.
-std::vector<std::pair<int, int>> LoadedLevels(const std::string& log) {
-    std::vector<std::pair<int, int>> loaded;
+/// A level the log names: pack and level from 0, and the stars of a solved one.
+struct LoggedLevel {
+    int pack = 0;
+    int level = 0;
+    /// -1 on a line that names no stars.
+    int stars = -1;
+    std::pair<int, int> Id() const { return {pack, level}; }
+};
+
+/// The levels of the log's lines that start with `prefix` ("P-L", then " solved with S" for a win), in
+/// order; complete lines only.
+std::vector<LoggedLevel> LoggedLevels(const std::string& log, const std::string& prefix) {
+    std::vector<LoggedLevel> found;
     std::istringstream lines(log);
     std::string line;
-    const std::string prefix = "info: [Gameplay] Loading level ";
     while (std::getline(lines, line)) {
         if (lines.eof() || !line.starts_with(prefix)) continue;  // the last line may be cut short
-        int pack = 0, level = 0;
-        if (std::sscanf(line.c_str() + prefix.size(), "%d-%d", &pack, &level) == 2)
-            loaded.emplace_back(pack - 1, level - 1);
+        LoggedLevel entry;
+        const int read = std::sscanf(line.c_str() + prefix.size(), "%d-%d solved with %d", &entry.pack,
+                                     &entry.level, &entry.stars);
+        if (read < 2) continue;
+        --entry.pack;
+        --entry.level;
+        found.push_back(entry);
     }
-    return loaded;
+    return found;
+}
+
+/// The levels loaded, in order.
+std::vector<LoggedLevel> LoadedLevels(const std::string& log) {
+    return LoggedLevels(log, "info: [Gameplay] Loading level ");
+}
+
+/// The levels whose winning move was made, with its stars: the game logs it once the win is stored.
+std::vector<LoggedLevel> SolvedLevels(const std::string& log) {
+    std::vector<LoggedLevel> solved = LoggedLevels(log, "info: [Gameplay] Level ");
+    std::erase_if(solved, [](const LoggedLevel& l) { return l.stars < 0; });
+    return solved;
 }
 
 /// Lines of the log or console that show a fault.
@@ -261,6 +314,8 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     std::cout << "[durability] " << kills << " kills, VORA_DURABILITY_SEED=" << seed << "\n";
     KillMoments moments(seed);
     const std::vector<int> sizes = PackSizes();
+    const std::vector<int64_t> hintPrices = HintPrices();
+    ASSERT_FALSE(hintPrices.empty());
     const int rate = FixedStarRewardRate::kDefaultAmount;
 
     const fs::path dir = testing::TestScratch("durability");
@@ -270,15 +325,19 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     std::string error;
     std::optional<Stored> before = ReadStore(file, error);
     ASSERT_TRUE(before) << error;
+    // The levels of this install whose hint was charged.
+    std::set<std::pair<int, int>> hintPaid;
 
     const auto started = Clock::now();
     int killed = 0, ended = 0, installs = 1, levelsWon = 0, lostProgress = 0, lostCoins = 0;
+    int killedWhileWinning = 0, paidHintsResumed = 0, chargedTwice = 0;
     for (int run = 0; killed < kills; ++run) {
         ASSERT_LT(run, kills * 4) << "too few runs were killed: most ended on their own";
         std::optional<std::pair<int, int>> resume = ResumeAt(*before, sizes);
         if (!resume) {
             NewInstall(data);  // every level is won: a new player
             ++installs;
+            hintPaid.clear();
             before = ReadStore(file, error);
             ASSERT_TRUE(before) << error;
             resume = ResumeAt(*before, sizes);
@@ -310,13 +369,20 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         for (const std::string& fault : FaultLines(logText + testing::Slurp(console)))
             ADD_FAILURE() << fault << "\n" << where;
 
-        // Every level loaded before the last one of the run was won a second or more before the load;
-        // nothing stored before goes back.
+        // Every level whose winning move was made is stored with at least that move's stars, and so
+        // is every level loaded before the last one of the run; nothing stored before goes back.
         std::vector<std::string> losses;
-        const auto loaded = LoadedLevels(logText);
+        const std::vector<LoggedLevel> loaded = LoadedLevels(logText);
+        const std::vector<LoggedLevel> solved = SolvedLevels(logText);
+        for (const LoggedLevel& won : solved)
+            if (after->Level(won.pack, won.level).stars < won.stars)
+                losses.push_back("level " + LevelName(won.Id()) + " was solved with " +
+                                 std::to_string(won.stars) + " stars and is lost");
+        if (end.killed && !solved.empty() && !loaded.empty() && solved.back().Id() == loaded.back().Id())
+            ++killedWhileWinning;  // killed between the winning move and the next level's load
         for (size_t i = 0; i + 1 < loaded.size(); ++i)
-            if (after->Level(loaded[i].first, loaded[i].second).stars < 0)
-                losses.push_back("level " + LevelName(loaded[i]) + " was won and is lost");
+            if (after->Level(loaded[i].pack, loaded[i].level).stars < 0)
+                losses.push_back("level " + LevelName(loaded[i].Id()) + " was won and is lost");
         for (int p = 0; p < static_cast<int>(sizes.size()); ++p)
             for (int l = 0; l < sizes[p]; ++l) {
                 const LevelState was = before->Level(p, l);
@@ -330,11 +396,34 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
             for (const std::string& loss : losses) ADD_FAILURE() << loss << "\n" << where;
         }
 
-        // Coins: never fewer than before, always the paid-out stars times the rate.
-        if (after->coins < before->coins || after->coins != rate * after->Claimed()) {
+        // Hints: each level's hint is charged once at most. The run pressed the hint button on the
+        // levels it loaded, in order; a level charged in an earlier run (the relaunch lands on it when
+        // it was not won) must not be charged again, so the hints paid grew by no more than the levels
+        // loaded that were not charged before.
+        std::vector<std::pair<int, int>> unpaid;
+        for (const LoggedLevel& level : loaded)
+            if (!hintPaid.contains(level.Id()))
+                unpaid.push_back(level.Id());
+            else
+                ++paidHintsResumed;
+        const int64_t charged = after->hintsUsed - before->hintsUsed;
+        if (charged < 0 || charged > static_cast<int64_t>(unpaid.size())) {
+            ++chargedTwice;
+            ADD_FAILURE() << charged << " hints charged on " << unpaid.size()
+                          << " levels not charged before: a paid hint was charged again\n"
+                          << where;
+        }
+        for (int64_t i = 0; i < charged && i < static_cast<int64_t>(unpaid.size()); ++i)
+            hintPaid.insert(unpaid[static_cast<size_t>(i)]);
+
+        // Coins: the starting balance, plus the paid-out stars times the rate, minus the hints paid.
+        const int64_t expected =
+            kStartCoins + rate * after->Claimed() - HintSpend(hintPrices, after->hintsUsed);
+        if (after->coins != expected) {
             ++lostCoins;
-            ADD_FAILURE() << "coins " << after->coins << " (before " << before->coins << ") for "
-                          << after->Claimed() << " paid-out stars\n"
+            ADD_FAILURE() << "coins " << after->coins << " (before " << before->coins << "), expected "
+                          << expected << " for " << after->Claimed() << " paid-out stars and "
+                          << after->hintsUsed << " hints paid\n"
                           << where;
         }
         before = after;
@@ -342,10 +431,15 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::cout << "[durability] kills " << killed << ", runs that ended on their own " << ended
-              << ", installs " << installs << ", levels won " << levelsWon << ", runs with lost progress "
-              << lostProgress << ", runs with lost coins " << lostCoins << ", " << seconds << " s\n";
+              << ", installs " << installs << ", levels won " << levelsWon
+              << ", kills between a winning move "
+              << "and the next level " << killedWhileWinning << ", relaunches on a level with a paid hint "
+              << paidHintsResumed << ", runs with lost progress " << lostProgress << ", runs with lost coins "
+              << lostCoins << ", runs with a hint charged twice " << chargedTwice << ", " << seconds
+              << " s\n";
     EXPECT_EQ(lostProgress, 0);
     EXPECT_EQ(lostCoins, 0);
+    EXPECT_EQ(chargedTwice, 0);
 
     // The last kill's store opens in the game without a fault too.
     std::ofstream(dir / "run.script") << "wait-idle\nquit\n";

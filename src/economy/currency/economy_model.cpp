@@ -34,7 +34,8 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 }  // namespace
 
 EconomyModel::EconomyModel(PreferencesStore& store)
-    : currency_(store, kCurrencyKey, 0),
+    : store_(&store),
+      currency_(store, kCurrencyKey, 0),
       rewardedCurrencyTimestamp_(store, kRewardedCurrencyTimestampKey, 0),
       numHintsUsed_(store, kNumHintsUsedKey, 0),
       isNew_(store, kIsNewKey, true) {}
@@ -102,10 +103,25 @@ int EconomyModel::GetHintPrice() const {
 }
 
 bool EconomyModel::TryUseHint() {
-    if (!TryUseCurrency(GetHintPrice())) return false;
+    PreferencesStore::Transaction step(*store_);
+    const std::optional<int> spent = StoreHintPayment();
+    if (!spent) return false;
+    if (!step.Commit()) {
+        Log::Error("[Economy] The hint could not be paid: the store refused the payment.");
+        return false;
+    }
+    ShowCurrencyChange(*spent);
+    return true;
+}
+
+std::optional<int> EconomyModel::StoreHintPayment() {
+    const int price = GetHintPrice();
+    const int balance = CurrencyAmount();
+    if (balance < price) return std::nullopt;
+    const int change = StoreBalance(static_cast<int64_t>(balance) - price);
     const int used = NumHintsUsed();
     if (used < std::numeric_limits<int>::max()) numHintsUsed_.SetValue(used + 1);
-    return true;
+    return change;
 }
 
 float EconomyModel::RewardedTimeRemaining() {

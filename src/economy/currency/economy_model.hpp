@@ -7,6 +7,7 @@
 // back would stretch the wait by the amount set back; the model notices a wait
 // longer than it can ever be and restarts it from its full length instead.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "economy/currency/economy_config.hpp"
@@ -61,8 +62,14 @@ public:
     int NumHintsUsed() const;
     /// The price of the next hint.
     int GetHintPrice() const;
-    /// Pays the next hint; only a paid hint moves up the price ladder.
+    /// Pays the next hint; only a paid hint moves up the price ladder. The balance and the count of
+    /// hints used change in one store transaction.
     bool TryUseHint();
+    /// Spends the next hint's price from the stored balance and counts the hint, without telling the
+    /// listeners yet; the change stored (the price, negative), or none with nothing changed when the
+    /// balance does not cover it. For a purchase written in one store transaction with what it buys:
+    /// the buyer reports the change with ShowCurrencyChange once the transaction is committed.
+    std::optional<int> StoreHintPayment();
 
     /// Seconds until the next time-limited free reward, never below 0.
     float RewardedTimeRemaining();
@@ -83,6 +90,7 @@ private:
     /// Stores the balance (held to the int range); returns the change.
     int StoreBalance(int64_t balance);
 
+    PreferencesStore* store_;
     IntPP currency_;
     LongPP rewardedCurrencyTimestamp_;
     IntPP numHintsUsed_;

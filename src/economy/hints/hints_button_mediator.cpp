@@ -12,7 +12,7 @@ void HintsButtonMediator::OnRegister() {
         // The model has settled by the time it asks for (or stops) the pulse.
         Refresh();
     });
-    connections += gameplaySolved->AddListener([this](const Tuple<int, int>&) { Refresh(); });
+    connections += gameplaySolved->AddListener([this](const GameplayWinData&) { Refresh(); });
     connections += levelShown->AddListener([this](bool) { Refresh(); });
     connections += hintActivated->AddListener([this] { Refresh(); });
     connections += hintDeactivated->AddListener([this] { Refresh(); });

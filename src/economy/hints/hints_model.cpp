@@ -1,5 +1,8 @@
 #include "economy/hints/hints_model.hpp"
 
+#include <string>
+
+#include "engine/core/log.hpp"
 #include "engine/runtime/routine.hpp"
 #include "framework/utils/frame_routine_runner.hpp"
 
@@ -15,6 +18,8 @@ Routine WaitForCTA(std::weak_ptr<const void> alive, RoutineHandle* handle, Hints
 }
 
 }  // namespace
+
+HintsModel::HintsModel(PreferencesStore& store) : paid_(store) {}
 
 HintsModel::~HintsModel() {
     if (ctaRoutine_) FrameRoutineRunner::Stop(ctaRoutine_);
@@ -41,6 +46,23 @@ void HintsModel::ToggleHint() {
     RefreshCTA();
 }
 
+HintsModel::Purchase HintsModel::BuyHint() {
+    if (!economyModel) return Purchase::NotStored;
+    const PaidHintSave before = paid_.save;
+    PreferencesStore::Transaction step(paid_.RecordStore());
+    const std::optional<int> spent = economyModel->StoreHintPayment();
+    if (!spent) return Purchase::TooLittleCurrency;
+    paid_.Store(currentLevel_);
+    if (!step.Commit()) {
+        paid_.save = before;
+        Log::Error("[Hints] The hint could not be paid: the store refused the payment; nothing was spent.");
+        return Purchase::NotStored;
+    }
+    wasHintActivated_ = true;
+    economyModel->ShowCurrencyChange(*spent);
+    return Purchase::Paid;
+}
+
 int HintsModel::GetHintPrice() const {
     if (wasHintActivated_ || !economyModel) return 0;
     return economyModel->GetHintPrice();
@@ -49,8 +71,12 @@ int HintsModel::GetHintPrice() const {
 void HintsModel::OnGameplayLoaded(const Tuple<int, int>& level) {
     const bool sameLevel = currentLevel_ && *currentLevel_ == level;
     if (!sameLevel) {
-        // Cleared first, so that the switch-off below already reports the new level's full price.
-        wasHintActivated_ = false;
+        // Set first, so that the switch-off below already reports the new level's price. Paid only
+        // when the store says so: the first load after a start, on the level paid for before.
+        const std::optional<Tuple<int, int>> paidLevel = paid_.Level();
+        wasHintActivated_ = paidLevel && *paidLevel == level;
+        // Another level forgets the paid one for good, so that coming back to it sells it again.
+        if (paidLevel && !wasHintActivated_) paid_.Store(std::nullopt);
         currentLevel_ = level;
         if (isHintActive_) ToggleHint();
     } else if (isHintActive_ && hintActivated) {

@@ -1,12 +1,15 @@
 #pragma once
 // The hint state of the level being played. A hint is paid once a level: switching it off and on
 // again in the same level is free, and a restart of the level keeps it on; another level starts
-// with it off and unpaid. While no hint is on and the gameplay tab is shown, the button is asked
-// to pulse after CTA_DELAY seconds.
+// with it off and unpaid. The paid level is kept in the store ("Hints.PaidLevel", written in one
+// transaction with the payment), so the game started again on that level sells it no second time:
+// it starts with the hint off and free to switch on. While no hint is on and the gameplay tab is
+// shown, the button is asked to pulse after CTA_DELAY seconds.
 #include <memory>
 #include <optional>
 
 #include "economy/currency/economy_model.hpp"
+#include "economy/hints/hints_save.hpp"
 #include "economy/hints/hints_signals.hpp"
 #include "engine/di/connection_group.hpp"
 #include "engine/di/injector.hpp"
@@ -31,7 +34,11 @@ public:
     EconomyModel* economyModel = nullptr;
     VORA_INJECT(hintActivated, hintDeactivated, gameplayLoaded, hintsCTARefresh, tabShown, economyModel)
 
-    HintsModel() = default;
+    /// How a purchase of the level's hint ended.
+    enum class Purchase { Paid, TooLittleCurrency, NotStored };
+
+    /// Reads the paid level from `store`, which must outlive the model.
+    explicit HintsModel(PreferencesStore& store);
     HintsModel(const HintsModel&) = delete;
     HintsModel& operator=(const HintsModel&) = delete;
     ~HintsModel();
@@ -48,6 +55,10 @@ public:
 
     /// Switches the hint; switching it on marks the level's hint as paid.
     void ToggleHint();
+    /// Pays the current level's hint: the payment and the paid level reach the store in one
+    /// transaction, then the counter hears of the spend. TooLittleCurrency and NotStored (logged)
+    /// change nothing, in memory or in the store. The hint is not switched.
+    Purchase BuyHint();
     /// What switching the hint on costs now: 0 once paid in this level, else the economy's price.
     int GetHintPrice() const;
 
@@ -57,6 +68,7 @@ private:
     void RefreshCTA();
     void StopCTA();
 
+    PaidHintRecord paid_;
     std::optional<Tuple<int, int>> currentLevel_;
     bool wasHintActivated_ = false;
     bool isHintActive_ = false;

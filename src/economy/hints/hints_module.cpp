@@ -1,10 +1,13 @@
 #include "economy/hints/hints_module.hpp"
 
+#include <memory>
+
 #include "economy/hints/dispatch_vora_api_hint_command.hpp"
 #include "economy/hints/hints_button_mediator.hpp"
 #include "economy/hints/hints_model.hpp"
 #include "economy/hints/hints_signals.hpp"
 #include "economy/hints/toggle_hint_command.hpp"
+#include "engine/platform/preferences_store.hpp"
 
 namespace vora {
 namespace {
@@ -18,7 +21,8 @@ void BindSignal(Injector& injector) {
 }  // namespace
 
 void HintsModule::MapBindings() {
-    injectionBinder->Bind<HintsModel>().ToSingleton();
+    injectionBinder->Bind<HintsModel>().ToValue(
+        std::make_unique<HintsModel>(GetInstance<PreferencesStore>()));
     BindSignal<ToggleHintSignal>(*injectionBinder);
     BindSignal<HintActivatedSignal>(*injectionBinder);
     BindSignal<HintDeactivatedSignal>(*injectionBinder);
@@ -32,7 +36,9 @@ void HintsModule::MapBindings() {
 }
 
 void HintsModule::Initialize() {
-    GetInstance<HintsModel>().Init();
+    HintsModel& model = GetInstance<HintsModel>();
+    injectionBinder->InjectInto(model);
+    model.Init();
 }
 
 }  // namespace vora

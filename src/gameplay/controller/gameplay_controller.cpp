@@ -170,9 +170,13 @@ void GameplayController::OnTileViewInputOccured(int id) {
 }
 
 void GameplayController::OnMoveCompleted(const GameplayTileData& data) {
-    // The framework hears of the solved level at once, so that nothing is sold for it while the
-    // win animation runs; the win itself is reported when the animations end.
-    if (gameplayModel_->gameplayWon()) VoraApi::LevelSolved();
+    // The framework hears of the solved level at once, so that its completion is stored before the
+    // win animation and nothing is sold for it while the animation runs; the win itself is reported
+    // when the animations end. No move follows a winning one, so its stars are the win's.
+    if (gameplayModel_->gameplayWon()) {
+        const auto& points = gameplayModel_->Points();
+        VoraApi::LevelSolved(points ? points->first : 0, points ? points->second : 0);
+    }
     if (!levelView_) return;
     levelView_->PreparePlayerMoveAnimation(data);
     if (gameplayModel_->gameplayWon())

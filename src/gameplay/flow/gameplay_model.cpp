@@ -45,10 +45,15 @@ void GameplayModel::PlayerStarsChanged(int stars, int totalStars) {
     if (playerStarsChanged) playerStarsChanged->Dispatch(stars, totalStars);
 }
 
-void GameplayModel::LevelSolved() {
+void GameplayModel::LevelSolved(int stars, int totalStars) {
     if (levelSolved_) return;
     levelSolved_ = true;
-    if (gameplaySolved) gameplaySolved->Dispatch(VoraApi::currentLevel);
+    const Level level = VoraApi::currentLevel;
+    if (gameplaySolved)
+        gameplaySolved->Dispatch(GameplayWinData(level.first(), level.second(), stars, totalStars));
+    Log::Info("[Gameplay] Level " + std::to_string(level.first() + 1) + "-" +
+              std::to_string(level.second() + 1) + " solved with " + std::to_string(stars) + " of " +
+              std::to_string(totalStars) + " stars");
 }
 
 void GameplayModel::SetLevelShown(bool shown) {
@@ -58,7 +63,7 @@ void GameplayModel::SetLevelShown(bool shown) {
 }
 
 void GameplayModel::GameplayWon(int stars, int totalStars) {
-    LevelSolved();
+    LevelSolved(stars, totalStars);
     const Level level = VoraApi::currentLevel;
     winData_ = GameplayWinData(level.first(), level.second(), stars, totalStars);
     if (gameplayWon) gameplayWon->Dispatch(*winData_);

@@ -59,9 +59,12 @@ public:
     void StarsChanged(int stars, int totalStars);
     /// A player's move changed the stars: dispatches the stars signal, then the player's stars signal.
     void PlayerStarsChanged(int stars, int totalStars);
-    /// The winning move of the level on screen was made: dispatches the solved signal once.
-    void LevelSolved();
-    /// Records the win of the current level and dispatches the win signal.
+    /// The winning move of the level on screen was made: dispatches the solved signal once, whose
+    /// command stores the level's completion and stars, then logs "[Gameplay] Level P-L solved with
+    /// S of T stars" (so the line follows the stored win).
+    void LevelSolved(int stars, int totalStars);
+    /// Records the win of the current level and dispatches the win signal (after the solved signal,
+    /// when the winning move's news did not come first).
     void GameplayWon(int stars, int totalStars);
     /// Whether the level on screen is solved, from its winning move (before the win animation has
     /// ended and the win is reported) until the next gameplay scene is ready.

@@ -33,7 +33,7 @@ void GameplayModule::MapBindings() {
     BindSignalToCommand<ContinueGameplaySignal, ContinueGameplayCommand>();
     BindSignalToCommand<RestartGameplaySignal, RestartGameplayCommand>();
     BindSignalToCommand<LoadGameplaySignal, LoadGameplayCommand>();
-    BindSignalToCommand<GameplayWonSignal, SaveLevelCompletedCommand>();
+    BindSignalToCommand<GameplaySolvedSignal, SaveLevelCompletedCommand>();
 
     mediationBinder->Bind<FrameworkCamera>().To<FrameworkCameraMediator>();
     mediationBinder->Bind<GameplayView>().To<GameplayMediator>();

@@ -37,16 +37,17 @@ class LevelShownSignal : public VoraSignal<bool> {};
 /// in the same frame, by PlayerStarsChangedSignal with the same payload, which a listener that reacts
 /// to the player's stars only uses instead (gameplay/flow/player_stars_changed_signal.hpp).
 class StarsChangedSignal : public VoraSignal<int, int> {};
-/// The winning move of the level was made (pack index, level index). Caused by the gameplay controller
-/// (VoraApi::LevelSolved) in the frame of the winning touch, once a level; before that move's
-/// StarsChangedSignal, if it changed stars (one frame later), and before GameplayWonSignal, which
-/// comes when the move's and the win's animations have ended. From here until the next
-/// GameplayLoadedSignal framework::GameplayModel::IsLevelSolved() holds.
-class GameplaySolvedSignal : public VoraSignal<Tuple<int, int>> {};
+/// The winning move of the level was made (the level and the stars lit by it, as GameplayWinData).
+/// Caused by the gameplay controller (VoraApi::LevelSolved) in the frame of the winning touch, once a
+/// level; SaveLevelCompletedCommand stores the level's completion and stars then, in one durable step.
+/// It comes before that move's StarsChangedSignal, if it changed stars (one frame later), and before
+/// GameplayWonSignal, which comes when the move's and the win's animations have ended. From here until
+/// the next GameplayLoadedSignal framework::GameplayModel::IsLevelSolved() holds.
+class GameplaySolvedSignal : public VoraSignal<GameplayWinData> {};
 /// The level was won (pack, level, the stars lit at the win and the stars of the level). Caused by the
 /// gameplay controller (VoraApi::GameplayWon) when the animations of the winning move end, after
-/// GameplaySolvedSignal. Its commands save the stars (SaveLevelCompletedCommand) and open the result
-/// window 0.75 s later (ShowResultWindowCommand; WindowShownSignal(result window) then).
+/// GameplaySolvedSignal. Its command opens the result window 0.75 s later (ShowResultWindowCommand;
+/// WindowShownSignal(result window) then); the stars were stored at the winning move.
 class GameplayWonSignal : public VoraSignal<GameplayWinData> {};
 /// Plays the current level again (no payload). Caused by the heads-up display's restart button and
 /// the result window's restart; RestartGameplayCommand reloads the level, so LoadingGameplaySignal

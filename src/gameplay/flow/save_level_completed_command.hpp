@@ -1,5 +1,5 @@
 #pragma once
-// GameplayWonSignal -> records the won level with its stars.
+// GameplaySolvedSignal -> stores the won level with its stars at once, at the winning move.
 #include "framework/core/vora_command.hpp"
 #include "gameplay/flow/gameplay_win_data.hpp"
 #include "progression/packs/level_packs_model.hpp"

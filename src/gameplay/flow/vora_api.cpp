@@ -33,8 +33,8 @@ void VoraApi::PlayerStarsChanged(int stars, int totalStars) {
     if (gameplayModel) gameplayModel->PlayerStarsChanged(stars, totalStars);
 }
 
-void VoraApi::LevelSolved() {
-    if (gameplayModel) gameplayModel->LevelSolved();
+void VoraApi::LevelSolved(int stars, int totalStars) {
+    if (gameplayModel) gameplayModel->LevelSolved(stars, totalStars);
 }
 
 void VoraApi::LevelShown(bool shown) {

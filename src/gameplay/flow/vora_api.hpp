@@ -47,8 +47,9 @@ public:
     static void StarsChanged() { StarsChanged(0, 0); }
     /// A player's move changed the lit stars: StarsChangedSignal, then PlayerStarsChangedSignal.
     static void PlayerStarsChanged(int stars, int totalStars);
-    /// The winning move was made; the win follows when its animation has ended.
-    static void LevelSolved();
+    /// The winning move was made with `stars` of `totalStars` lit; the win follows when its
+    /// animation has ended.
+    static void LevelSolved(int stars, int totalStars);
     /// The gameplay scene's board shows a level (true), or none yet (false).
     static void LevelShown(bool shown);
     /// Stores the result delay, then reports the win.

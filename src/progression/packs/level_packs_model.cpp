@@ -151,15 +151,23 @@ void LevelPacksModel::SetLevelCompleted(int packID, int levelID, int stars) {
         return;
     }
     level->stars = std::max(level->stars, stars);
-    Save();
-    ActionExtensions::Dispatch(OnLevelCompleted, packID, levelID);
-
     const LevelPacksConfig& config = Config();
     const int nextPack = packID + 1;
     const bool unlocksNext = !unlockPolicy || unlockPolicy->UnlocksWithProgression(nextPack);
-    if (levelID + 1 == config.NumLevels(packID) && nextPack < config.NumPacks() && unlocksNext) {
-        UnlockPack(nextPack);
+    const bool opened = levelID + 1 == config.NumLevels(packID) && nextPack < config.NumPacks() &&
+                        unlocksNext && OpenPack(nextPack);
+
+    // Stored before anyone hears of it, in one write with the pack it opens: a win must survive the
+    // process stopping right after the winning move.
+    if (!WriteTogetherWith({})) {
+        Log::Error("[LevelPacks] The completion of level (" + std::to_string(packID) + ", " +
+                   std::to_string(levelID) + ") could not be stored; it is tried again later.");
+        Save();
+    } else {
+        CloudSaveController::Save();
     }
+    ActionExtensions::Dispatch(OnLevelCompleted, packID, levelID);
+    if (opened) NotifyPackUnlocked(nextPack);
 }
 
 int LevelPacksModel::SetLevelRewardClaimed(int packID, int levelID, int stars) {
@@ -199,10 +207,19 @@ int LevelPacksModel::ClaimLevelReward(int packID, int levelID, int stars,
 }
 
 void LevelPacksModel::UnlockPack(int packID) {
-    LevelPackSaveData* pack = save.GetPack(packID);
-    if (!pack || pack->isUnlocked) return;
-    pack->isUnlocked = true;
+    if (!OpenPack(packID)) return;
     Save();
+    NotifyPackUnlocked(packID);
+}
+
+bool LevelPacksModel::OpenPack(int packID) {
+    LevelPackSaveData* pack = save.GetPack(packID);
+    if (!pack || pack->isUnlocked) return false;
+    pack->isUnlocked = true;
+    return true;
+}
+
+void LevelPacksModel::NotifyPackUnlocked(int packID) {
     ActionExtensions::Dispatch(OnPackUnlocked, packID);
     if (levelPackUnlocked) levelPackUnlocked->Dispatch(packID);
 }

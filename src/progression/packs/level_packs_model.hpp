@@ -80,7 +80,9 @@ public:
 
     // --- changes (each saves) ---
 
-    /// Keeps the best stars, notifies, and unlocks the next pack after the last level of a pack.
+    /// Keeps the best stars and, after the last level of a pack, unlocks the next pack; writes the
+    /// record at once (one store transaction, not the deferred write), then notifies. When the write
+    /// fails the error is logged and the deferred write tries again.
     void SetLevelCompleted(int packID, int levelID, int stars);
     /// Raises the paid-out stars to `stars`; returns how much they grew.
     int SetLevelRewardClaimed(int packID, int levelID, int stars);
@@ -100,6 +102,9 @@ public:
 private:
     const LevelPacksConfig& Config() const;
     LevelSaveData* LevelRecord(int packID, int levelID);
+    /// Marks a locked pack unlocked in memory; false when there is none or it is unlocked already.
+    bool OpenPack(int packID);
+    void NotifyPackUnlocked(int packID);
 };
 
 }  // namespace vora

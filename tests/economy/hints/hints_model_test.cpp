@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "economy/hints/toggle_hint_command.hpp"
+#include "engine/core/log.hpp"
 #include "engine/runtime/runtime_fixture.hpp"
 
 namespace vora {
@@ -29,10 +31,17 @@ protected:
         ctaListener = cta.AddListener([this](bool on) { ctas.push_back(on); });
     }
 
+    /// A model of the game started again on the same store.
+    std::unique_ptr<HintsModel> Relaunched() {
+        auto relaunched = std::make_unique<HintsModel>(store);
+        relaunched->gameplayLoaded = &loaded;
+        relaunched->economyModel = &economy;
+        relaunched->Init();
+        return relaunched;
+    }
     /// What a press of the hint button runs.
     void Press() {
         ToggleHintCommand command;
-        command.economyModel = &economy;
         command.hintsModel = &model;
         command.showNoCurrencyWindow = &noCurrency;
         command.Execute();
@@ -51,7 +60,7 @@ protected:
     HintsCTARefreshSignal cta;
     TabShownSignal tabShown;
     ShowNoCurrencyWindowSignal noCurrency;
-    HintsModel model;
+    HintsModel model{store};
     std::vector<bool> ctas;
     Connection ctaListener;
 };
@@ -76,6 +85,72 @@ TEST_F(HintsModelTest, EachLevelsFirstHintClimbsThePriceLadder) {
         EXPECT_TRUE(model.IsHintActive());
         EXPECT_EQ(economy.CurrencyAmount(), l.balanceAfter);
     }
+}
+
+// The paid level outlives the process: the game started again on it sells it no second time (the
+// hint starts off, free to switch on, a restart keeps that); another level, or the paid level again
+// after another one, sells it anew.
+TEST_F(HintsModelTest, APaidHintIsKeptOverARelaunchOnTheSameLevelOnly) {
+    loaded.Dispatch({0, 9});
+    Press();
+    ASSERT_EQ(economy.CurrencyAmount(), 900);
+    model.gameplayLoaded = nullptr;  // the old process is gone: it hears no more loads
+    model.Init();
+
+    auto relaunched = Relaunched();
+    loaded.Dispatch({0, 9});
+    EXPECT_FALSE(relaunched->IsHintActive());
+    EXPECT_TRUE(relaunched->WasHintActivated());
+    EXPECT_EQ(relaunched->GetHintPrice(), 0);
+    loaded.Dispatch({0, 9});
+    EXPECT_EQ(relaunched->GetHintPrice(), 0) << "a restart keeps it paid";
+
+    relaunched = Relaunched();
+    loaded.Dispatch({0, 10});
+    EXPECT_FALSE(relaunched->WasHintActivated());
+    EXPECT_EQ(relaunched->GetHintPrice(), 150);
+    loaded.Dispatch({0, 9});
+    EXPECT_EQ(relaunched->GetHintPrice(), 150) << "left once, the level is unpaid";
+    relaunched = Relaunched();
+    loaded.Dispatch({0, 9});
+    EXPECT_EQ(relaunched->GetHintPrice(), 150) << "and stays so over a relaunch";
+    EXPECT_EQ(economy.CurrencyAmount(), 900);
+}
+
+// A purchase is one store transaction: a store that refuses it leaves the balance, the price ladder
+// and the paid level as they were, opens no window and switches nothing; too little currency
+// changes nothing but the window.
+TEST_F(HintsModelTest, APurchaseTheStoreRefusesChangesNothing) {
+    int windows = 0;
+    Connection window = noCurrency.AddListener([&] { ++windows; });
+    loaded.Dispatch({0, 9});
+    ScopedLogCapture log;
+    {
+        // An open group whose write failed takes no more writes, as a failing file would.
+        PreferencesStore::Transaction failing(store);
+        store.SetString({}, "refused");  // a key without text binds as NULL
+        Press();
+    }
+    EXPECT_TRUE(log.Contains("could not be paid"));
+    EXPECT_FALSE(model.IsHintActive());
+    EXPECT_FALSE(model.WasHintActivated());
+    EXPECT_EQ(economy.CurrencyAmount(), 1000);
+    EXPECT_EQ(economy.NumHintsUsed(), 0);
+    EXPECT_EQ(windows, 0);
+    EXPECT_FALSE(store.HasKey(PaidHintRecord::kSaveKey));
+
+    economy.AddCurrency(-950);
+    Press();
+    EXPECT_EQ(windows, 1);
+    EXPECT_FALSE(model.IsHintActive());
+    EXPECT_EQ(economy.CurrencyAmount(), 50);
+    EXPECT_EQ(model.GetHintPrice(), 100);
+
+    economy.AddCurrency(50);
+    Press();
+    EXPECT_TRUE(model.IsHintActive());
+    EXPECT_EQ(economy.CurrencyAmount(), 0);
+    EXPECT_EQ(economy.NumHintsUsed(), 1);
 }
 
 // The wait runs only while the gameplay tab is shown: a level loaded on another tab does not start

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/error.hpp"
+#include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/physics2d_raycaster.hpp"
@@ -107,21 +108,32 @@ TEST_F(GameplayModelTest, WinIsRecordedAndStarsAreForwarded) {
     EXPECT_EQ(packsModel->NumCollectedStars(0, 1), 2) << "SaveLevelCompletedCommand ran";
 }
 
-// The winning move marks the level solved at once (the win follows its animation), once; the
-// mark lasts through a load until the new scene is ready, also when the solved level is restarted.
-TEST_F(GameplayModelTest, ALevelIsSolvedFromItsWinningMoveUntilTheNextSceneIsReady) {
-    std::vector<Level> solved;
+// The winning move marks the level solved at once (the win follows its animation), once, and its
+// completion with the move's stars is in the store by the time the move returns, with the line the
+// log shows after it; the mark lasts through a load until the new scene is ready, also when the
+// solved level is restarted.
+TEST_F(GameplayModelTest, ALevelIsSolvedAndStoredFromItsWinningMoveUntilTheNextSceneIsReady) {
+    auto storedStars = [this](int pack, int level) {
+        const Json save = Json::parse(store.GetString(LevelPacksModel::kSaveKey, "{}"));
+        const Json::json_pointer stars("/packs/" + std::to_string(pack) + "/levels/" + std::to_string(level) +
+                                       "/stars");
+        return save.contains(stars) ? save[stars].get<int>() : -1;
+    };
+    std::vector<GameplayWinData> solved;
     Connection solvedListener =
-        Get<GameplaySolvedSignal>().AddListener([&](Level l) { solved.push_back(l); });
+        Get<GameplaySolvedSignal>().AddListener([&](const GameplayWinData& w) { solved.push_back(w); });
     model().LoadLevel(Level(0, 1));
     FinishLoads();
     EXPECT_FALSE(model().IsLevelSolved());
-    VoraApi::LevelSolved();
-    VoraApi::LevelSolved();
+    ScopedLogCapture capture;
+    VoraApi::LevelSolved(2, 3);
+    EXPECT_EQ(storedStars(0, 1), 2) << "stored without waiting for the deferred write";
+    EXPECT_TRUE(capture.Contains("[Gameplay] Level 1-2 solved with 2 of 3 stars"));
+    VoraApi::LevelSolved(2, 3);
     EXPECT_TRUE(model().IsLevelSolved());
-    EXPECT_EQ(solved, std::vector<Level>{Level(0, 1)}) << "one signal a level";
+    EXPECT_EQ(solved, std::vector<GameplayWinData>{GameplayWinData(0, 1, 2, 3)}) << "one signal a level";
     EXPECT_TRUE(wins.empty()) << "the win is reported later";
-    VoraApi::GameplayWon(1, 1);
+    VoraApi::GameplayWon(2, 3);
     EXPECT_EQ(solved.size(), 1u);
 
     model().RestartLevel();
@@ -129,15 +141,19 @@ TEST_F(GameplayModelTest, ALevelIsSolvedFromItsWinningMoveUntilTheNextSceneIsRea
     EXPECT_TRUE(model().IsLevelSolved()) << "the solved scene is still on screen while the next loads";
     FinishLoads();
     EXPECT_FALSE(model().IsLevelSolved());
-    VoraApi::GameplayWon(0, 1);
+    model().LoadLevel(Level(1, 0));
+    FinishLoads();
+    VoraApi::GameplayWon(1, 1);
     EXPECT_TRUE(model().IsLevelSolved()) << "a win without the move's news still marks the level";
-    EXPECT_EQ(solved.size(), 2u);
+    EXPECT_EQ(storedStars(1, 0), 1) << "and stores it";
+    ASSERT_EQ(solved.size(), 2u);
+    EXPECT_EQ(solved[1], GameplayWinData(1, 0, 1, 1));
 }
 
 TEST_F(GameplayModelTest, FacadeBeforeInitDoesNothing) {
     VoraApi::Reset();
     VoraApi::GameplayWon(1, 1);
-    VoraApi::LevelSolved();
+    VoraApi::LevelSolved(1, 1);
     VoraApi::StarsChanged();
     EXPECT_TRUE(wins.empty());
     EXPECT_EQ(VoraApi::SafeArea(), (Rect2D{0, 0, kWidth, kHeight})) << "the whole screen before any layout";

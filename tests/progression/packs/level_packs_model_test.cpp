@@ -378,24 +378,63 @@ TEST_F(LevelPacksModelTest, ChangesAreWrittenOneSecondLaterOrAtOnceOnFocusLoss) 
     StepFrames(4);
     EXPECT_EQ(Stored(), R"({"packs":[{"levels":[],"isUnlocked":true,"rewardClaimed":false}]})");
 
-    model->SetLevelCompleted(0, 0, 1);
+    model->SetRewardClaimed(0);
     StepFrames(2);
-    model->SetLevelCompleted(0, 1, 1);  // rides along with the pending write
+    model->UnlockPack(2);  // rides along with the pending write
     Step();
-    EXPECT_EQ(model->NumCompletedLevels(0), 2);
-    EXPECT_EQ(StoredSave().GetPack(0)->NumLevels(), 0);
+    EXPECT_TRUE(model->IsPackUnlocked(2));
+    EXPECT_FALSE(StoredSave().GetPack(0)->rewardClaimed);
     Step();
-    EXPECT_EQ(StoredSave().GetPack(0)->NumLevels(), 2);
+    EXPECT_TRUE(StoredSave().GetPack(0)->rewardClaimed);
+    EXPECT_TRUE(StoredSave().GetPack(2)->isUnlocked);
 
-    model->SetLevelCompleted(0, 2, 3);
+    model->SetRewardClaimed(1);
     EXPECT_TRUE(model->IsSaveScheduled());
     engine.Loop().SetFocus(false);
     EXPECT_FALSE(model->IsSaveScheduled());
     // What the next run loads.
     model.reset();
     auto reloaded = Make();
-    EXPECT_EQ(reloaded->NumCollectedStars(0, 2), 3);
-    EXPECT_TRUE(reloaded->IsPackUnlocked(1));
+    EXPECT_TRUE(reloaded->IsRewardClaimed(1));
+}
+
+// A completed level does not wait for the deferred write: it is stored before the listeners hear of
+// it, with the pack its last level opens and any change still pending, in one write. A completion
+// the store refuses is logged and written later.
+TEST_F(LevelPacksModelTest, ACompletionIsStoredAtOnceWithThePackItOpens) {
+    auto model = Make();
+    StepFrames(4);
+    model->SetRewardClaimed(2);  // pending
+    std::vector<std::string> heard;
+    Connection completed = model->OnLevelCompleted.AddListener([&](int, int level) {
+        heard.push_back("completed " + std::to_string(level) + ", stored stars " +
+                        std::to_string(StoredSave().GetPack(0)->GetLevel(level)->stars));
+    });
+    Connection opened = unlocked.AddListener([&](int pack) {
+        heard.push_back("unlocked " + std::to_string(pack) + ", stored " +
+                        std::to_string(StoredSave().GetPack(pack)->isUnlocked));
+    });
+    model->SetLevelCompleted(0, 0, 2);
+    model->SetLevelCompleted(0, 1, 0);
+    EXPECT_FALSE(StoredSave().GetPack(1)->isUnlocked);
+    model->SetLevelCompleted(0, 2, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"completed 0, stored stars 2", "completed 1, stored stars 0",
+                                               "completed 2, stored stars 1", "unlocked 1, stored 1"}));
+    EXPECT_TRUE(StoredSave().GetPack(2)->rewardClaimed) << "the pending change went with it";
+    EXPECT_FALSE(model->IsSaveScheduled());
+
+    ScopedLogCapture log;
+    {
+        // An open group that already failed takes no more writes, as a store that fails would.
+        PreferencesStore::Transaction failing(store);
+        store.SetString({}, "refused");  // a key without text binds as NULL
+        model->SetLevelCompleted(1, 0, 3);
+    }
+    EXPECT_TRUE(log.Contains("could not be stored"));
+    EXPECT_EQ(StoredSave().GetPack(1)->GetLevel(0)->stars, -1);
+    EXPECT_TRUE(model->IsSaveScheduled()) << "tried again with the deferred write";
+    StepFrames(8);
+    EXPECT_EQ(StoredSave().GetPack(1)->GetLevel(0)->stars, 3);
 }
 
 TEST_F(LevelPacksModelTest, MergeTakesTheBestOfBothButSavesOnlyWhenTheCurrentLevelMovesOn) {
