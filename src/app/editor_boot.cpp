@@ -83,6 +83,7 @@ void RegisterEditor(Application& app, GamePlatform& platform, std::string levelC
     app.GetEngine().Scenes().RegisterScene(
         kEditorSceneName, [&app, &platform, levelCode](SceneManager& scenes) {
             // Create replaces this builder with the session's own: nothing captured is read after it.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy outlives the builder.
             const std::string code = levelCode;
             Application& application = app;
             GamePlatform& game = platform;
