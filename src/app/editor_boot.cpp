@@ -92,8 +92,10 @@ void RegisterEditor(Application& app, GamePlatform& platform, std::string levelC
             EditorHost& host = object.AddComponent<EditorHost>(application, game);
             host.Create();
             host.Session().BuildEditor(scenes);
-            if (!code.empty() && host.Session().Panel().Press("load-code", code))
-                host.Session().Panel().Press("play");
+            if (!code.empty()) {
+                host.Session().Panel().LoadCode(code);
+                host.Session().Panel().Play();
+            }
         });
 }
 
