@@ -38,7 +38,8 @@ constexpr int kOverlaySortingOrder = 100;
 
 }  // namespace
 
-void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackNavigation& navigation,
+void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent& content, bool rightToLeft,
+                    GameLevelPackNavigation& navigation,
                     const FrameworkContextBehaviour::PlatformBinder& binder) {
     // The conflict explanation of the gameplay tab, made with the screens below.
     auto conflictText = std::make_shared<GameplayTutorialText*>(nullptr);
@@ -51,16 +52,16 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
             navigation.SetInjector(&injector);
             injector.Bind<ILevelPackNavigation>().ToValue(navigation);
         },
-        [&scenes, &platform, conflictText](Injector& injector) {
+        [&scenes, &render, &content, conflictText](Injector& injector) {
             // Each level plays in a fresh "Gameplay" scene drawn into the gameplay tab's picture.
             GameplaySceneSettings settings;
             settings.controller.tutorialText = *conflictText;
-            settings.device = platform.device;
+            settings.device = render.device;
             settings.controller.levelPacksConfig = &injector.Get<LevelPacksConfig>();
             settings.controller.preferences = &injector.Get<PreferencesStore>();
-            settings.colors = platform.colors;
-            settings.sprites = platform.tileSprites;
-            if (platform.tileSpriteLoader) settings.spriteSource = platform.tileSpriteLoader->Source();
+            settings.colors = content.colors;
+            settings.sprites = content.tileSprites;
+            if (render.tileSpriteLoader) settings.spriteSource = render.tileSpriteLoader->Source();
             RegisterGameplayScene(scenes, settings);
         });
 
@@ -77,14 +78,13 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
 
     // One sprite source for every screen and window; a missing sprite leaves a plain shape.
     const UiSprites sprites(
-        [&platform](const std::string& name, int pixels) { return platform.SpriteTexture(name, pixels); });
+        [&render](const std::string& name, int pixels) { return render.SpriteTexture(name, pixels); });
 
     SceneObject& screensCanvas = MakeRootCanvas(
         scenes, "MainCanvas", {.sortingOrder = kScreensSortingOrder, .surviveSceneLoads = true});
     options.sprites = sprites;
     options.overlaySortingOrder = kOverlaySortingOrder;
-    options.rightToLeft =
-        platform.languageProvider && platform.languageProvider->GetCurrentLanguage().IsRightToLeft();
+    options.rightToLeft = rightToLeft;
     MainScreens screens = BuildMainScreens(screensCanvas, options);
 
     // The picture covers the screen one to one, so touches land where the tiles are drawn.

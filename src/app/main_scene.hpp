@@ -2,13 +2,16 @@
 // The main scene: the context object, the tabbed main screens with the level
 // packs screen, and the window layer.
 #include "app/framework_context_behaviour.hpp"
-#include "app/game_boot.hpp"
+#include "app/game_content.hpp"
 #include "app/game_navigation.hpp"
+#include "app/game_render.hpp"
 
 namespace vora {
 
-/// Builds the main scene; `binder` lends the platform's objects to the context.
-void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackNavigation& navigation,
+/// Builds the main scene drawn with `render` and `content`, laid out for a right-to-left reader
+/// when `rightToLeft`; `binder` lends the platform's objects to the context.
+void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent& content, bool rightToLeft,
+                    GameLevelPackNavigation& navigation,
                     const FrameworkContextBehaviour::PlatformBinder& binder);
 
 }  // namespace vora

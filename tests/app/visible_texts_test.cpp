@@ -54,7 +54,7 @@ TEST_P(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
     options.audioDriver = "null";
     Application app(options);
     GamePlatform platform;
-    platform.language = code;
+    platform.options.language = code;
     InstallGame(app, platform);
     std::set<std::string> seen;
     std::optional<Subscription> hook;
