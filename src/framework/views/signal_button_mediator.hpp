@@ -1,12 +1,10 @@
 #pragma once
 // The mediator of a button whose press only dispatches a signal without payload, with the default
-// click sound and haptic. A feature names its button's mediator with an alias, so that the binding
-// shows which signal the press sends:
+// click sound and haptic. A feature names its button's mediator with an alias that says which
+// signal the press sends, and binds the alias:
 //
 //   using RestartButtonMediator = SignalButtonMediator<RestartButton, RestartGameplaySignal>;
 //   mediationBinder->Bind<RestartButton>().To<RestartButtonMediator>();
-#include <concepts>
-
 #include "framework/views/vora_button_mediator.hpp"
 
 namespace vora {
