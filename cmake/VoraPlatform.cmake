@@ -43,16 +43,16 @@ vora_module(economy_currency src/economy/currency
             DEPS vora_framework_core vora_framework_persistence vora_services_config vora_ui_tabs vora_ui_windows)
 vora_module(gameplay_views src/gameplay/views DEPS vora_ui_utils vora_engine_scene vora_engine_tween vora_puzzle vora_framework_utils)
 vora_module(ui_settings src/ui/settings
-            DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_services_audio vora_engine_scene)
+            DEPS vora_framework_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_ui_windows vora_services_audio vora_engine_scene)
 vora_module(ui_tabs src/ui/tabs DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
 vora_module(progression_screens src/progression/screens DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_progression_packs vora_engine_scene)
 vora_module(gameplay_flow src/gameplay/flow
             DEPS vora_framework_views vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens vora_services_localization
                  vora_generation vora_engine_scene)
-vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views)
-vora_module(gameplay_hud src/gameplay/hud DEPS vora_gameplay_flow vora_ui_kit vora_ui_tabs vora_progression_packs vora_engine_scene)
+vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views vora_ui_kit)
+vora_module(gameplay_hud src/gameplay/hud DEPS vora_gameplay_flow vora_ui_kit vora_ui_tabs vora_ui_settings vora_progression_packs vora_engine_scene)
 vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
-vora_module(economy_hints src/economy/hints DEPS vora_gameplay_flow vora_ui_kit vora_ui_utils vora_framework_views vora_economy_currency vora_progression_packs vora_engine_scene)
+vora_module(economy_hints src/economy/hints DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_utils vora_framework_views vora_economy_currency vora_progression_packs vora_engine_scene)
 # The level editor; its panel uses Dear ImGui with the SDL_Renderer backend the package ships as a source.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 set(VORA_IMGUI_SDLRENDERER /usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp)

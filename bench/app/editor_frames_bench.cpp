@@ -43,7 +43,7 @@ void BM_EditorFrame(benchmark::State& state) {
                              .string();
         Application app(options);
         GamePlatform platform;
-        platform.customLevelDir = (data / "custom").string();
+        platform.options.customLevelDir = (data / "custom").string();
         InstallGame(app, platform);
         double wallStart = 0, cpuStart = 0;
         std::vector<Subscription> hooks;

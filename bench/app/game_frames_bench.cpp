@@ -163,7 +163,7 @@ void StartupToInteractive(benchmark::State& state, bool headless, const std::str
         options.frames = 100'000;
         Application app(options);
         GamePlatform platform;
-        platform.language = language;
+        platform.options.language = language;
         InstallGame(app, platform);
         std::optional<Subscription> hook;
         app.OnStart([&](Application& a) {

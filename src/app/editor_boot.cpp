@@ -3,13 +3,22 @@
 #include <memory>
 
 #include "app/asset_check.hpp"
-#include "app/game_boot.hpp"
+#include "app/game_content.hpp"
+#include "app/game_render.hpp"
+#include "app/game_sound_set.hpp"
+#include "app/game_sounds.hpp"
 #include "editor/editor_imgui.hpp"
 #include "editor/editor_script_commands.hpp"
 #include "editor/editor_session.hpp"
+#include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/window_render_device.hpp"
 #include "engine/runtime/behaviour.hpp"
+#include "services/audio/audio_clips_config.hpp"
+#include "services/audio/audio_controller.hpp"
+#include "services/audio/audio_manager.hpp"
+#include "services/audio/audio_player_model.hpp"
+#include "services/audio/audio_settings_model.hpp"
 
 namespace vora {
 namespace {
@@ -21,25 +30,56 @@ std::unique_ptr<EditorSession>& Current() {
     return session;
 }
 
-/// Makes the session and in a window holds the panel across scene loads; the panel goes with
-/// the other scene objects at shutdown, before the renderer.
+/// The puzzle sounds of the editor's scenes, which play without the context: the game's clips and
+/// mixer, the default clip configuration, no haptics, with the saved sound switches applied.
+class EditorAudio {
+public:
+    explicit EditorAudio(Application& app) : manager_(app.Audio()) {
+        player_.audioManager = &manager_;
+        player_.soundSet = &GameSoundSet::Shared();
+        puzzle_.audioPlayerModel = &player_;
+        sounds_.audioPlayerModel = &player_;
+        sounds_.audioClipsConfig = &clips_;
+        sounds_.audioController = &puzzle_;
+        scope_ = std::make_unique<PuzzleSounds::Scope>(sounds_);
+        // A data folder that cannot be opened is reported where the editor first needs its saves.
+        try {
+            AudioSettingsModel switches(app.Preferences());
+            switches.audioManager = &manager_;
+            switches.Refresh();
+        } catch (const GeneralError&) {
+        }
+    }
+
+private:
+    AudioManager manager_;
+    AudioPlayerModel player_;
+    AudioController puzzle_;
+    AudioClipsConfig clips_;
+    GameSounds sounds_;
+    std::unique_ptr<PuzzleSounds::Scope> scope_;
+};
+
+/// Makes the session and its sounds, and in a window holds the panel across scene loads; the
+/// panel goes with the other scene objects at shutdown, before the renderer.
 class EditorHost : public Behaviour {
 public:
-    EditorHost(Application& app, GamePlatform& platform) : app_(app), platform_(platform) {}
+    EditorHost(Application& app, GameRender& render, const GameContent& content,
+               std::filesystem::path levelDir)
+        : app_(app), render_(render), content_(content), levelDir_(std::move(levelDir)) {}
 
     EditorSession& Session() { return *Current(); }
 
     void Create() {
+        audio_ = std::make_unique<EditorAudio>(app_);
         EditorServices services;
-        if (platform_.tileSpriteLoader) services.sprites = platform_.tileSpriteLoader->Source();
-        services.tileSprites = platform_.tileSprites;
-        services.colors = platform_.colors;
-        services.play.colors = platform_.colors;
-        services.play.sprites = platform_.tileSprites;
+        if (render_.tileSpriteLoader) services.sprites = render_.tileSpriteLoader->Source();
+        services.tileSprites = content_.tileSprites;
+        services.colors = content_.colors;
+        services.play.colors = content_.colors;
+        services.play.sprites = content_.tileSprites;
         services.play.spriteSource = services.sprites;
-        services.customLevelDir = platform_.customLevelDir.empty()
-                                      ? platform_.resources.Root() / LevelEditorController::kCustomLevelFolder
-                                      : std::filesystem::path(platform_.customLevelDir);
+        services.customLevelDir = levelDir_;
         services.input = &app_.GetInputSystem();
         Current() = std::make_unique<EditorSession>(std::move(services));
         EditorSession& session = *Current();
@@ -69,7 +109,10 @@ protected:
 
 private:
     Application& app_;
-    GamePlatform& platform_;
+    GameRender& render_;
+    const GameContent& content_;
+    std::filesystem::path levelDir_;
+    std::unique_ptr<EditorAudio> audio_;
     std::unique_ptr<EditorImGui> imgui_;
     Subscription events_;
     Subscription draw_;
@@ -83,23 +126,31 @@ std::optional<std::string> LevelCodePlayProblem(const std::string& code, const R
     return LevelEditorController::CodePlayProblem(code, LoadGameParameterSets(resources));
 }
 
-void RegisterEditor(Application& app, GamePlatform& platform, std::string levelCode) {
+void RegisterEditor(Application& app, GameRender& render, const GameContent& content,
+                    const std::string& customLevelDir, std::string levelCode) {
     Current().reset();
+    const std::filesystem::path levelDir =
+        customLevelDir.empty() ? content.resources.Root() / LevelEditorController::kCustomLevelFolder
+                               : std::filesystem::path(customLevelDir);
     RegisterEditorScriptCommands(app.ScriptCommands(), [] { return Current().get(); });
     // The first load makes the host; the session then registers its own scene builders.
     app.GetEngine().Scenes().RegisterScene(
-        kEditorSceneName, [&app, &platform, levelCode](SceneManager& scenes) {
+        kEditorSceneName, [&app, &render, &content, levelDir, levelCode](SceneManager& scenes) {
             // Create replaces this builder with the session's own: nothing captured is read after it.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy outlives the builder.
             const std::string code = levelCode;
             Application& application = app;
-            GamePlatform& game = platform;
+            GameRender& drawing = render;
+            const GameContent& assets = content;
             SceneObject& object = scenes.CreateObject("EditorHost");
             object.MarkSurviveSceneLoads();
-            EditorHost& host = object.AddComponent<EditorHost>(application, game);
+            EditorHost& host = object.AddComponent<EditorHost>(application, drawing, assets, levelDir);
             host.Create();
             host.Session().BuildEditor(scenes);
-            if (!code.empty() && host.Session().Panel().Press("load-code", code))
-                host.Session().Panel().Press("play");
+            if (!code.empty()) {
+                host.Session().Panel().LoadCode(code);
+                host.Session().Panel().Play();
+            }
         });
 }
 

@@ -10,11 +10,15 @@
 
 namespace vora {
 
-struct GamePlatform;
+struct GameContent;
+struct GameRender;
 
-/// Registers the editor scenes and script commands on `app`; `levelCode`, when not empty, is
-/// loaded into the editor and played as soon as the editor scene opens.
-void RegisterEditor(Application& app, GamePlatform& platform, std::string levelCode = {});
+/// Registers the editor scenes and script commands on `app`, drawn with `render` and `content`
+/// (both outlive the run); the editor saves into `customLevelDir`, or assets/levels/custom when it
+/// is empty. `levelCode`, when not empty, is loaded into the editor and played as soon as the
+/// editor scene opens.
+void RegisterEditor(Application& app, GameRender& render, const GameContent& content,
+                    const std::string& customLevelDir = {}, std::string levelCode = {});
 
 /// Why vora --level cannot play `code` with the assets under `resources` (one line, for the
 /// command line before anything starts): a code that cannot be read, a parameter set that is not

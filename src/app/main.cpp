@@ -56,11 +56,11 @@ int main(int argc, char** argv) {
 
     vora::Application app(options);
     vora::GamePlatform platform;
-    if (!assetsDir.empty()) platform.resources = vora::Resources(assetsDir);
-    platform.remoteConfig.endpoint = remoteConfigEndpoint;
-    platform.levelCode = levelCode;
-    platform.customLevelDir = customLevels;
-    platform.language = language;
+    if (!assetsDir.empty()) platform.content.resources = vora::Resources(assetsDir);
+    platform.options.remoteConfig.endpoint = remoteConfigEndpoint;
+    platform.options.levelCode = levelCode;
+    platform.options.customLevelDir = customLevels;
+    platform.options.language = language;
     vora::InstallGame(app, platform);
     return app.Run();
 }

@@ -103,7 +103,7 @@ void EditorImGui::DrawPlayBar(float width) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(width, 0));
     ImGui::Begin("Play", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
-    if (ImGui::Button("Back to editor (Esc)")) session_.Panel().Press("back");
+    if (ImGui::Button("Back to editor (Esc)")) session_.Panel().Back();
     ImGui::SameLine();
     ImGui::TextUnformatted(session_.PlayWon() ? "Won!" : "Playing the drawing");
     ImGui::End();
@@ -117,24 +117,23 @@ void EditorImGui::DrawEditorPanel(float width, float height) {
     ImGui::SetNextWindowSize(ImVec2(width, height - top));
     ImGui::Begin("Level editor", nullptr,
                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
-    if (ImGui::Button("Generate")) panel.Press("generate");
+    if (ImGui::Button("Generate")) panel.Generate();
     ImGui::SameLine();
-    if (ImGui::Button("Clear")) panel.Press("clear");
+    if (ImGui::Button("Clear")) panel.Clear();
     ImGui::SameLine();
-    if (ImGui::Button("Reset rotation")) panel.Press("reset-rotation");
+    if (ImGui::Button("Reset rotation")) panel.ResetRotation();
     ImGui::SameLine();
-    if (ImGui::Button("Random rotation")) panel.Press("random-rotation");
+    if (ImGui::Button("Random rotation")) panel.RandomRotation();
     bool rotation = controller.RotationMode();
-    if (ImGui::Checkbox("Rotation mode", &rotation)) panel.Press("rotation-mode", rotation ? "on" : "off");
+    if (ImGui::Checkbox("Rotation mode", &rotation)) panel.SetRotationMode(rotation);
     ImGui::SameLine();
-    if (ImGui::Button("Play")) panel.Press("play");
+    if (ImGui::Button("Play")) panel.Play();
 
     int colour = LevelEditorController::value;
     ImGui::TextUnformatted("Colour (keys 1-3, wheel)");
     for (int v = 1; v <= LevelEditorController::maxValue; ++v) {
         ImGui::SameLine();
-        if (ImGui::RadioButton(std::to_string(v).c_str(), colour == v))
-            panel.Press("colour", std::to_string(v));
+        if (ImGui::RadioButton(std::to_string(v).c_str(), colour == v)) panel.SetColour(v);
     }
 
     grid_[0] = panel.gridWidth;
@@ -144,20 +143,19 @@ void EditorImGui::DrawEditorPanel(float width, float height) {
     panel.gridWidth = grid_[0];
     panel.gridHeight = grid_[1];
     ImGui::SameLine();
-    if (ImGui::Button("New grid"))
-        panel.Press("grid", std::to_string(grid_[0]) + "x" + std::to_string(grid_[1]));
+    if (ImGui::Button("New grid")) panel.SetGridSize(grid_[0], grid_[1]);
 
     CopyInto(name_, sizeof name_, panel.nameField);
     ImGui::SetNextItemWidth(width * 0.45f);
     if (ImGui::InputTextWithHint("##name", "level name (empty: the time)", name_, sizeof name_))
         panel.nameField = LevelEditorController::SanitizeName(name_);
     ImGui::SameLine();
-    if (ImGui::Button("Save")) panel.Press("save");
+    if (ImGui::Button("Save")) panel.Save();
     if (panel.ConfirmingReplace()) {
         ImGui::SameLine();
-        if (ImGui::Button("Replace")) panel.Press("replace");
+        if (ImGui::Button("Replace")) panel.Replace();
         ImGui::SameLine();
-        if (ImGui::Button("Cancel")) panel.Press("cancel");
+        if (ImGui::Button("Cancel")) panel.Cancel();
     }
 
     const auto& saved = panel.SavedLevels();
@@ -171,7 +169,7 @@ void EditorImGui::DrawEditorPanel(float width, float height) {
             ImGui::EndCombo();
         }
         ImGui::SameLine();
-        if (ImGui::Button("Load")) panel.Press("load", saved[static_cast<size_t>(selectedSave_)]);
+        if (ImGui::Button("Load")) panel.Load(saved[static_cast<size_t>(selectedSave_)]);
     } else {
         ImGui::TextDisabled("No saved levels yet");
     }
@@ -183,7 +181,7 @@ void EditorImGui::DrawEditorPanel(float width, float height) {
     ImGui::SameLine();
     if (ImGui::Button("Paste code")) {
         if (char* text = SDL_GetClipboardText()) {
-            panel.Press("load-code", text);
+            panel.LoadCode(text);
             SDL_free(text);
         }
     }

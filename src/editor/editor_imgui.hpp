@@ -1,7 +1,7 @@
 #pragma once
 // The editor's panel drawn with Dear ImGui in the window driver, and the window's mouse, wheel
 // and number keys turned into editor clicks and colour input. Headless runs have no SDL renderer
-// for it: there the panel is driven through EditorPanel::Press alone.
+// for it: there the script commands call the same EditorPanel calls.
 #include <SDL.h>
 
 #include "editor/editor_session.hpp"

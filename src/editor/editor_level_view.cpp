@@ -22,7 +22,6 @@ void EditorLevelView::Initialize(Point2D newSize) {
 SerializedLevelModel EditorLevelView::CreateLevel() const {
     SerializedLevelModel record;
     record.size = size;
-    const SideList noSides;
     for (const auto& tile : tiles) {
         if (tile->OpenCount() == 0) continue;
         SerializedTileModel t;
@@ -119,7 +118,9 @@ void EditorLevelView::Clear() {
 
 EditorTile* EditorLevelView::TileAt(Point2D position) const {
     if (position.x < 0 || position.y < 0 || position.x >= size.x || position.y >= size.y) return nullptr;
-    return tiles[static_cast<size_t>(position.x * size.y + position.y)].get();
+    return tiles[static_cast<size_t>(position.x) * static_cast<size_t>(size.y) +
+                 static_cast<size_t>(position.y)]
+        .get();
 }
 
 EditorTile* EditorLevelView::TileById(int id) const {

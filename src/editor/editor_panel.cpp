@@ -1,32 +1,13 @@
 #include "editor/editor_panel.hpp"
 
-#include <charconv>
-
 #include "engine/core/log.hpp"
 
 namespace vora {
-namespace {
-
-bool ParseInt(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-}  // namespace
 
 EditorPanel::EditorPanel(LevelEditorController& controller, Hooks hooks)
     : controller_(controller), hooks_(std::move(hooks)) {
     gridWidth = controller_.size.x;
     gridHeight = controller_.size.y;
-}
-
-const std::vector<std::string>& EditorPanel::Actions() {
-    static const std::vector<std::string> actions = {
-        "generate", "clear", "reset-rotation", "random-rotation", "rotation-mode",
-        "play",     "save",  "replace",        "cancel",          "load",
-        "name",     "grid",  "colour",         "load-code",       "back"};
-    return actions;
 }
 
 void EditorPanel::Say(const std::string& text) {
@@ -48,81 +29,126 @@ void EditorPanel::Refresh() {
     gridHeight = controller_.size.y;
 }
 
-bool EditorPanel::Press(const std::string& action, const std::string& argument) {
+void EditorPanel::Begin(bool keepsWaitingSave) {
     ownNewer_ = false;
-    if (action != "replace" && action != "cancel") confirmReplace_ = false;
-    bool ok = true;
-    if (action == "generate") {
-        controller_.GenerateLevel();
-        nameField.clear();
-    } else if (action == "clear") {
-        controller_.Clear();
-        nameField.clear();
-    } else if (action == "reset-rotation") {
-        controller_.ResetRotation();
-    } else if (action == "random-rotation") {
-        controller_.RandomRotation();
-    } else if (action == "rotation-mode") {
-        if (argument == "on" || argument == "off")
-            controller_.SetRotationMode(argument == "on");
-        else if (argument.empty())
-            controller_.SetRotationMode(!controller_.RotationMode());
-        else
-            ok = false;
-    } else if (action == "play") {
-        if (controller_.Play() && hooks_.startPlay) hooks_.startPlay();
-    } else if (action == "save" || action == "replace") {
-        if (action == "replace" && !confirmReplace_) {
-            Say("Nothing waits to be replaced.");
-            return false;
-        }
-        controller_.levelName = LevelEditorController::SanitizeName(nameField);
-        const EditorSaveResult result = controller_.Save(action == "replace");
-        confirmReplace_ = result == EditorSaveResult::NeedsConfirm;
-        nameField = controller_.levelName;
-    } else if (action == "cancel") {
-        if (confirmReplace_) Say("Not saved.");
-        confirmReplace_ = false;
-    } else if (action == "load") {
-        if (controller_.LoadFile(argument)) nameField = controller_.levelName;
-    } else if (action == "name") {
-        nameField = LevelEditorController::SanitizeName(argument);
-    } else if (action == "grid") {
-        const size_t x = argument.find('x');
-        int w = 0, h = 0;
-        if (x == std::string::npos || !ParseInt(argument.substr(0, x), w) ||
-            !ParseInt(argument.substr(x + 1), h) || w < 1 || h < 1 ||
-            w > LevelEditorController::kMaxEditorSide || h > LevelEditorController::kMaxEditorSide) {
-            Say("A grid size is WxH, each 1 to " + std::to_string(LevelEditorController::kMaxEditorSide) +
-                ".");
-            return false;
-        }
-        controller_.SetGridSize({w, h});
-        nameField.clear();
-        controller_.levelName.clear();
-    } else if (action == "colour") {
-        int v = 0;
-        if (!ParseInt(argument, v) || v < 1 || v > LevelEditorController::maxValue) {
-            Say("A colour number is 1 to " + std::to_string(LevelEditorController::maxValue) + ".");
-            return false;
-        }
-        controller_.SetValue(v);
-    } else if (action == "load-code") {
-        codeField = argument;
-        controller_.LoadCode(argument);
-        nameField.clear();
-    } else if (action == "back") {
-        if (hooks_.backToEditor) hooks_.backToEditor();
-    } else {
-        Say("Unknown editor action '" + action + "'.");
+    if (!keepsWaitingSave) confirmReplace_ = false;
+}
+
+void EditorPanel::Generate() {
+    Begin();
+    controller_.GenerateLevel();
+    nameField.clear();
+    Refresh();
+}
+
+void EditorPanel::Clear() {
+    Begin();
+    controller_.Clear();
+    nameField.clear();
+    Refresh();
+}
+
+void EditorPanel::ResetRotation() {
+    Begin();
+    controller_.ResetRotation();
+    Refresh();
+}
+
+void EditorPanel::RandomRotation() {
+    Begin();
+    controller_.RandomRotation();
+    Refresh();
+}
+
+void EditorPanel::SetRotationMode(bool on) {
+    Begin();
+    controller_.SetRotationMode(on);
+    Refresh();
+}
+
+void EditorPanel::Play() {
+    Begin();
+    if (controller_.Play() && hooks_.startPlay) hooks_.startPlay();
+    Refresh();
+}
+
+void EditorPanel::Save() {
+    Begin();
+    controller_.levelName = LevelEditorController::SanitizeName(nameField);
+    confirmReplace_ = controller_.Save(false) == EditorSaveResult::NeedsConfirm;
+    nameField = controller_.levelName;
+    Refresh();
+}
+
+bool EditorPanel::Replace() {
+    Begin(true);
+    if (!confirmReplace_) {
+        Say("Nothing waits to be replaced.");
         return false;
     }
-    if (!ok) {
-        Say("rotation-mode takes on or off.");
-        return false;
-    }
+    controller_.levelName = LevelEditorController::SanitizeName(nameField);
+    confirmReplace_ = controller_.Save(true) == EditorSaveResult::NeedsConfirm;
+    nameField = controller_.levelName;
     Refresh();
     return true;
+}
+
+void EditorPanel::Cancel() {
+    Begin(true);
+    if (confirmReplace_) Say("Not saved.");
+    confirmReplace_ = false;
+    Refresh();
+}
+
+void EditorPanel::Load(const std::string& name) {
+    Begin();
+    if (controller_.LoadFile(name)) nameField = controller_.levelName;
+    Refresh();
+}
+
+void EditorPanel::SetName(const std::string& name) {
+    Begin();
+    nameField = LevelEditorController::SanitizeName(name);
+    Refresh();
+}
+
+bool EditorPanel::SetGridSize(int width, int height) {
+    Begin();
+    constexpr int kMax = LevelEditorController::kMaxEditorSide;
+    if (width < 1 || height < 1 || width > kMax || height > kMax) {
+        Say("A grid size is WxH, each 1 to " + std::to_string(kMax) + ".");
+        return false;
+    }
+    controller_.SetGridSize({width, height});
+    nameField.clear();
+    controller_.levelName.clear();
+    Refresh();
+    return true;
+}
+
+bool EditorPanel::SetColour(int colour) {
+    Begin();
+    if (colour < 1 || colour > LevelEditorController::maxValue) {
+        Say("A colour number is 1 to " + std::to_string(LevelEditorController::maxValue) + ".");
+        return false;
+    }
+    controller_.SetValue(colour);
+    Refresh();
+    return true;
+}
+
+void EditorPanel::LoadCode(const std::string& code) {
+    Begin();
+    codeField = code;
+    controller_.LoadCode(code);
+    nameField.clear();
+    Refresh();
+}
+
+void EditorPanel::Back() {
+    Begin();
+    if (hooks_.backToEditor) hooks_.backToEditor();
+    Refresh();
 }
 
 }  // namespace vora

@@ -1,10 +1,8 @@
 #pragma once
 // The editor's panel without its drawing: the name, grid size and code fields, the replace
-// confirmation and every action by name. The window draws it with Dear ImGui; scripts and tests
-// press the same actions by name.
-//
-//   actions: generate, clear, reset-rotation, random-rotation, rotation-mode [on|off], play,
-//            save, replace, cancel, load NAME, name TEXT, grid WxH, colour N, load-code CODE, back
+// confirmation and one call for every button. The window draws it with Dear ImGui and calls these;
+// the script commands (editor_script_commands) read their text arguments and call the same.
+// A call with a value out of range changes nothing, returns false and says why in Status().
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,10 +21,34 @@ public:
 
     EditorPanel(LevelEditorController& controller, Hooks hooks);
 
-    /// Presses an action by name; false (and a status line) for an unknown action or bad argument.
-    bool Press(const std::string& action, const std::string& argument = {});
-    /// Every action name.
-    static const std::vector<std::string>& Actions();
+    /// Clears the grid and asks the generator for a level to touch up.
+    void Generate();
+    /// Closes every tile; the name is forgotten.
+    void Clear();
+    void ResetRotation();
+    void RandomRotation();
+    /// Clicks turn tiles (on) or open and close sides (off).
+    void SetRotationMode(bool on);
+    /// Plays the drawing when it is playable (else the controller says why).
+    void Play();
+    /// Saves under the name field; an existing file waits for Replace or Cancel.
+    void Save();
+    /// Replaces the file the last save found; false when no save waits.
+    bool Replace();
+    /// Drops the waiting save.
+    void Cancel();
+    /// Loads a saved level by name.
+    void Load(const std::string& name);
+    /// Sets the name field, reduced to safe characters.
+    void SetName(const std::string& name);
+    /// A new empty grid of 1..kMaxEditorSide cells a side; the name is forgotten.
+    bool SetGridSize(int width, int height);
+    /// The colour number of new sides, 1..maxValue.
+    bool SetColour(int colour);
+    /// Loads a level code (the controller says why a bad one fails).
+    void LoadCode(const std::string& code);
+    /// Leaves the play scene for the editor.
+    void Back();
 
     /// A save waits for the answer to "replace?".
     bool ConfirmingReplace() const { return confirmReplace_; }
@@ -47,6 +69,9 @@ public:
     LevelEditorController& Controller() { return controller_; }
 
 private:
+    /// Starts a call: the panel's own line is old news, and any call but Replace and Cancel drops
+    /// a waiting save.
+    void Begin(bool keepsWaitingSave = false);
     void Say(const std::string& text);
 
     LevelEditorController& controller_;

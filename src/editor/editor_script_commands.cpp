@@ -1,5 +1,7 @@
 #include "editor/editor_script_commands.hpp"
 
+#include <charconv>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -11,6 +13,80 @@ namespace vora {
 namespace {
 
 using SessionOf = std::function<EditorSession*()>;
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// One panel call from its text argument; false with `error` set when the argument does not read.
+using EditorAction = std::function<bool(EditorPanel&, const std::string& argument, std::string& error)>;
+
+// A call that cannot be refused, without argument (Plain) or with the text (Text).
+EditorAction Plain(void (EditorPanel::*call)()) {
+    return [call](EditorPanel& panel, const std::string&, std::string&) {
+        (panel.*call)();
+        return true;
+    };
+}
+EditorAction Text(void (EditorPanel::*call)(const std::string&)) {
+    return [call](EditorPanel& panel, const std::string& argument, std::string&) {
+        (panel.*call)(argument);
+        return true;
+    };
+}
+
+const std::map<std::string, EditorAction>& EditorActions() {
+    static const std::map<std::string, EditorAction> actions = {
+        {"generate", Plain(&EditorPanel::Generate)},
+        {"clear", Plain(&EditorPanel::Clear)},
+        {"reset-rotation", Plain(&EditorPanel::ResetRotation)},
+        {"random-rotation", Plain(&EditorPanel::RandomRotation)},
+        {"rotation-mode",
+         [](EditorPanel& panel, const std::string& argument, std::string& error) {
+             if (argument == "on" || argument == "off") {
+                 panel.SetRotationMode(argument == "on");
+             } else if (argument.empty()) {
+                 panel.SetRotationMode(!panel.Controller().RotationMode());
+             } else {
+                 error = "rotation-mode takes on or off.";
+                 return false;
+             }
+             return true;
+         }},
+        {"play", Plain(&EditorPanel::Play)},
+        {"save", Plain(&EditorPanel::Save)},
+        {"replace", [](EditorPanel& panel, const std::string&, std::string&) { return panel.Replace(); }},
+        {"cancel", Plain(&EditorPanel::Cancel)},
+        {"load", Text(&EditorPanel::Load)},
+        {"name", Text(&EditorPanel::SetName)},
+        {"grid",
+         [](EditorPanel& panel, const std::string& argument, std::string& error) {
+             const size_t x = argument.find('x');
+             int width = 0, height = 0;
+             if (x == std::string::npos || !ParseInt(argument.substr(0, x), width) ||
+                 !ParseInt(argument.substr(x + 1), height)) {
+                 error = "A grid size is WxH, each 1 to " +
+                         std::to_string(LevelEditorController::kMaxEditorSide) + ".";
+                 return false;
+             }
+             return panel.SetGridSize(width, height);
+         }},
+        {"colour",
+         [](EditorPanel& panel, const std::string& argument, std::string& error) {
+             int colour = 0;
+             if (!ParseInt(argument, colour)) {
+                 error = "A colour number is 1 to " + std::to_string(LevelEditorController::maxValue) + ".";
+                 return false;
+             }
+             return panel.SetColour(colour);
+         }},
+        {"load-code", Text(&EditorPanel::LoadCode)},
+        {"back", Plain(&EditorPanel::Back)},
+    };
+    return actions;
+}
 
 // Runs `act` once the editor scene is shown; fails after the scripts' wait limit.
 ScriptStep WhenEditing(const ScriptLine& line, SessionOf sessionOf, std::function<void(EditorSession&)> act) {
@@ -30,6 +106,27 @@ ScriptStep WhenEditing(const ScriptLine& line, SessionOf sessionOf, std::functio
 }
 
 }  // namespace
+
+const std::vector<std::string>& EditorActionNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& [name, action] : EditorActions()) all.push_back(name);
+        return all;
+    }();
+    return names;
+}
+
+bool RunEditorAction(EditorPanel& panel, const std::string& action, const std::string& argument,
+                     std::string& error) {
+    const auto it = EditorActions().find(action);
+    if (it == EditorActions().end()) {
+        error = "unknown editor action";
+        return false;
+    }
+    if (it->second(panel, argument, error)) return true;
+    if (error.empty()) error = panel.Status();
+    return false;
+}
 
 void RegisterEditorScriptCommands(ScriptCommandRegistry& registry, SessionOf sessionOf) {
     registry.Register("editor-click", [sessionOf](const ScriptLine& line) {
@@ -51,15 +148,16 @@ void RegisterEditorScriptCommands(ScriptCommandRegistry& registry, SessionOf ses
         const std::string value = line.args[0];
         const std::string text = line.text;
         return WhenEditing(line, sessionOf, [value, text](EditorSession& session) {
-            if (!session.Panel().Press("colour", value))
-                throw ScriptError(text + ": " + session.Panel().Status());
+            std::string error;
+            if (!RunEditorAction(session.Panel(), "colour", value, error))
+                throw ScriptError(text + ": " + error);
         });
     });
     registry.Register("editor-action", [sessionOf](const ScriptLine& line) {
         if (line.args.empty()) throw ScriptError(line.text + ": an action name is needed");
         const std::string action = line.args[0];
         bool known = false;
-        for (const auto& name : EditorPanel::Actions()) known = known || name == action;
+        for (const auto& name : EditorActionNames()) known = known || name == action;
         if (!known) throw ScriptError(line.text + ": unknown editor action");
         const std::string argument =
             line.rest.size() > action.size() ? line.rest.substr(action.size() + 1) : "";
@@ -68,12 +166,13 @@ void RegisterEditorScriptCommands(ScriptCommandRegistry& registry, SessionOf ses
             return ScriptStep([sessionOf, text](ScriptContext&) {
                 EditorSession* session = sessionOf ? sessionOf() : nullptr;
                 if (!session || !session->Playing()) throw ScriptError(text + ": nothing is being played");
-                session->Panel().Press("back");
+                session->Panel().Back();
                 return StepResult::Done;
             });
         return WhenEditing(line, sessionOf, [action, argument, text](EditorSession& session) {
-            if (!session.Panel().Press(action, argument))
-                throw ScriptError(text + ": " + session.Panel().Status());
+            std::string error;
+            if (!RunEditorAction(session.Panel(), action, argument, error))
+                throw ScriptError(text + ": " + error);
         });
     });
     registry.Register("editor-wait", [sessionOf](const ScriptLine& line) {

@@ -115,8 +115,10 @@ uint16_t Crc16(const uint8_t* data, size_t size) {
     uint16_t crc = 0xFFFF;
     for (size_t i = 0; i < size; ++i) {
         crc = static_cast<uint16_t>(crc ^ (static_cast<uint16_t>(data[i]) << 8));
-        for (int b = 0; b < 8; ++b)
-            crc = static_cast<uint16_t>((crc & 0x8000u) ? (crc << 1) ^ 0x1021u : crc << 1);
+        for (int b = 0; b < 8; ++b) {
+            const unsigned shifted = static_cast<unsigned>(crc) << 1u;
+            crc = static_cast<uint16_t>((crc & 0x8000u) ? shifted ^ 0x1021u : shifted);
+        }
     }
     return crc;
 }

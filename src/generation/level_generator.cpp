@@ -20,7 +20,7 @@ bool LevelGeneratorUtils::IsMulticolorConnectionPossible(const TileModel& tile, 
            !tile.HasConnectionUnrotated(connection);
 }
 
-TileType LevelGenerator::KindType(int k) {
+TileType LevelGenerator::KindType(size_t k) {
     static constexpr TileType kTypes[kKinds] = {TileType::Standard, TileType::Multicolor,
                                                 TileType::ForcedColor, TileType::Wifi};
     return kTypes[k];
@@ -221,7 +221,7 @@ bool LevelGenerator::FindPotentialTargets(TileModel* invoker) {
             potentialTargets_[kMulticolor].push_back(p);
         }
     }
-    for (int k = 0; k < kKinds; ++k)
+    for (size_t k = 0; k < kKinds; ++k)
         if (!potentialTargets_[k].empty() && tileTypeRandomizer_.CanBeRandomized(KindType(k))) return true;
     return false;
 }
@@ -264,14 +264,14 @@ const std::vector<Point2D>& LevelGenerator::FindPossibleWifiPositions(Point2D e)
 
 void LevelGenerator::RandomizeTypePrepareConnectionsAndMoveForward(TileModel* invoker, int32_t pathCount) {
     // Nothing else mutes an entry, so unmuting what was muted here restores the randomizer.
-    for (int k = 0; k < kKinds; ++k)
+    for (size_t k = 0; k < kKinds; ++k)
         if (potentialTargets_[k].empty()) tileTypeRandomizer_.Mute(KindType(k));
     const TileType kind = tileTypeRandomizer_.GetRandom();
-    for (int k = 0; k < kKinds; ++k)
+    for (size_t k = 0; k < kKinds; ++k)
         if (potentialTargets_[k].empty()) tileTypeRandomizer_.Unmute(KindType(k));
 
-    int kindIndex = kStandard;
-    for (int k = 0; k < kKinds; ++k)
+    size_t kindIndex = kStandard;
+    for (size_t k = 0; k < kKinds; ++k)
         if (KindType(k) == kind) kindIndex = k;
     const std::vector<Point2D>& targets = potentialTargets_[kindIndex];
     const Point2D t = targets[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(targets.size())))];

@@ -4,6 +4,7 @@
 // parameter set and seed: every decision is drawn from the global generator
 // in a fixed order after InitState(seed).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,7 +56,7 @@ public:
 
 private:
     enum Kind { kStandard = 0, kMulticolor = 1, kForcedColor = 2, kWifi = 3, kKinds = 4 };
-    static TileType KindType(int k);
+    static TileType KindType(size_t k);
 
     void InitializeStructures();
     /// Runs the validator chain; false (and lastRejectedBy_ set) when a check rejects.

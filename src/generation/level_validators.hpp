@@ -21,7 +21,7 @@ public:
     virtual bool PlaysTheLevel() const { return false; }
 
 protected:
-    explicit LevelValidator(std::vector<int32_t> parameters = {}) : parameters(std::move(parameters)) {}
+    explicit LevelValidator(std::vector<int32_t> values = {}) : parameters(std::move(values)) {}
     std::vector<int32_t> parameters;
 };
 
@@ -53,7 +53,7 @@ public:
 /// Fewer empty cells than the limit.
 class EmptyTilesValidator : public LevelValidator {
 public:
-    explicit EmptyTilesValidator(int32_t maxEmptyTiles) : maxEmptyTiles(maxEmptyTiles) {}
+    explicit EmptyTilesValidator(int32_t limit) : maxEmptyTiles(limit) {}
     bool Validate(LevelModel& levelModel, int32_t parameter = -1) override;
     const char* Name() const override { return "EmptyTilesValidator"; }
     int32_t maxEmptyTiles;
@@ -62,7 +62,7 @@ public:
 /// Exactly the wanted number of stars.
 class StarNumberValidator : public LevelValidator {
 public:
-    explicit StarNumberValidator(int32_t starCount) : starCount(starCount) {}
+    explicit StarNumberValidator(int32_t wanted) : starCount(wanted) {}
     bool Validate(LevelModel& levelModel, int32_t parameter = -1) override;
     const char* Name() const override { return "StarNumberValidator"; }
     int32_t starCount;

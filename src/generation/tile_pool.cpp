@@ -33,7 +33,8 @@ void TilePool::Reclaim(LevelModel& level, Point2D size) {
     // The generator turns plain tiles into other plain kinds in place, so a
     // tile's class follows its C++ type, not its current kind.
     for (auto& tile : reclaimed_) {
-        const std::type_info& type = typeid(*tile);
+        const TileModel& model = *tile;
+        const std::type_info& type = typeid(model);
         const Class c = type == typeid(SourceTileModel) ? kSource
                         : type == typeid(WifiTileModel) ? kWifi
                                                         : kPlain;

@@ -60,7 +60,7 @@ protected:
         options.webDriver = "null";
         options.audioDriver = "null";
         Application app(options);
-        platform.resources = Resources(assets);
+        platform.content.resources = Resources(assets);
         InstallGame(app, platform);
         Subscription hook;
         if (each) hook = app.AddFrameHook(FramePhase::EndOfFrame, [&] { each(app); });
@@ -243,7 +243,7 @@ TEST_F(AssetCheckTest, TheErrorScreenIsInThePlayersLanguage) {
         SCOPED_TRACE(c.language);
         if (c.tablesBroken) Write("config/LocalizationConfig.json", "{\"languages\": 7}");
         GamePlatform platform;
-        platform.language = c.language;
+        platform.options.language = c.language;
         std::string title;
         bool rightToLeft = false;
         RunGame(4, platform, [&](Application& app) {
@@ -279,8 +279,9 @@ TEST_F(AssetCheckTest, DamagedButPlayableAssetsStartTheGame) {
         << "one line, however often it is drawn";
     EXPECT_EQ(log.Count("[Assets] Sprite 'medal_gold' is left out"), 1);
     EXPECT_EQ(log.Count("[LevelPacks] Skipped: "), 1);
-    ASSERT_NE(platform.levelGenerator, nullptr);
-    EXPECT_EQ(platform.levelGenerator->generatorParameters().size(), 6u) << "the other sets still generate";
+    ASSERT_NE(platform.content.levelGenerator, nullptr);
+    EXPECT_EQ(platform.content.levelGenerator->generatorParameters().size(), 6u)
+        << "the other sets still generate";
     EXPECT_TRUE(log.Contains("[Gameplay] Loading level 1-1"));
 }
 

@@ -222,7 +222,7 @@ TEST(GeneratedLevel, TheButtonsTakeNoPressUntilTheLevelIsShown) {
     ScopedLogCapture log;
     Application app(testing::HeadlessGameOptions(copy.Dir() / "data", copy.Dir() / "buttons.script"));
     GamePlatform platform;
-    platform.resources = Resources(copy.Assets());
+    platform.content.resources = Resources(copy.Assets());
     InstallGame(app, platform);
     testing::RegisterProbes(app, platform, probes, answers);
     testing::RegisterWaitWon(app);

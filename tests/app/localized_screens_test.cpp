@@ -66,7 +66,7 @@ std::string Overflows(Application& app, GamePlatform& platform) {
         style.wrapWidth = label->wrap ? std::max(1, static_cast<int>(std::lround(boxWidth))) : 0;
         style.direction = rtl ? TextDirection::RightToLeft : TextDirection::Auto;
         style.lineSpacing = label->lineSpacing;
-        const TextLayout layout = platform.texts->Shaper().Layout(text, style);
+        const TextLayout layout = platform.render.texts->Shaper().Layout(text, style);
         // The ink of a line is about one em; the fonts' line gaps may reach past a tight box.
         const float inkHeight = static_cast<float>(layout.lines.size()) * style.pixelSize * style.lineSpacing;
         if (layout.width > boxWidth + 1.0f || inkHeight > boxHeight + 1.0f)
@@ -119,7 +119,7 @@ Tour PlayTour(const std::string& code) {
     options.audioDriver = "null";
     Application app(options);
     GamePlatform platform;
-    platform.language = testing::DeviceLanguageFor(code, testing::ShippedLanguages());
+    platform.options.language = testing::DeviceLanguageFor(code, testing::ShippedLanguages());
     InstallGame(app, platform);
     Tour tour;
     auto step = [&app](const std::string& name, std::function<void()> run) {

@@ -56,7 +56,7 @@ TEST_P(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
     Application app(options);
     GamePlatform platform;
     const std::string device = testing::DeviceLanguageFor(code, testing::ShippedLanguages());
-    platform.language = device;
+    platform.options.language = device;
     InstallGame(app, platform);
     std::set<std::string> seen;
     std::optional<Subscription> hook;

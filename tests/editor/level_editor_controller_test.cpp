@@ -1,6 +1,6 @@
 // The controller's operations: save (names, replace confirmation, one name per save, atomic
-// writes, refusals), load (checked files, mismatches), play, level codes, the panel's actions, and
-// the sprites the tiles are drawn with.
+// writes, refusals), load (checked files, mismatches), play, level codes, the panel's calls and the
+// scripts' text actions, and the sprites the tiles are drawn with.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "editor/editor_panel.hpp"
+#include "editor/editor_script_commands.hpp"
 #include "editor/level_editor_controller.hpp"
 #include "editor/level_editor_graphics_provider.hpp"
 #include "generation/level_code.hpp"
@@ -191,43 +192,90 @@ TEST(EditorLevelNumber, CountsSecondsFromTheStartOf2018) {
     EXPECT_EQ(LevelEditorController::LevelNumberOf(t), 86400 + 3600 + 5);
 }
 
-TEST_F(EditorController, PanelActionsReachTheControllerByName) {
+TEST_F(EditorController, PanelCallsReachTheControllerAndRefuseValuesOutOfRange) {
     int plays = 0;
     EditorPanel panel(*controller, EditorPanel::Hooks{[&plays] { ++plays; }, {}});
-    EXPECT_TRUE(panel.Press("grid", "4x5"));
+    EXPECT_TRUE(panel.SetGridSize(4, 5));
     EXPECT_EQ(controller->editorLevelView.size, (Point2D{4, 5}));
-    EXPECT_FALSE(panel.Press("grid", "0x5"));
-    EXPECT_FALSE(panel.Press("grid", "17x2"));
-    EXPECT_FALSE(panel.Press("fly"));
-    EXPECT_NE(panel.Status().find("Unknown editor action"), std::string::npos);
-    EXPECT_TRUE(panel.Press("colour", "2"));
+    EXPECT_EQ(panel.gridWidth, 4);
+    EXPECT_FALSE(panel.SetGridSize(0, 5));
+    EXPECT_FALSE(panel.SetGridSize(17, 2));
+    EXPECT_NE(panel.Status().find("A grid size is WxH, each 1 to 16."), std::string::npos);
+    EXPECT_EQ(controller->editorLevelView.size, (Point2D{4, 5}));
+    EXPECT_TRUE(panel.SetColour(2));
     EXPECT_EQ(LevelEditorController::value, 2);
-    EXPECT_FALSE(panel.Press("colour", "4"));
-    EXPECT_TRUE(panel.Press("play"));
+    EXPECT_FALSE(panel.SetColour(4));
+    EXPECT_EQ(LevelEditorController::value, 2);
+    panel.Play();
     EXPECT_EQ(plays, 0);
     EXPECT_NE(panel.Status().find("No level specified."), std::string::npos);
     DrawPlayable();
-    EXPECT_TRUE(panel.Press("play"));
+    panel.Play();
     EXPECT_EQ(plays, 1);
-    EXPECT_TRUE(panel.Press("name", "first one"));
+    panel.SetName("first one");
     EXPECT_EQ(panel.nameField, "firstone");
-    EXPECT_TRUE(panel.Press("save"));
+    panel.Save();
     EXPECT_FALSE(panel.ConfirmingReplace());
-    EXPECT_TRUE(panel.Press("save"));
+    panel.Save();
     EXPECT_TRUE(panel.ConfirmingReplace());
-    EXPECT_TRUE(panel.Press("cancel"));
+    panel.Cancel();
     EXPECT_FALSE(panel.ConfirmingReplace());
-    EXPECT_FALSE(panel.Press("replace"));
-    EXPECT_TRUE(panel.Press("save"));
-    EXPECT_TRUE(panel.Press("replace"));
+    EXPECT_FALSE(panel.Replace());
+    panel.Save();
+    EXPECT_TRUE(panel.Replace());
     EXPECT_EQ(panel.SavedLevels(), std::vector<std::string>{"firstone"});
-    EXPECT_TRUE(panel.Press("rotation-mode", "on"));
+    // Any other call drops a waiting save.
+    panel.Save();
+    EXPECT_TRUE(panel.ConfirmingReplace());
+    panel.ResetRotation();
+    EXPECT_FALSE(panel.Replace());
+    panel.SetRotationMode(true);
     EXPECT_TRUE(controller->RotationMode());
     EXPECT_TRUE(controller->editorLevelView.tiles[0]->rotationMode);
-    EXPECT_FALSE(panel.Press("rotation-mode", "sideways"));
-    EXPECT_TRUE(panel.Press("clear"));
+    panel.Clear();
     EXPECT_TRUE(panel.nameField.empty());
     EXPECT_TRUE(panel.Code().empty());
+    LevelEditorController::value = 1;
+}
+
+TEST_F(EditorController, ScriptActionsReadTheirTextArgumentsAndSayWhyTheyFail) {
+    EditorPanel panel(*controller, EditorPanel::Hooks{});
+    struct Case {
+        std::string action, argument;
+        bool ok;
+        std::string error;  // a part of the reason
+    };
+    const Case cases[] = {
+        {"grid", "4x5", true, ""},
+        {"grid", "0x5", false, "A grid size is WxH, each 1 to 16."},
+        {"grid", "17x2", false, "A grid size is WxH, each 1 to 16."},
+        {"grid", "4", false, "A grid size is WxH"},
+        {"grid", "4x", false, "A grid size is WxH"},
+        {"grid", "ax5", false, "A grid size is WxH"},
+        {"grid", "4x5x6", false, "A grid size is WxH"},
+        {"colour", "2", true, ""},
+        {"colour", "4", false, "A colour number is 1 to 3."},
+        {"colour", "2a", false, "A colour number is 1 to 3."},
+        {"colour", "", false, "A colour number is 1 to 3."},
+        {"rotation-mode", "on", true, ""},
+        {"rotation-mode", "sideways", false, "rotation-mode takes on or off."},
+        {"rotation-mode", "", true, ""},  // flips it back off
+        {"replace", "", false, "Nothing waits to be replaced."},
+        {"name", "a b", true, ""},
+        {"fly", "", false, "unknown editor action"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action + " " + c.argument);
+        std::string error;
+        EXPECT_EQ(RunEditorAction(panel, c.action, c.argument, error), c.ok);
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+    EXPECT_EQ(controller->editorLevelView.size, (Point2D{4, 5}));
+    EXPECT_EQ(LevelEditorController::value, 2);
+    EXPECT_FALSE(controller->RotationMode());
+    EXPECT_EQ(panel.nameField, "ab");
     LevelEditorController::value = 1;
 }
 

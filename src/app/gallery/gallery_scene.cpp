@@ -8,9 +8,10 @@
 #include "app/gallery/gallery_widgets.hpp"
 #include "app/gallery/gallery_window.hpp"
 #include "app/gallery/tile_stage.hpp"
-#include "app/game_boot.hpp"
+#include "app/game_render.hpp"
 #include "engine/app/application.hpp"
 #include "engine/core/error.hpp"
+#include "engine/platform/resources.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/rect_mask.hpp"
 #include "engine/scene/sprite_renderer.hpp"
@@ -308,20 +309,21 @@ void GalleryScene::BuildTiles(SceneManager& scenes, RectTransform& stage) {
     }
 }
 
-void RegisterGallery(Application& app, GamePlatform& platform) {
+void RegisterGallery(Application& app, TweenEngine& tweens, GameRender& render, const Resources& resources) {
     // One gallery at a time: a new load replaces the previous build after its objects are gone.
     auto current = std::make_shared<std::unique_ptr<GalleryScene>>();
-    app.GetEngine().Scenes().RegisterScene(kGallerySceneName, [current, &platform](SceneManager& scenes) {
-        current->reset();
-        GalleryServices services;
-        services.tweens = &platform.tweens;
-        services.sprites = UiSprites([&platform](const std::string& name, int pixels) {
-            return platform.SpriteTexture(name, pixels);
+    app.GetEngine().Scenes().RegisterScene(
+        kGallerySceneName, [current, &tweens, &render, &resources](SceneManager& scenes) {
+            current->reset();
+            GalleryServices services;
+            services.tweens = &tweens;
+            services.sprites = UiSprites([&render](const std::string& name, int pixels) {
+                return render.SpriteTexture(name, pixels);
+            });
+            services.palette = GalleryPalette::Load(resources);
+            *current = std::make_unique<GalleryScene>(std::move(services));
+            (*current)->Build(scenes);
         });
-        services.palette = GalleryPalette::Load(platform.resources);
-        *current = std::make_unique<GalleryScene>(std::move(services));
-        (*current)->Build(scenes);
-    });
 }
 
 }  // namespace vora

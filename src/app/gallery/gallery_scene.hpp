@@ -28,7 +28,8 @@
 namespace vora {
 
 class Application;
-struct GamePlatform;
+class Resources;
+struct GameRender;
 
 /// Name the gallery is registered under.
 inline constexpr const char* kGallerySceneName = "gallery";
@@ -103,6 +104,6 @@ private:
 };
 
 /// Registers the scene "gallery" on `app`, drawn with `platform`'s presentation; both must outlive the run.
-void RegisterGallery(Application& app, GamePlatform& platform);
+void RegisterGallery(Application& app, TweenEngine& tweens, GameRender& render, const Resources& resources);
 
 }  // namespace vora

@@ -8,6 +8,7 @@
 #include "engine/scene/canvas_group.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_text.hpp"
+#include "gameplay/hud/gameplay_hud.hpp"
 #include "ui/kit/panel_palette.hpp"
 #include "ui/kit/ui_images.hpp"
 #include "ui/kit/ui_labels.hpp"
@@ -80,6 +81,19 @@ HintsButton& AddHintsButton(SceneObject& parent, const UiSprites& sprites, const
     button.hintPriceGO = &price;
     button.activeGO = &active;
     root.SetActive(true);
+    return button;
+}
+
+HintsButton& AddHudHintsButton(SceneObject& band, const UiSprites& sprites, bool rightToLeft) {
+    HintsButton& button = AddHintsButton(band, sprites);
+    RectTransform& rect = *button.Object().GetComponent<RectTransform>();
+    rect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    rect.SetPivot({1, 0.5f});
+    rect.SetAnchoredPosition({-GameplayHudLayout::kMargin, 0});
+    if (rightToLeft) {
+        MirrorRect(rect);
+        MirrorHorizontally(button.Object());
+    }
     return button;
 }
 

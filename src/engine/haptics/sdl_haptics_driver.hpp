@@ -6,8 +6,9 @@
 
 #include "engine/haptics/haptics_driver.hpp"
 
-struct _SDL_Haptic;
-struct _SDL_GameController;
+// SDL's own names of its device types, declared here to keep SDL's headers out of this one.
+struct _SDL_Haptic;          // NOLINT(bugprone-reserved-identifier)
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
 
 namespace vora {
 

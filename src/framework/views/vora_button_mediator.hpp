@@ -1,13 +1,14 @@
 #pragma once
 // The mediator base of buttons: a click first runs the mediator's OnClick, then its click
 // feedback (PlayClickSFX). A mediator overrides PlayClickSFX with an empty body to make its
-// button silent. Shortened from the result window's restart button:
+// button silent. A button whose press only dispatches a signal takes SignalButtonMediator
+// (signal_button_mediator.hpp); one that does more writes its OnClick, for example:
 //
-//   class ResultRestartButtonMediator : public VoraButtonMediator<ResultRestartButton> {
+//   class LevelSpinButtonMediator : public VoraButtonMediator<LevelSpinButton> {
 //   public:
-//       RestartGameplaySignal* restartGameplay = nullptr;
-//       VORA_INJECT_DERIVED(VoraButtonMediator<ResultRestartButton>, restartGameplay)
-//       void OnClick() override { restartGameplay->Dispatch(); }
+//       ShowSpinWindowSignal* showSpinWindow = nullptr;
+//       VORA_INJECT_DERIVED(VoraButtonMediator<LevelSpinButton>, showSpinWindow)
+//       void OnClick() override { showSpinWindow->Dispatch(false); }
 //   };
 #include <type_traits>
 

@@ -3,6 +3,7 @@
 #include "engine/runtime/scene_object.hpp"
 #include "framework/views/view_tweens.hpp"
 #include "gameplay/flow/vora_api.hpp"
+#include "ui/kit/ui_labels.hpp"
 
 namespace vora {
 
@@ -40,6 +41,17 @@ void GameplayTutorialText::Hide() {
 
 void GameplayTutorialText::OnDestroy() {
     if (TweenEngine* tweens = ViewTweens::Current(); tweens && text) tweens->Kill(text);
+}
+
+GameplayTutorialText& AddConflictText(SceneObject& band) {
+    constexpr float kTextSize = 34.0f;
+    auto& tutorial = band.AddComponent<GameplayTutorialText>();
+    tutorial.text = &AddLabel(band, "", kTextSize, Color::White());
+    // Two lines where a language needs them (German, Russian).
+    tutorial.text->wrap = true;
+    tutorial.text->SetAlpha(0.0f);
+    band.SetActive(false);
+    return tutorial;
 }
 
 }  // namespace vora

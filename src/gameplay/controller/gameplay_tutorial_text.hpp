@@ -7,6 +7,8 @@
 
 namespace vora {
 
+class SceneObject;
+
 /// Fades a localised explanation in and out.
 class GameplayTutorialText : public Behaviour {
 public:
@@ -25,5 +27,9 @@ public:
 protected:
     void OnDestroy() override;
 };
+
+/// Fills `band` (the heads-up display's explanation band) with the explanation, hidden until a
+/// conflict.
+GameplayTutorialText& AddConflictText(SceneObject& band);
 
 }  // namespace vora

@@ -9,6 +9,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
 #include "engine/scene/ui_text.hpp"
+#include "gameplay/flow/gameplay_safe_area.hpp"
 #include "gameplay/hud/gameplay_continue_button.hpp"
 #include "gameplay/hud/gameplay_star.hpp"
 #include "gameplay/hud/gameplay_stars_view.hpp"
@@ -20,6 +21,8 @@
 #include "ui/kit/ui_images.hpp"
 #include "ui/kit/ui_labels.hpp"
 #include "ui/kit/ui_rects.hpp"
+#include "ui/settings/settings_views.hpp"
+#include "ui/settings/settings_window_template.hpp"
 #include "ui/tabs/bottom_bar.hpp"
 #include "ui/utils/ui_color.hpp"
 #include "ui/utils/ui_color_config.hpp"
@@ -152,6 +155,24 @@ GameplayHud BuildGameplayHud(SceneObject& content, const UiSprites& sprites, Sce
     hud.ui->continuePrompt->SetActive(false);
 
     root.SetActive(true);
+    // The gear sits in the band beside restart and comes and goes with it; in a right-to-left
+    // language it moves with the band, its icon unmirrored.
+    SettingsButton& gear = AddSettingsButton(hud.ui->buttons->Object(), sprites, kMinTouchSize);
+    RectTransform& gearRect = *gear.Object().GetComponent<RectTransform>();
+    gearRect.SetAnchoredPosition({2 * GameplayHudLayout::kMargin + kMinTouchSize, 0});
+    if (rightToLeft) MirrorRect(gearRect);
+    hud.settings = &gear;
+
+    // The level is laid out between the bands.
+    SceneObject& levelArea = AddRect(content, "GameplaySafeArea", {0, 0}, {1, 1},
+                                     {GameplayHudLayout::kLevelMargin, GameplayHudLayout::kBottom},
+                                     {-GameplayHudLayout::kLevelMargin, -GameplayHudLayout::kTop})
+                                 .Object();
+    hud.levelArea = &levelArea.AddComponent<GameplaySafeArea>();
+    hud.explanation =
+        &AddTopBand(content, "ConflictText", GameplayHudLayout::kTopRow + GameplayHudLayout::kCaption,
+                    GameplayHudLayout::kExplanation, GameplayHudLayout::kMargin)
+             .Object();
     return hud;
 }
 

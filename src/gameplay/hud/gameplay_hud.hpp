@@ -6,9 +6,10 @@
 //                 counter (built with the main screens, moved onto the row's plate) at the right
 //                 (the other way round in a right-to-left language)
 //   caption       the tutorial level's caption
-//   explanation   room for the conflict explanation, built by the main scene
-//   ... the board ...
-//   buttons       the restart button at the left; the rest of the band is kept for more buttons
+//   explanation   room for the conflict explanation (filled by the controller's AddConflictText)
+//   ... the board: the level area, the room the level is laid out in ...
+//   buttons       the restart button and the settings gear at the left; the rest of the band is
+//                 kept for more buttons (the hint button places itself at the right end)
 //
 // After a win the buttons drop away and the continue prompt covers the whole tab.
 #include "ui/kit/panel_palette.hpp"
@@ -18,11 +19,13 @@
 namespace vora {
 
 class GameplayContinueButton;
+class GameplaySafeArea;
 class GameplayStarsView;
 class GameplayUIView;
 class LevelNumberView;
 class RestartButton;
 class SceneObject;
+class SettingsButton;
 class TutorialCaptionView;
 class UIColorConfig;
 
@@ -37,6 +40,8 @@ struct GameplayHudLayout {
     static constexpr float kBottom = 236.0f;
     /// Side margin of texts and buttons.
     static constexpr float kMargin = 32.0f;
+    /// Between the level and the sides of the content.
+    static constexpr float kLevelMargin = 24.0f;
 };
 
 /// The built display.
@@ -47,13 +52,21 @@ struct GameplayHud {
     GameplayStarsView* stars = nullptr;
     LevelNumberView* levelNumber = nullptr;
     RestartButton* restart = nullptr;
+    /// The gear of the button band (the gameplay tab has no top bar).
+    SettingsButton* settings = nullptr;
     GameplayContinueButton* continueButton = nullptr;
     TutorialCaptionView* caption = nullptr;
+    /// The room of the level between the bands; it reports itself to VoraApi once its
+    /// `relativeTo` names the tab's screen.
+    GameplaySafeArea* levelArea = nullptr;
+    /// The band kept for the conflict explanation, under the caption.
+    SceneObject* explanation = nullptr;
 };
 
 /// Builds the display under `content` (the gameplay tab's content object); `currency`, the tab's
 /// counter, joins the top row. With `rightToLeft` the top row and the button band are mirrored for a
-/// right-to-left reader (level name at the right, restart at the right); the board is not.
+/// right-to-left reader (level name at the right, restart and the gear at the right); the board is
+/// not.
 GameplayHud BuildGameplayHud(SceneObject& content, const UiSprites& sprites, SceneObject* currency = nullptr,
                              bool rightToLeft = false, const PanelPalette& panels = PanelPalette::Game(),
                              const UIColorConfig* palette = nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // The close button of the level list.
+#include "framework/views/signal_button_mediator.hpp"
 #include "framework/views/vora_button.hpp"
-#include "framework/views/vora_button_mediator.hpp"
 #include "progression/packs/level_packs_signals.hpp"
 
 namespace vora {
@@ -13,12 +13,6 @@ protected:
 };
 
 /// Dispatches HideLevelPackSignal on press.
-class CloseLevelPackButtonMediator : public VoraButtonMediator<CloseLevelPackButton> {
-public:
-    HideLevelPackSignal* hideLevelPack = nullptr;
-    VORA_INJECT_DERIVED(VoraButtonMediator<CloseLevelPackButton>, hideLevelPack)
-
-    void OnClick() override { hideLevelPack->Dispatch(); }
-};
+using CloseLevelPackButtonMediator = SignalButtonMediator<CloseLevelPackButton, HideLevelPackSignal>;
 
 }  // namespace vora

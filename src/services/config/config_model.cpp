@@ -26,7 +26,8 @@ void ConfigModel::Init() {
     for (const auto& config : configs_) {
         // Values activated in an earlier run apply here.
         if (config->IsRemote()) remoteConfigService->TryApplyRemote(config.get());
-        const std::type_index type = typeid(*config);
+        const AbstractConfig& loaded = *config;
+        const std::type_index type = typeid(loaded);
         auto it = configMap_.begin();
         while (it != configMap_.end() && it->first != type) ++it;
         if (it == configMap_.end()) {

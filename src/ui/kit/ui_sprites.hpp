@@ -3,8 +3,8 @@
 // Every screen builder takes one; an empty source (headless tests) gives no sprites, and images
 // then show their plain colour.
 //
-//   UiSprites sprites([&platform](const std::string& name, int pixels) {
-//       return platform.SpriteTexture(name, pixels);
+//   UiSprites sprites([&render](const std::string& name, int pixels) {
+//       return render.SpriteTexture(name, pixels);
 //   });
 //   AddIcon(object, sprites, "icon_coin", 96, gold);
 #include <functional>

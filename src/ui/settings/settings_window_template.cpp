@@ -12,6 +12,7 @@
 #include "ui/kit/ui_rects.hpp"
 #include "ui/settings/settings_texts.hpp"
 #include "ui/settings/settings_views.hpp"
+#include "ui/tabs/main_screens.hpp"
 #include "ui/utils/ui_color.hpp"
 #include "ui/utils/ui_color_config.hpp"
 #include "ui/windows/close_window_button.hpp"
@@ -134,6 +135,12 @@ SettingsButton& AddSettingsButton(SceneObject& bar, const UiSprites& sprites, fl
     auto& button = object.AddComponent<SettingsButton>();
     object.SetActive(true);
     return button;
+}
+
+SettingsButton& AddTopBarSettingsButton(SceneObject& topBar, const UiSprites& sprites, bool rightToLeft) {
+    SettingsButton& gear = AddSettingsButton(topBar, sprites, kMinTouchSize);
+    if (rightToLeft) MirrorRect(*gear.Object().GetComponent<RectTransform>());
+    return gear;
 }
 
 }  // namespace vora

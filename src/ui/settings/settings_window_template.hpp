@@ -21,4 +21,8 @@ WindowTemplate MakeSettingsWindowTemplate(UiSprites sprites, const UIColorConfig
 SettingsButton& AddSettingsButton(SceneObject& bar, const UiSprites& sprites, float size,
                                   const UIColorConfig* config = nullptr);
 
+/// The gear of the top bar at the bar's start: the left end, or the right end for a right-to-left
+/// reader (where the coin counter takes the left).
+SettingsButton& AddTopBarSettingsButton(SceneObject& topBar, const UiSprites& sprites, bool rightToLeft);
+
 }  // namespace vora

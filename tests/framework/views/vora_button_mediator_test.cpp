@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/core/vora_context.hpp"
+#include "framework/core/vora_signal.hpp"
+#include "framework/views/signal_button_mediator.hpp"
 #include "framework/views/view_binder.hpp"
 #include "framework/views/view_fixture.hpp"
 
@@ -26,6 +28,10 @@ struct PlayButton : VoraButton {
 struct SilentButton : VoraButton {
     void RegisterWith(MediationBinder& binder) override { binder.Register(*this); }
 };
+struct SendButton : VoraButton {
+    void RegisterWith(MediationBinder& binder) override { binder.Register(*this); }
+};
+struct SendSignal : VoraSignal<> {};
 
 Log* mediatorLog = nullptr;
 
@@ -50,6 +56,8 @@ protected:
         if (feedback) injectionBinder().Bind<IButtonFeedback>().ToValue(*feedback);
         mediationBinder().Bind<PlayButton>().To<PlayMediator>();
         mediationBinder().Bind<SilentButton>().To<SilentMediator>();
+        injectionBinder().Bind<SendSignal>().ToSingleton();
+        mediationBinder().Bind<SendButton>().To<SignalButtonMediator<SendButton, SendSignal>>();
     }
 };
 
@@ -86,6 +94,29 @@ TEST_F(VoraButtonMediatorTest, ClickRunsTheActionThenTheFeedback) {
     Tap({50, 100});
     Step();
     EXPECT_EQ(log, (Log{"silent"}));
+}
+
+TEST_F(VoraButtonMediatorTest, SignalButtonDispatchesItsSignalOncePerPressWithTheFeedback) {
+    RecordingFeedback feedback;
+    feedback.log = &log;
+    ButtonContext context;
+    context.feedback = &feedback;
+    context.Start();
+    ViewBinder::Scope views(context.mediationBinder());
+    const auto sent =
+        context.injectionBinder().Get<SendSignal>().AddListener([this] { log.push_back("sent"); });
+
+    SendButton& send = MakeButton<SendButton>();
+    Tap({50, 100});
+    Step();
+    Tap({50, 100});
+    Step();
+    EXPECT_EQ(log, (Log{"sent", "sound", "haptic", "sent", "sound", "haptic"}));
+
+    // Gone with its button: a click of a destroyed button reaches nothing.
+    engine.Scenes().Destroy(send.Object());
+    Step();
+    EXPECT_EQ(context.mediationBinder().RegisteredCount(), 0u);
 }
 
 TEST_F(VoraButtonMediatorTest, WithoutFeedbackBoundButtonsStaySilent) {
