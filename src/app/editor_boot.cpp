@@ -52,7 +52,7 @@ public:
             Log::Error(std::string("[Editor] The panel could not start: ") + e.what());
             return;
         }
-        events_ = app_.EventPump()->RawEvents().Subscribe(
+        events_ = app_.EventPump()->RawEvents().AddListener(
             [this](const SDL_Event& event, bool& consumed) { imgui_->OnEvent(event, consumed); });
         // After the scene's drawing, before screenshots and the present.
         draw_ = app_.AddFrameHook(
@@ -61,8 +61,8 @@ public:
 
 protected:
     void OnDestroy() override {
-        draw_.Reset();
-        events_.Reset();
+        draw_.Disconnect();
+        events_.Disconnect();
         imgui_.reset();
     }
 
@@ -70,8 +70,8 @@ private:
     Application& app_;
     GamePlatform& platform_;
     std::unique_ptr<EditorImGui> imgui_;
-    Subscription events_;
-    Subscription draw_;
+    Connection events_;
+    Connection draw_;
 };
 
 }  // namespace

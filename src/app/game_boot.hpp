@@ -44,7 +44,7 @@ struct GamePlatform {
     std::string language;
     /// The player's language for the whole run, made from `language` at start-up.
     std::unique_ptr<ILanguageProvider> languageProvider;
-    Subscription tweenHook;
+    Connection tweenHook;
     // Drawing, made once the renderer exists (in the first start hook).
     std::unique_ptr<FontChain> fonts;
     std::unique_ptr<TextRenderer> texts;

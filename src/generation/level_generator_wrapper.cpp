@@ -12,8 +12,8 @@ namespace {
 LevelGeneratorWrapper* g_instance = nullptr;
 }
 
-CallbackList<int32_t, int32_t, int32_t> LevelGeneratorWrapper::SeedFound;
-CallbackList<std::unique_ptr<LevelModel>&, int32_t> LevelGeneratorWrapper::LevelGenerationComplete;
+Event<int32_t, int32_t, int32_t> LevelGeneratorWrapper::SeedFound;
+Event<std::unique_ptr<LevelModel>&, int32_t> LevelGeneratorWrapper::LevelGenerationComplete;
 
 LevelGeneratorWrapper::LevelGeneratorWrapper(std::vector<LevelGeneratorParameters> generatorParameters)
     : generatorParameters_(std::move(generatorParameters)) {

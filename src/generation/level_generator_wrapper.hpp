@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/callback_list.hpp"
+#include "engine/core/event.hpp"
 #include "generation/seed_search.hpp"
 
 namespace vora {
@@ -21,9 +21,9 @@ public:
     LevelGeneratorWrapper& operator=(const LevelGeneratorWrapper&) = delete;
 
     /// Told whenever a search finds a seed: (parametersID, seed, starCount).
-    static CallbackList<int32_t, int32_t, int32_t> SeedFound;
+    static Event<int32_t, int32_t, int32_t> SeedFound;
     /// Told when a search has produced a level: (level, seed); a subscriber may take the level.
-    static CallbackList<std::unique_ptr<LevelModel>&, int32_t> LevelGenerationComplete;
+    static Event<std::unique_ptr<LevelModel>&, int32_t> LevelGenerationComplete;
 
     /// The live wrapper, none when there is none.
     static LevelGeneratorWrapper* Instance();

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/di/command.hpp"
-#include "engine/di/connection.hpp"
 #include "engine/di/injector.hpp"
 #include "engine/di/signal.hpp"
 

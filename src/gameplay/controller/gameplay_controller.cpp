@@ -31,8 +31,8 @@ void GameplayController::SetConflictedCount(int value) {
 }
 
 void GameplayController::Awake() {
-    hintsOnHandle_ = VoraApi::HintsActivated.Add([this] { OnTurnOnHints(); });
-    hintsOffHandle_ = VoraApi::HintsDeactivated.Add([this] { OnTurnOffHints(); });
+    hintsOnConnection_ = VoraApi::HintsActivated.AddListener([this] { OnTurnOnHints(); });
+    hintsOffConnection_ = VoraApi::HintsDeactivated.AddListener([this] { OnTurnOffHints(); });
     hostScope_ = std::make_unique<GameplayViewHost::Scope>(static_cast<const IGameplayViewHost&>(*this));
 }
 
@@ -77,22 +77,20 @@ std::unique_ptr<LevelModel> GameplayController::BuildCurrentLevel() {
 }
 
 void GameplayController::RequestGeneratedLevel() {
-    generatorHandle_ = LevelGeneratorWrapper::LevelGenerationComplete.Add(
+    generatorConnection_ = LevelGeneratorWrapper::LevelGenerationComplete.AddListener(
         [this](std::unique_ptr<LevelModel>& levelModel, int32_t) { OnGenerationComplete(levelModel); });
     const int32_t levelNumber = Random::Range(0, std::numeric_limits<int32_t>::max());
     try {
         LevelGeneratorWrapper::GenerateLevel(levelNumber, 0);
     } catch (const std::exception& e) {
         Log::Error(std::string("[Gameplay] No level to play: ") + e.what());
-        LevelGeneratorWrapper::LevelGenerationComplete.Remove(generatorHandle_);
-        generatorHandle_ = 0;
+        generatorConnection_.Disconnect();
     }
 }
 
 void GameplayController::OnGenerationComplete(std::unique_ptr<LevelModel>& levelModel) {
     if (!levelModel) return;
-    LevelGeneratorWrapper::LevelGenerationComplete.Remove(generatorHandle_);
-    generatorHandle_ = 0;
+    generatorConnection_.Disconnect();
     InitializeWith(std::move(levelModel));
 }
 
@@ -104,9 +102,9 @@ void GameplayController::InitializeWith(std::unique_ptr<LevelModel> levelModel) 
     if (!levelModel || gameplayInitialized_) return;
     levelModel_ = std::move(levelModel);
     gameplayModel_ = std::make_unique<GameplayModel>(levelModel_.get());
-    moveHandle_ =
-        gameplayModel_->MoveCompleted.Add([this](const GameplayTileData& data) { OnMoveCompleted(data); });
-    pointsHandle_ = gameplayModel_->PointsChanged.Add([this] { OnPointsChanged(); });
+    moveConnection_ = gameplayModel_->MoveCompleted.AddListener(
+        [this](const GameplayTileData& data) { OnMoveCompleted(data); });
+    pointsConnection_ = gameplayModel_->PointsChanged.AddListener([this] { OnPointsChanged(); });
     gameplayModel_->Initialize();
     gameplayInitialized_ = true;
 
@@ -114,9 +112,9 @@ void GameplayController::InitializeWith(std::unique_ptr<LevelModel> levelModel) 
                                            : CreateSceneLevelView(Scenes(), *levelModel_);
     if (!levelView_) return;
     viewSubscriptions_[0] =
-        levelView_->TileViewInputOccured.Subscribe([this](int id) { OnTileViewInputOccured(id); });
-    viewSubscriptions_[1] = levelView_->Conflicted.Subscribe([this] { OnConflictedOccurence(); });
-    viewSubscriptions_[2] = levelView_->ConflictEnded.Subscribe([this] { OnConflictedEnd(); });
+        levelView_->TileViewInputOccured.AddListener([this](int id) { OnTileViewInputOccured(id); });
+    viewSubscriptions_[1] = levelView_->Conflicted.AddListener([this] { OnConflictedOccurence(); });
+    viewSubscriptions_[2] = levelView_->ConflictEnded.AddListener([this] { OnConflictedEnd(); });
     levelView_->Initialize(*levelModel_);
 }
 
@@ -182,18 +180,13 @@ void GameplayController::OnConflictedEnd() {
 }
 
 void GameplayController::OnDestroy() {
-    for (Subscription& subscription : viewSubscriptions_) subscription.Reset();
-    if (gameplayModel_ && gameplayInitialized_) {
-        gameplayModel_->MoveCompleted.Remove(moveHandle_);
-        gameplayModel_->PointsChanged.Remove(pointsHandle_);
-    }
-    if (generatorHandle_) {
-        LevelGeneratorWrapper::LevelGenerationComplete.Remove(generatorHandle_);
-        generatorHandle_ = 0;
-    }
+    for (Connection& subscription : viewSubscriptions_) subscription.Disconnect();
+    moveConnection_.Disconnect();
+    pointsConnection_.Disconnect();
+    generatorConnection_.Disconnect();
     sequencerConnection_.Disconnect();
-    VoraApi::HintsActivated.Remove(hintsOnHandle_);
-    VoraApi::HintsDeactivated.Remove(hintsOffHandle_);
+    hintsOnConnection_.Disconnect();
+    hintsOffConnection_.Disconnect();
     hostScope_.reset();
     levelView_.reset();
 }

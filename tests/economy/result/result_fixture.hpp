@@ -167,7 +167,7 @@ protected:
     ConnectionGroup listeners;
 
 private:
-    Subscription tweenHook_;
+    Connection tweenHook_;
     std::unique_ptr<ViewBinder::Scope> views_;
 };
 
