@@ -103,10 +103,12 @@ void InstallGame(Application& app, GamePlatform& platform) {
             injector.Bind<Resources>().ToValue(platform.resources);
             injector.Bind<TweenEngine>().ToValue(platform.tweens);
             injector.Bind<LinkOpener>().ToValue(*links);
-            injector.Bind<AudioSystem>().ToValue(a.Audio());
-            injector.Bind<SoundSet>().ToValue(platform.soundSet);
-            injector.Bind<HapticsDriver>().ToValue(a.Haptics());
-            injector.Bind<ILanguageProvider>().ToValue(*platform.languageProvider);
+            // The device's audio, haptics and language in place of the modules' silent, recording
+            // and device-language defaults.
+            injector.Replace<AudioSystem>().ToValue(a.Audio());
+            injector.Replace<SoundSet>().ToValue(platform.soundSet);
+            injector.Replace<HapticsDriver>().ToValue(a.Haptics());
+            injector.Replace<ILanguageProvider>().ToValue(*platform.languageProvider);
             if (!platform.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.remoteConfig);
         };

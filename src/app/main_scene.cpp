@@ -57,7 +57,7 @@ void BuildMainScene(SceneManager& scenes, GamePlatform& platform, GameLevelPackN
         [binder, &navigation](Injector& injector) {
             binder(injector);
             navigation.SetInjector(&injector);
-            injector.Bind<ILevelPackNavigation>().ToValue(navigation);
+            injector.Replace<ILevelPackNavigation>().ToValue(navigation);
         },
         [&scenes, &platform, conflictText](Injector& injector) {
             // Each level plays in a fresh "Gameplay" scene drawn into the gameplay tab's picture.
