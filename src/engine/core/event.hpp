@@ -184,11 +184,30 @@ private:
 class EventBase {
 public:
     EventBase() = default;
-    /// A member event names itself ("GameplayFlowHooks::ShowLevelPackReward"); the name is a literal.
-    explicit EventBase(const char* name) : name_(name) {}
+    /// A member event names itself ("GameplayFlowHooks::ShowLevelPackReward"); the name is a
+    /// literal. Named events are listed (Named) while they exist.
+    explicit EventBase(const char* name) : name_(name) {
+        next_ = firstNamed_;
+        if (next_) next_->previous_ = this;
+        firstNamed_ = this;
+    }
     EventBase(const EventBase&) = delete;
     EventBase& operator=(const EventBase&) = delete;
-    virtual ~EventBase() = default;
+    virtual ~EventBase() {
+        if (!name_) return;
+        if (previous_)
+            previous_->next_ = next_;
+        else
+            firstNamed_ = next_;
+        if (next_) next_->previous_ = previous_;
+    }
+
+    /// Every named event that exists now, the latest first.
+    static std::vector<const EventBase*> Named() {
+        std::vector<const EventBase*> all;
+        for (const EventBase* event = firstNamed_; event; event = event->next_) all.push_back(event);
+        return all;
+    }
 
     /// The given name, or nullptr (an event that is its own type is named by its type).
     const char* Name() const { return name_; }
@@ -200,6 +219,10 @@ public:
 
 private:
     const char* name_ = nullptr;
+    EventBase* previous_ = nullptr;
+    EventBase* next_ = nullptr;
+    // Named events are made and destroyed on the main thread, as all wiring is.
+    static inline EventBase* firstNamed_ = nullptr;
 };
 
 /// An event with zero to four payloads.

@@ -1,0 +1,86 @@
+// `vora wiring` and the one-owner rule on the game's own composition: the map names the bindings
+// the modules make, and a second binding of the same thing stops the start naming both modules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/framework_context.hpp"
+#include "app/framework_context_view.hpp"
+#include "engine/core/error.hpp"
+#include "engine/platform/preferences_store.hpp"
+#include "engine/platform/resources.hpp"
+#include "engine/runtime/runtime_fixture.hpp"
+#include "engine/tween/tween_engine.hpp"
+#include "framework/core/context_module.hpp"
+#include "gameplay/flow/gameplay_signals.hpp"
+#include "support/run_process.hpp"
+
+namespace vora {
+namespace {
+
+testing::ProcessResult Vora(const std::string& args) {
+    const auto dir = testing::TestScratch("wiring_map_test");
+    std::filesystem::create_directories(dir);
+    return testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy timeout 120 " +
+                                   std::string(VORA_GAME_BINARY) + " " + args,
+                               dir);
+}
+
+TEST(WiringTool, PrintsTheSignalsCommandsListenersAndBindingsOfTheRunningGame) {
+    const testing::ProcessResult run = Vora("wiring");
+    ASSERT_EQ(run.exit, 0) << run.err;
+    for (const char* line : {
+             "  ContinueGameplaySignal  [GameplayModule]\n    command   ContinueGameplayCommand "
+             "[GameplayModule]\n",
+             "    command   SaveLevelCompletedCommand [GameplayModule]\n"
+             "    command   ShowResultWindowCommand [ResultModule]\n",
+             "    listener  TabToggleMediator x4\n",
+             "  AudioSystem -> AudioSystem  [AudioModule; replaced by platform]\n",
+             "  IStarRewardRate -> FixedStarRewardRate (single)  [StandInsModule]\n",
+             "  LevelButton -> LevelButtonMediator  [LevelPackScreensModule]\n",
+         })
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\nin:\n" << run.out;
+}
+
+TEST(WiringTool, RefusesArguments) {
+    const testing::ProcessResult run = Vora("wiring --bogus");
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_NE(run.err.find("vora wiring:"), std::string::npos) << run.err;
+}
+
+// The game's modules and one more that binds what the gameplay flow owns.
+struct PlantedModule : ContextModule {
+    void MapBindings() override { injectionBinder->Bind<ContinueGameplaySignal>().ToSingleton(); }
+};
+class PlantedContext : public FrameworkContext {
+protected:
+    void AddModules() override {
+        FrameworkContext::AddModules();
+        Add<PlantedModule>();
+    }
+};
+
+using GameCompositionTest = testing::RuntimeTest;
+
+TEST_F(GameCompositionTest, ASecondBindingOfASignalStopsTheStartNamingBothModules) {
+    PlantedContext context;
+    PreferencesStore store = PreferencesStore::InMemory();
+    Resources resources;
+    TweenEngine tweens;
+    Injector& injector = context.injectionBinder();
+    injector.Bind<PreferencesStore>().ToValue(store);
+    injector.Bind<Resources>().ToValue(resources);
+    injector.Bind<TweenEngine>().ToValue(tweens);
+    injector.Bind<Engine>().ToValue(engine);
+    try {
+        context.Start();
+        FAIL() << "the planted binding must stop the start";
+    } catch (const GeneralError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "vora::ContinueGameplaySignal is bound twice: by GameplayModule and by PlantedModule");
+    }
+}
+
+}  // namespace
+}  // namespace vora
