@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/framework_context.hpp"
 #include "app/framework_context_view.hpp"
+#include "app/game_navigation.hpp"
+#include "economy/result/try_show_ad_signal.hpp"
 #include "engine/core/error.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/resources.hpp"
@@ -61,18 +64,37 @@ protected:
     }
 };
 
-using GameCompositionTest = testing::RuntimeTest;
-
-TEST_F(GameCompositionTest, ASecondBindingOfASignalStopsTheStartNamingBothModules) {
-    PlantedContext context;
+class GameCompositionTest : public testing::RuntimeTest {
+protected:
+    void Lend(Context& context) {
+        Injector& injector = context.injectionBinder();
+        injector.Bind<PreferencesStore>().ToValue(store);
+        injector.Bind<Resources>().ToValue(resources);
+        injector.Bind<TweenEngine>().ToValue(tweens);
+        injector.Bind<Engine>().ToValue(engine);
+    }
     PreferencesStore store = PreferencesStore::InMemory();
     Resources resources;
     TweenEngine tweens;
-    Injector& injector = context.injectionBinder();
-    injector.Bind<PreferencesStore>().ToValue(store);
-    injector.Bind<Resources>().ToValue(resources);
-    injector.Bind<TweenEngine>().ToValue(tweens);
-    injector.Bind<Engine>().ToValue(engine);
+};
+
+// A level chosen on the level list asks for its interstitial, as the result window's buttons do.
+TEST_F(GameCompositionTest, ALevelChoiceSendsTheLevelPlacementRequest) {
+    FrameworkContext context;
+    Lend(context);
+    context.Start();
+    GameLevelPackNavigation navigation;
+    navigation.SetInjector(&context.injectionBinder());
+    std::vector<AdPlacement> asked;
+    Connection listening = context.injectionBinder().Get<TryShowAdSignal>().AddListener(
+        [&](AdPlacement placement) { asked.push_back(placement); });
+    navigation.RequestLevelPlacement();
+    EXPECT_EQ(asked, std::vector<AdPlacement>{AdPlacement::Level});
+}
+
+TEST_F(GameCompositionTest, ASecondBindingOfASignalStopsTheStartNamingBothModules) {
+    PlantedContext context;
+    Lend(context);
     try {
         context.Start();
         FAIL() << "the planted binding must stop the start";
