@@ -14,6 +14,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/system_local_clock.hpp"
 #include "framework/context/load_scene.hpp"
+#include "framework/persistence/migrate_old_save.hpp"
 #include "services/localization/precise_locale_provider.hpp"
 
 namespace vora {
@@ -112,7 +113,10 @@ void InstallGame(Application& app, GamePlatform& platform) {
             if (!platform.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.remoteConfig);
         };
-        engine.Scenes().RegisterScene("Boot", [](SceneManager& scenes) {
+        engine.Scenes().RegisterScene("Boot", [&a](SceneManager& scenes) {
+            // The earlier release's save is converted first, before the main scene's models read
+            // the keys it writes.
+            scenes.CreateObject("MigrateOldSave").AddComponent<MigrateOldSave>(a.Preferences());
             scenes.CreateObject("Boot").AddComponent<LoadScene>("Main");
         });
         engine.Scenes().RegisterScene("Main", [binder, &platform](SceneManager& scenes) {

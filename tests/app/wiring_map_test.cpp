@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,29 @@ TEST(WiringTool, PrintsTheSignalsCommandsListenersAndBindingsOfTheRunningGame) {
              "  LevelButton -> LevelButtonMediator  [LevelPackScreensModule]\n",
          })
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\nin:\n" << run.out;
+}
+
+// The earlier release's save is converted at the start, before the models read what it writes:
+// the old hints become currency the economy shows, and the old record goes.
+TEST(GameStart, ConvertsTheEarlierReleasesSaveBeforeTheModelsReadIt) {
+    const auto dir = testing::TestScratch("wiring_map_test_migration");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    {
+        PreferencesStore store(dir / "data" / kPreferencesFileName);
+        store.SetString("Economy.Save", R"({"hints":3,"skinItems":[],"activeSkin":"default"})");
+    }
+    std::ofstream(dir / "start.script") << "wait-idle\nquit\n";
+    const testing::ProcessResult run =
+        Vora("--headless --data-dir " + (dir / "data").string() + " --log-file " +
+             (dir / "start.log").string() + " --script " + (dir / "start.script").string());
+    ASSERT_EQ(run.exit, 0) << run.err;
+    EXPECT_NE(
+        testing::Slurp(dir / "start.log").find("[SaveCompatibility] Granting: '450' currency for '3' hints."),
+        std::string::npos);
+    PreferencesStore store(dir / "data" / kPreferencesFileName);
+    EXPECT_FALSE(store.HasKey("Economy.Save"));
+    EXPECT_GE(store.GetInt("Economy.Currency", -1), 450);
 }
 
 TEST(WiringTool, RefusesArguments) {
