@@ -71,6 +71,10 @@ WiringMap DescribeWiring(Context& context) {
             signal.commands.push_back(bound.commands[i] + " [" + bound.modules[i] + "]");
     }
     for (auto& [name, signal] : signals) map.signals.push_back(std::move(signal));
+    std::stable_sort(map.bindings.begin(), map.bindings.end(),
+                     [](const BindingRecord& a, const BindingRecord& b) {
+                         return WithoutNamespaces(a.typeName) < WithoutNamespaces(b.typeName);
+                     });
     map.mediators = context.mediationBinder().Bindings();
     return map;
 }
