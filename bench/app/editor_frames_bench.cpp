@@ -46,7 +46,7 @@ void BM_EditorFrame(benchmark::State& state) {
         platform.options.customLevelDir = (data / "custom").string();
         InstallGame(app, platform);
         double wallStart = 0, cpuStart = 0;
-        std::vector<Subscription> hooks;
+        std::vector<Connection> hooks;
         app.OnStart([&](Application& a) {
             hooks.push_back(a.AddFrameHook(
                 FramePhase::Input,

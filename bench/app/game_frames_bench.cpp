@@ -122,7 +122,7 @@ void BM_WinAnimationFrame(benchmark::State& state) {
         InstallGame(app, platform);
         double started = 0.0;
         WinDriver driver;
-        std::vector<Subscription> hooks;
+        std::vector<Connection> hooks;
         app.OnStart([&](Application& a) {
             hooks.push_back(a.AddFrameHook(
                 FramePhase::Input, [&] { started = bench::ThreadCpuSeconds(); }, -1'000'000));
@@ -165,7 +165,7 @@ void StartupToInteractive(benchmark::State& state, bool headless, const std::str
         GamePlatform platform;
         platform.options.language = language;
         InstallGame(app, platform);
-        std::optional<Subscription> hook;
+        std::optional<Connection> hook;
         app.OnStart([&](Application& a) {
             hook = a.AddFrameHook(
                 FramePhase::Render,

@@ -23,14 +23,11 @@ AudioModule::~AudioModule() = default;
 
 void AudioModule::MapBindings() {
     GetInstance<ConfigRegistry>().Register<AudioClipsConfig>();
-    // The platform lends its audio system and the game's sounds; a context without them (tools,
-    // tests) plays its own sounds on a silent system.
-    if (!injectionBinder->IsBound<AudioSystem>())
-        injectionBinder->Bind<AudioSystem>().ToValue(
-            std::make_unique<AudioSystem>(std::make_unique<NullAudioDriver>()));
-    if (!injectionBinder->IsBound<SoundSet>())
-        injectionBinder->Bind<SoundSet>().ToValue(
-            std::unique_ptr<SoundSet>(std::make_unique<GameSoundSet>()));
+    // The game's sounds on a silent system; the game replaces both with the platform's own
+    // (app/game_boot).
+    injectionBinder->Bind<AudioSystem>().ToValue(
+        std::make_unique<AudioSystem>(std::make_unique<NullAudioDriver>()));
+    injectionBinder->Bind<SoundSet>().ToValue(std::unique_ptr<SoundSet>(std::make_unique<GameSoundSet>()));
     injectionBinder->Bind<AudioManager>().ToValue(std::make_unique<AudioManager>(GetInstance<AudioSystem>()));
     injectionBinder->Bind<AudioSettingsModel>().ToValue(
         std::make_unique<AudioSettingsModel>(GetInstance<PreferencesStore>()));
@@ -42,12 +39,9 @@ void AudioModule::MapBindings() {
     BindSignalToCommand<WindowShownSignal, PlayWindowSfxCommand>();
     BindSignalToCommand<WindowHiddenSignal, PlayWindowSfxCommand>();
 
-    if (!injectionBinder->IsBound<IButtonFeedback>())
-        injectionBinder->Bind<IButtonFeedback>().ToValue(static_cast<IButtonFeedback&>(sounds_));
-    if (!injectionBinder->IsBound<ICurrencySounds>())
-        injectionBinder->Bind<ICurrencySounds>().ToValue(static_cast<ICurrencySounds&>(sounds_));
-    if (!injectionBinder->IsBound<IResultSounds>())
-        injectionBinder->Bind<IResultSounds>().ToValue(static_cast<IResultSounds&>(sounds_));
+    injectionBinder->Bind<IButtonFeedback>().ToValue(static_cast<IButtonFeedback&>(sounds_));
+    injectionBinder->Bind<ICurrencySounds>().ToValue(static_cast<ICurrencySounds&>(sounds_));
+    injectionBinder->Bind<IResultSounds>().ToValue(static_cast<IResultSounds&>(sounds_));
 }
 
 void AudioModule::Initialize() {

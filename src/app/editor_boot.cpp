@@ -93,7 +93,7 @@ public:
             Log::Error(std::string("[Editor] The panel could not start: ") + e.what());
             return;
         }
-        events_ = app_.EventPump()->RawEvents().Subscribe(
+        events_ = app_.EventPump()->RawEvents().AddListener(
             [this](const SDL_Event& event, bool& consumed) { imgui_->OnEvent(event, consumed); });
         // After the scene's drawing, before screenshots and the present.
         draw_ = app_.AddFrameHook(
@@ -102,8 +102,8 @@ public:
 
 protected:
     void OnDestroy() override {
-        draw_.Reset();
-        events_.Reset();
+        draw_.Disconnect();
+        events_.Disconnect();
         imgui_.reset();
     }
 
@@ -114,8 +114,8 @@ private:
     std::filesystem::path levelDir_;
     std::unique_ptr<EditorAudio> audio_;
     std::unique_ptr<EditorImGui> imgui_;
-    Subscription events_;
-    Subscription draw_;
+    Connection events_;
+    Connection draw_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/framework_context.hpp"
 
 #include "app/audio_module.hpp"
+#include "app/stand_ins.hpp"
 #include "economy/currency/economy_module.hpp"
 #include "economy/hints/hints_module.hpp"
 #include "economy/result/result_module.hpp"
@@ -24,6 +25,8 @@ void FrameworkContext::AddModules() {
     // The order is also the order of MapBindings and of Initialize: a module's MapBindings
     // sees only the bindings of the modules above it. The numbers are the modules' fixed slots;
     // a feature that joins takes its own slot between these.
+    // The seams of features still to come, bound in one place until those features bind them.
+    /*    */ Add<StandInsModule>();
     /*  1 */ Add<ConfigModule>();
     /*  3 */ Add<WindowModule>();
     /*  4 */ Add<LevelPacksModule>();

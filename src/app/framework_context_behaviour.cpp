@@ -1,5 +1,7 @@
 #include "app/framework_context_behaviour.hpp"
 
+#include <string>
+
 #include "engine/runtime/engine.hpp"
 #include "services/config/config_model.hpp"
 
@@ -7,7 +9,12 @@ namespace vora {
 
 void FrameworkContextBehaviour::Awake() {
     view_.OnCreate();
-    if (binder_) binder_(view_.context()->injectionBinder());
+    if (binder_) {
+        // What the platform lends is bound, or replaces a module's own, under this name.
+        static const std::string platform = "platform";
+        Injector::ModuleScope scope(view_.context()->injectionBinder(), platform);
+        binder_(view_.context()->injectionBinder());
+    }
     views_ = std::make_unique<ViewBinder::Scope>(view_.context()->mediationBinder());
 }
 

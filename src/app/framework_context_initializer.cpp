@@ -20,7 +20,7 @@ void FrameworkContextInitializer::InitializeContext() {
     if (Engine* engine = Engine::Current()) {
         engine->Loop().SetTargetFrameRate(60);
         if (Event<bool>* focus = ApplicationFocusManager::ApplicationFocusChanged()) {
-            focusSubscription_ = focus->Subscribe([engine](bool focused) {
+            focusSubscription_ = focus->AddListener([engine](bool focused) {
                 if (focused) engine->Loop().SetTargetFrameRate(60);
             });
         }
@@ -30,14 +30,14 @@ void FrameworkContextInitializer::InitializeContext() {
     // The gameplay scene reaches the framework through the facade.
     VoraApi::Init(*injectionBinder);
     // The gameplay flow leads to the pack list through the tabs (after a pack's last level, or
-    // when no next level opens) and names the pack that did not open. The hooks, the signals and
-    // this initializer belong to the same context and end with it, so the subscriptions need no
-    // removal.
+    // when no next level opens) and names the pack that did not open.
     auto& hooks = injectionBinder->Get<GameplayFlowHooks>();
     auto& showTab = injectionBinder->Get<ShowTabSignal>();
     auto& showLocked = injectionBinder->Get<ShowLevelPackLockedSignal>();
-    hooks.ShowLevelPacksTab.Add([&showTab] { showTab.Dispatch(TabType::LevelPacks); });
-    hooks.ShowLevelPackLocked.Add([&showLocked](int pack) { showLocked.Dispatch(pack); });
+    connections_ +=
+        hooks.ShowLevelPacksTab.AddListener([&showTab] { showTab.Dispatch(TabType::LevelPacks); });
+    connections_ +=
+        hooks.ShowLevelPackLocked.AddListener([&showLocked](int pack) { showLocked.Dispatch(pack); });
     // Resume the saved level when its pack is open, else show the packs.
     auto& packs = injectionBinder->Get<LevelPacksModel>();
     auto& tabs = injectionBinder->Get<TabModel>();

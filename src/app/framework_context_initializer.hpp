@@ -1,7 +1,7 @@
 #pragma once
 // Decides what the player sees first once the application context has started.
+#include "engine/core/event.hpp"
 #include "engine/di/injector.hpp"
-#include "engine/runtime/event.hpp"
 #include "framework/core/icontext_initializer.hpp"
 
 namespace vora {
@@ -15,7 +15,8 @@ public:
     void InitializeContext() override;
 
 private:
-    Subscription focusSubscription_;
+    Connection focusSubscription_;
+    ConnectionGroup connections_;
 };
 
 }  // namespace vora

@@ -15,6 +15,7 @@
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/resources.hpp"
 #include "framework/context/load_scene.hpp"
+#include "framework/persistence/migrate_old_save.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
 #include "gameplay/flow/vora_api.hpp"
 #include "services/localization/precise_locale_provider.hpp"
@@ -66,14 +67,19 @@ void InstallGame(Application& app, GamePlatform& platform) {
             injector.Bind<Resources>().ToValue(platform.content.resources);
             injector.Bind<TweenEngine>().ToValue(platform.tweens);
             injector.Bind<LinkOpener>().ToValue(a.Links());
-            injector.Bind<AudioSystem>().ToValue(a.Audio());
-            injector.Bind<SoundSet>().ToValue(GameSoundSet::Shared());
-            injector.Bind<HapticsDriver>().ToValue(a.Haptics());
-            injector.Bind<ILanguageProvider>().ToValue(*platform.languageProvider);
+            // The device's audio, haptics and language in place of the modules' silent, recording
+            // and device-language defaults.
+            injector.Replace<AudioSystem>().ToValue(a.Audio());
+            injector.Replace<SoundSet>().ToValue(GameSoundSet::Shared());
+            injector.Replace<HapticsDriver>().ToValue(a.Haptics());
+            injector.Replace<ILanguageProvider>().ToValue(*platform.languageProvider);
             if (!platform.options.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.options.remoteConfig);
         };
-        engine.Scenes().RegisterScene("Boot", [](SceneManager& scenes) {
+        engine.Scenes().RegisterScene("Boot", [&a](SceneManager& scenes) {
+            // The earlier release's save is converted first, before the main scene's models read
+            // the keys it writes.
+            scenes.CreateObject("MigrateOldSave").AddComponent<MigrateOldSave>(a.Preferences());
             scenes.CreateObject("Boot").AddComponent<LoadScene>("Main");
         });
         engine.Scenes().RegisterScene("Main", [binder, &platform](SceneManager& scenes) {

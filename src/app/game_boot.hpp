@@ -42,7 +42,7 @@ struct GamePlatform {
     std::unique_ptr<ILanguageProvider> languageProvider;
     GameLevelPackNavigation navigation;
     // Made by InstallGame: the tweens step every frame, and views animate with them.
-    Subscription tweenHook;
+    Connection tweenHook;
     std::unique_ptr<ViewTweens::Scope> viewTweens;
 
     /// Ends the running game with the asset error screen, the reason below it (a level that can
@@ -51,7 +51,7 @@ struct GamePlatform {
     /// The reason showAssetError was given first; the screen that shows it.
     std::optional<std::string> assetError;
     bool assetErrorShown = false;
-    Subscription assetErrorHook;
+    Connection assetErrorHook;
 };
 
 /// Registers the game's scenes and start-up on `app`; `platform` must outlive the run.

@@ -1,5 +1,6 @@
 #include "app/game_navigation.hpp"
 
+#include "economy/result/try_show_ad_signal.hpp"
 #include "engine/core/log.hpp"
 #include "engine/di/injector.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
@@ -22,6 +23,11 @@ std::optional<Tuple<int, int>> GameLevelPackNavigation::LoadedLevel() const {
 void GameLevelPackNavigation::ShowGameplayTab() {
     if (!injector_) return;
     injector_->Get<ShowTabSignal>().Dispatch(TabType::Gameplay);
+}
+
+void GameLevelPackNavigation::RequestLevelPlacement() {
+    if (!injector_) return;
+    injector_->Get<TryShowAdSignal>().Dispatch(AdPlacement::Level);
 }
 
 void GameLevelPackNavigation::ShowPackLocked(int packID) {

@@ -19,7 +19,8 @@ public:
     void PlayLevel(const Tuple<int, int>& level) override;
     void ShowGameplayTab() override;
     void ShowPackLocked(int packID) override;
-    void RequestLevelPlacement() override {}
+    /// Asks for the interstitial of a level choice (`TryShowAdSignal` with `Level`).
+    void RequestLevelPlacement() override;
     /// The gameplay's current level once one was chosen.
     std::optional<Tuple<int, int>> LoadedLevel() const override;
 

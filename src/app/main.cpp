@@ -9,6 +9,7 @@
 #include "app/game_identity.hpp"
 #include "app/prefs_tool.hpp"
 #include "app/texts_tool.hpp"
+#include "app/wiring_tool.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/standard_output.hpp"
 #include "services/localization/language.hpp"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "prefs") == 0) return vora::RunPrefsTool(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "texts") == 0) return vora::RunTextsTool(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "wiring") == 0) return vora::RunWiringTool(argc - 1, argv + 1);
 
     std::string remoteConfigEndpoint;
     std::string assetsDir;

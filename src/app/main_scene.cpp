@@ -51,7 +51,7 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
         [binder, &navigation](Injector& injector) {
             binder(injector);
             navigation.SetInjector(&injector);
-            injector.Bind<ILevelPackNavigation>().ToValue(navigation);
+            injector.Replace<ILevelPackNavigation>().ToValue(navigation);
         },
         [&scenes, &render, &content, conflictText, levelUnavailable](Injector& injector) {
             // Each level plays in a fresh "Gameplay" scene drawn into the gameplay tab's picture.

@@ -41,7 +41,7 @@ public:
     /// Given to every tile: the controller's colour number.
     std::function<int()> colourNumber;
     /// Told when Initialize has replaced the tiles.
-    CallbackList<> Rebuilt;
+    Event<> Rebuilt;
 
     /// Seeds the grid's own generator (tests).
     void SeedDraws(uint64_t seed) { drawState_ = seed; }

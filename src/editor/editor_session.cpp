@@ -192,7 +192,7 @@ protected:
     void Start() override {
         if (auto* camera = Scenes().FindObjectOfType<GameplayCamera>()) camera->SetCameraEnabled(true);
         if (session_.services_.input)
-            back_ = session_.services_.input->BackPressed().Subscribe([this] { session_.BackToEditor(); });
+            back_ = session_.services_.input->BackPressed().AddListener([this] { session_.BackToEditor(); });
     }
     void Update() override {
         if (!reported_ && session_.PlayWon()) {
@@ -201,7 +201,7 @@ protected:
         }
     }
     void OnDestroy() override {
-        back_.Reset();
+        back_.Disconnect();
         // The tile animations point at this scene's objects; none may run once they are gone.
         if (TweenEngine* tweens = ViewTweens::Current()) tweens->KillAll(false);
     }
@@ -209,7 +209,7 @@ protected:
 private:
     EditorSession& session_;
     std::shared_ptr<LevelPacksConfig> config_;
-    Subscription back_;
+    Connection back_;
     bool reported_ = false;
 };
 

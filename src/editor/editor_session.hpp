@@ -14,7 +14,7 @@
 #include "editor/editor_panel.hpp"
 #include "editor/level_editor_controller.hpp"
 #include "editor/level_editor_graphics_provider.hpp"
-#include "engine/runtime/event.hpp"
+#include "engine/core/event.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/scene/camera.hpp"
 #include "gameplay/controller/gameplay_scene.hpp"
@@ -107,7 +107,7 @@ private:
     int pendingKey_ = 0;
     /// The play scene's level entry: a copy of the drawing, replaced on every play.
     std::shared_ptr<LevelPacksConfig> playConfig_;
-    Subscription back_;
+    Connection back_;
 };
 
 }  // namespace vora

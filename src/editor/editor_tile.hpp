@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "editor/editor_tile_type.hpp"
-#include "engine/core/callback_list.hpp"
+#include "engine/core/event.hpp"
 #include "puzzle/point2d.hpp"
 
 namespace vora {
@@ -54,7 +54,7 @@ public:
     /// The controller's colour number; 1 when none is given.
     std::function<int()> colourNumber;
     /// Told after every change that needs a redraw.
-    CallbackList<> Refreshed;
+    Event<> Refreshed;
 
     /// Sets up the side map and the button callbacks (once).
     void InitializeReferences();

@@ -46,7 +46,7 @@ LevelEditorController::LevelEditorController(LevelEditorSettings settings) : set
 }
 
 LevelEditorController::~LevelEditorController() {
-    if (generatorHandle_) LevelGeneratorWrapper::LevelGenerationComplete.Remove(generatorHandle_);
+    generatorConnection_.Disconnect();
     if (live == this) {
         live = nullptr;
         initialized = false;
@@ -55,8 +55,8 @@ LevelEditorController::~LevelEditorController() {
 
 void LevelEditorController::Start() {
     editorLevelView.Initialize(size);
-    if (!generatorHandle_)
-        generatorHandle_ = LevelGeneratorWrapper::LevelGenerationComplete.Add(
+    if (!generatorConnection_.Connected())
+        generatorConnection_ = LevelGeneratorWrapper::LevelGenerationComplete.AddListener(
             [this](std::unique_ptr<LevelModel>& level, int32_t) { OnLevelGenerated(level); });
     live = this;
     initialized = true;

@@ -132,7 +132,7 @@ private:
     LevelEditorSettings settings_;
     bool rotationMode_ = false;
     bool generating_ = false;
-    int generatorHandle_ = 0;
+    Connection generatorConnection_;
     std::string status_;
 };
 

@@ -8,15 +8,13 @@ namespace vora {
 
 LevelBaker::LevelBaker(LevelGeneratorWrapper& wrapper, LevelPacksData& levelPacksConfig)
     : wrapper_(wrapper), levelPacksConfig_(levelPacksConfig) {
-    subscription_ =
-        LevelGeneratorWrapper::SeedFound.Add([this](int32_t parametersID, int32_t seed, int32_t starCount) {
+    seedFound_ = LevelGeneratorWrapper::SeedFound.AddListener(
+        [this](int32_t parametersID, int32_t seed, int32_t starCount) {
             OnSeedFound(parametersID, seed, starCount);
         });
 }
 
-LevelBaker::~LevelBaker() {
-    LevelGeneratorWrapper::SeedFound.Remove(subscription_);
-}
+LevelBaker::~LevelBaker() = default;
 
 int32_t LevelBaker::realLevelID() const {
     int32_t before = 0;

@@ -51,7 +51,7 @@ private:
     int32_t levelID_ = 0;
     int32_t targetMaxID_ = -1;
     int32_t levelCountInPreviousPacks_ = 0;
-    int32_t subscription_ = 0;
+    Connection seedFound_;
     bool complete_ = false;
     bool failed_ = false;
     bool waiting_ = false;

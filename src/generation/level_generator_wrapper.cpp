@@ -19,9 +19,9 @@ int32_t LevelNumberAfter(int32_t levelNumber, int32_t blocks) {
 }
 }  // namespace
 
-CallbackList<int32_t, int32_t, int32_t> LevelGeneratorWrapper::SeedFound;
-CallbackList<std::unique_ptr<LevelModel>&, int32_t> LevelGeneratorWrapper::LevelGenerationComplete;
-CallbackList<const std::string&> LevelGeneratorWrapper::GenerationFailed;
+Event<int32_t, int32_t, int32_t> LevelGeneratorWrapper::SeedFound;
+Event<std::unique_ptr<LevelModel>&, int32_t> LevelGeneratorWrapper::LevelGenerationComplete;
+Event<const std::string&> LevelGeneratorWrapper::GenerationFailed;
 
 LevelGeneratorWrapper::LevelGeneratorWrapper(std::vector<LevelGeneratorParameters> generatorParameters)
     : generatorParameters_(std::move(generatorParameters)) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/callback_list.hpp"
+#include "engine/core/event.hpp"
 #include "generation/seed_search.hpp"
 
 namespace vora {
@@ -23,12 +23,12 @@ public:
     LevelGeneratorWrapper& operator=(const LevelGeneratorWrapper&) = delete;
 
     /// Told whenever a search finds a seed: (parametersID, seed, starCount).
-    static CallbackList<int32_t, int32_t, int32_t> SeedFound;
+    static Event<int32_t, int32_t, int32_t> SeedFound;
     /// Told when a search has produced a level: (level, seed); a subscriber may take the level.
-    static CallbackList<std::unique_ptr<LevelModel>&, int32_t> LevelGenerationComplete;
+    static Event<std::unique_ptr<LevelModel>&, int32_t> LevelGenerationComplete;
     /// Told when a GenerateAnyLevel search has ended without a level: every seed of every block
     /// of every set was rejected (the reason, one line, after "No level can be generated: ").
-    static CallbackList<const std::string&> GenerationFailed;
+    static Event<const std::string&> GenerationFailed;
 
     /// Blocks (consecutive level numbers) GenerateAnyLevel searches in each set before the next.
     static constexpr int32_t kBlocksPerSet = 2;

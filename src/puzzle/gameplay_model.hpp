@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/callback_list.hpp"
+#include "engine/core/event.hpp"
 #include "puzzle/level_model.hpp"
 
 namespace vora {
@@ -21,9 +21,9 @@ public:
     explicit GameplayModel(LevelModel* levelModel);
 
     /// Called after every accepted move with the tiles grouped by distance.
-    CallbackList<const GameplayTileData&> MoveCompleted;
+    Event<const GameplayTileData&> MoveCompleted;
     /// Called when the number of lit stars changes.
-    CallbackList<> PointsChanged;
+    Event<> PointsChanged;
 
     LevelModel* levelModel() const { return levelModel_; }
     bool gameplayWon() const { return gameplayWon_; }

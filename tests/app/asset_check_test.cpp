@@ -62,7 +62,7 @@ protected:
         Application app(options);
         platform.content.resources = Resources(assets);
         InstallGame(app, platform);
-        Subscription hook;
+        Connection hook;
         if (each) hook = app.AddFrameHook(FramePhase::EndOfFrame, [&] { each(app); });
         return app.Run();
     }

@@ -81,7 +81,7 @@ GameRun PlayGame(const std::string& name, const std::string& script,
     GamePlatform platform;
     InstallGame(app, platform);
     testing::RegisterProbes(app, platform, probes, run.probes);
-    Subscription frames;
+    Connection frames;
     if (everyFrame) {
         frames = app.AddFrameHook(
             FramePhase::LateUpdate, [&] { run.frames.push_back(everyFrame(app.GetEngine())); }, 1000);

@@ -106,7 +106,7 @@ protected:
     GameplayHud hud;
 
 private:
-    Subscription hook_;
+    Connection hook_;
 };
 
 TEST_F(GameplayUITest, ButtonsShowOnTheGameplayTabWhileTheLevelIsPlayed) {

@@ -145,7 +145,7 @@ TEST(LevelRewardStore, CoinsAndTheirClaimAreStoredTogetherBeforeTheCountUp) {
     std::optional<int> toldAt;
     Connection told;
     int frame = 0;
-    Subscription hook = app.AddFrameHook(
+    Connection hook = app.AddFrameHook(
         FramePhase::LateUpdate,
         [&] {
             ++frame;
@@ -164,7 +164,7 @@ TEST(LevelRewardStore, CoinsAndTheirClaimAreStoredTogetherBeforeTheCountUp) {
         },
         1000);
     ASSERT_EQ(app.Run(), 0);
-    hook.Reset();
+    hook.Disconnect();
     told.Disconnect();
 
     const FrameState* claimFrame = nullptr;

@@ -59,7 +59,7 @@ TEST_P(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
     platform.options.language = device;
     InstallGame(app, platform);
     std::set<std::string> seen;
-    std::optional<Subscription> hook;
+    std::optional<Connection> hook;
     app.OnStart([&](Application& a) {
         hook = a.AddFrameHook(FramePhase::Render, [&] {
             for (const UiText* text : a.GetEngine().Scenes().FindObjectsOfType<UiText>(false))

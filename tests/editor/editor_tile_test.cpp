@@ -75,7 +75,7 @@ TEST(EditorTile, ColoursFollowTheColourNumberAndClosingASideUnmakesABridge) {
 TEST(EditorTile, LeftClicksTurnSidesOrInRotationModeTheTile) {
     EditorTile tile;
     int refreshed = 0;
-    tile.Refreshed.Add([&refreshed] { ++refreshed; });
+    Connection refresh = tile.Refreshed.AddListener([&refreshed] { ++refreshed; });
     Open(tile, {Point2D::N, Point2D::E});
     tile.OnCenterClicked(EditorMouseButton::Left);
     EXPECT_FALSE(tile.IsOpen(Point2D::N));

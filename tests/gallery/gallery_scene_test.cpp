@@ -66,7 +66,7 @@ protected:
     std::unique_ptr<GalleryScene> gallery;
 
 private:
-    Subscription tweenHook_;
+    Connection tweenHook_;
 };
 
 TEST_F(GalleryTest, ContentKeepsOutOfTheUnsafeEdges) {

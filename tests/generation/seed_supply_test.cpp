@@ -78,14 +78,14 @@ TEST(LevelGeneratorWrapper, SearchReportsInItsFirstFrameWhenTheFirstSeedPasses) 
     int32_t n = 0;
     while (!g.Generate(n * 100)) ++n;  // a level number whose first seed passes
     int found = 0, completed = 0;
-    int a = LevelGeneratorWrapper::SeedFound.Add([&](int32_t id, int32_t seed, int32_t stars) {
+    Connection a = LevelGeneratorWrapper::SeedFound.AddListener([&](int32_t id, int32_t seed, int32_t stars) {
         ++found;
         EXPECT_EQ(id, 0);
         EXPECT_EQ(seed, n * 100);
         EXPECT_EQ(stars, 0);
     });
-    int b =
-        LevelGeneratorWrapper::LevelGenerationComplete.Add([&](std::unique_ptr<LevelModel>& level, int32_t) {
+    Connection b = LevelGeneratorWrapper::LevelGenerationComplete.AddListener(
+        [&](std::unique_ptr<LevelModel>& level, int32_t) {
             ++completed;
             EXPECT_TRUE(level);
         });
@@ -93,8 +93,6 @@ TEST(LevelGeneratorWrapper, SearchReportsInItsFirstFrameWhenTheFirstSeedPasses) 
     EXPECT_EQ(found, 1);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(w.Searching());
-    LevelGeneratorWrapper::SeedFound.Remove(a);
-    LevelGeneratorWrapper::LevelGenerationComplete.Remove(b);
 }
 
 // A search that must end in a level: a rejected block is followed by the next level number's block,

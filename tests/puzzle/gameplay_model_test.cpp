@@ -111,7 +111,7 @@ TEST(Moves, DistancesCountFromTheTouchedTileOverOldAndNewSides) {
                      .Build();
     GameplayModel model(level.get());
     int moves = 0;
-    model.MoveCompleted.Add([&](const GameplayTileData& d) {
+    Connection moved = model.MoveCompleted.AddListener([&](const GameplayTileData& d) {
         ++moves;
         ASSERT_FALSE(d.tiles.empty());
         EXPECT_EQ(d.tiles[0].front()->id, 1);
@@ -144,7 +144,7 @@ TEST(Moves, LevelWithoutDestinationsIsWonByTheFirstMoveAndThenFrozen) {
                      .Build();
     GameplayModel model(level.get());
     int calls = 0;
-    model.MoveCompleted.Add([&](const GameplayTileData&) { ++calls; });
+    Connection moved = model.MoveCompleted.AddListener([&](const GameplayTileData&) { ++calls; });
     model.Initialize();
     model.HandlePlayerInput(1);
     EXPECT_TRUE(model.gameplayWon());
@@ -166,7 +166,7 @@ TEST(Points, AbsentUntilInitializeThenReportedOnChange) {
                      .Build();
     GameplayModel model(level.get());
     int changes = 0;
-    model.PointsChanged.Add([&] { ++changes; });
+    Connection changed = model.PointsChanged.AddListener([&] { ++changes; });
     EXPECT_FALSE(model.Points().has_value());
     model.Initialize();
     EXPECT_EQ(*model.Points(), std::make_pair(0, 3));

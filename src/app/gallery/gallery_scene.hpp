@@ -10,7 +10,7 @@
 
 #include "app/gallery/gallery_context.hpp"
 #include "app/gallery/gallery_palette.hpp"
-#include "engine/di/connection_group.hpp"
+#include "engine/core/event.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/rect_transform.hpp"

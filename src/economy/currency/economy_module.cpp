@@ -20,16 +20,9 @@ namespace vora {
 
 void EconomyModule::MapBindings() {
     GetInstance<ConfigRegistry>().Register<EconomyConfig>();
-    if (!injectionBinder->IsBound<ILocalClock>()) {
-        injectionBinder->Bind<ILocalClock>().To<SystemLocalClock>().ToSingleton();
-    }
-    // The window opens through the window factory; a context without windows logs instead.
-    if (!injectionBinder->IsBound<INoCurrencyWindow>()) {
-        if (injectionBinder->IsBound<WindowFactory>())
-            injectionBinder->Bind<INoCurrencyWindow>().To<FactoryNoCurrencyWindow>().ToSingleton();
-        else
-            injectionBinder->Bind<INoCurrencyWindow>().To<NullNoCurrencyWindow>().ToSingleton();
-    }
+    injectionBinder->Bind<ILocalClock>().To<SystemLocalClock>().ToSingleton();
+    // The window opens through the window feature's factory.
+    injectionBinder->Bind<INoCurrencyWindow>().To<FactoryNoCurrencyWindow>().ToSingleton();
     mediationBinder->Bind<NoCurrencyWindow>().To<NoCurrencyWindowMediator>();
     mediationBinder->Bind<NoCurrencyShopButton>().To<NoCurrencyShopButtonMediator>();
     BindSignalToCommand<ShowNoCurrencyWindowSignal, ShowNoCurrencyWindowCommand>();

@@ -1,7 +1,7 @@
 #pragma once
 // Where a failed spend opens the not-enough-currency window: the game opens the NoCurrencyWindow
-// through the window factory; tests and tools without windows bind the null opener, which counts
-// and logs.
+// through the window factory; a test without windows replaces it with the null opener, which
+// counts and logs.
 #include <cstddef>
 
 #include "engine/di/injector.hpp"

@@ -11,7 +11,7 @@
 #include "economy/currency/economy_model.hpp"
 #include "economy/hints/hints_save.hpp"
 #include "economy/hints/hints_signals.hpp"
-#include "engine/di/connection_group.hpp"
+#include "engine/core/event.hpp"
 #include "engine/di/injector.hpp"
 #include "engine/runtime/routine_runner.hpp"
 #include "framework/utils/tuple.hpp"

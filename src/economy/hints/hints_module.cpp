@@ -10,23 +10,14 @@
 #include "engine/platform/preferences_store.hpp"
 
 namespace vora {
-namespace {
-
-/// Binds S as a single instance unless an earlier module did (keeping its listeners).
-template <class S>
-void BindSignal(Injector& injector) {
-    if (!injector.IsBound<S>()) injector.Bind<S>().ToSingleton();
-}
-
-}  // namespace
 
 void HintsModule::MapBindings() {
     injectionBinder->Bind<HintsModel>().ToValue(
         std::make_unique<HintsModel>(GetInstance<PreferencesStore>()));
-    BindSignal<ToggleHintSignal>(*injectionBinder);
-    BindSignal<HintActivatedSignal>(*injectionBinder);
-    BindSignal<HintDeactivatedSignal>(*injectionBinder);
-    BindSignal<HintsCTARefreshSignal>(*injectionBinder);
+    injectionBinder->Bind<ToggleHintSignal>().ToSingleton();
+    injectionBinder->Bind<HintActivatedSignal>().ToSingleton();
+    injectionBinder->Bind<HintDeactivatedSignal>().ToSingleton();
+    injectionBinder->Bind<HintsCTARefreshSignal>().ToSingleton();
 
     BindSignalToCommand<HintActivatedSignal, DispatchVoraApiHintCommand>();
     BindSignalToCommand<HintDeactivatedSignal, DispatchVoraApiHintCommand>();

@@ -14,31 +14,16 @@
 #include "ui/windows/window_shown_signal.hpp"
 
 namespace vora {
-namespace {
-
-/// Binds S as a single instance unless an earlier module did (keeping its listeners).
-template <class S>
-void BindSignal(Injector& injector) {
-    if (!injector.IsBound<S>()) injector.Bind<S>().ToSingleton();
-}
-
-}  // namespace
 
 void ResultModule::MapBindings() {
-    // Stand-ins until the pack economy and spin features bind theirs.
-    if (!injectionBinder->IsBound<IStarRewardRate>())
-        injectionBinder->Bind<IStarRewardRate>().To<FixedStarRewardRate>().ToSingleton();
-    if (!injectionBinder->IsBound<ILevelSpinOffer>())
-        injectionBinder->Bind<ILevelSpinOffer>().To<NoLevelSpinOffer>().ToSingleton();
-
-    BindSignal<ContinueGameplaySignal>(*injectionBinder);
-    BindSignal<RestartGameplaySignal>(*injectionBinder);
-    BindSignal<TryShowAdSignal>(*injectionBinder);
-    BindSignal<ShowSpinWindowSignal>(*injectionBinder);
+    // IStarRewardRate and ILevelSpinOffer belong to the pack economy and the spin; until those
+    // features exist the composition root binds stand-ins (app/stand_ins). The continue and
+    // restart signals the window's buttons send are the gameplay flow's.
+    injectionBinder->Bind<TryShowAdSignal>().ToSingleton();
+    injectionBinder->Bind<ShowSpinWindowSignal>().ToSingleton();
 
     BindSignalToCommand<GameplayWonSignal, ShowResultWindowCommand>();
-    // Claiming is idempotent (a second claim of the same stars pays 0), so the pack economy
-    // feature may bind the same command again without paying twice.
+    // Claiming is idempotent: a second claim of the same stars pays 0.
     BindSignalToCommand<WindowShownSignal, TryClaimLevelRewardCommand>();
 
     mediationBinder->Bind<ResultContinueButton>().To<ResultContinueButtonMediator>();

@@ -3,7 +3,7 @@
 // at the top, the star arc, the paid amount with its coin, the spin offer, and the two button
 // groups at the bottom. Every button is at least 150 units (about 50 points) tall.
 //
-//   Subscription resultTemplate = WindowTemplateLibrary::Add(MakeResultWindowTemplate(sprites));
+//   Connection resultTemplate = WindowTemplateLibrary::Add(MakeResultWindowTemplate(sprites));
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/windows/window_template.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Opens the result window of a win once the win's result delay has passed, unless a result window
 // was shown meanwhile.
-#include "engine/di/connection.hpp"
+#include "engine/core/event.hpp"
 #include "engine/runtime/routine.hpp"
 #include "framework/core/vora_command.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"

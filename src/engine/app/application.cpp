@@ -95,7 +95,7 @@ void Application::OnStart(StartHook hook) {
     if (hook) startHooks_.push_back(std::move(hook));
 }
 
-Subscription Application::AddFrameHook(FramePhase phase, FrameLoop::Hook hook, int order) {
+Connection Application::AddFrameHook(FramePhase phase, FrameLoop::Hook hook, int order) {
     return Loop().AddHook(phase, std::move(hook), order);
 }
 

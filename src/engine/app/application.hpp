@@ -71,7 +71,7 @@ public:
     /// Runs after the devices started and before the first frame, in the order added.
     void OnStart(StartHook hook);
     /// Registers a per-frame hook (FrameLoop::AddHook).
-    Subscription AddFrameHook(FramePhase phase, FrameLoop::Hook hook, int order = 0);
+    Connection AddFrameHook(FramePhase phase, FrameLoop::Hook hook, int order = 0);
 
     /// Starts, runs frames until quit and shuts down; returns the exit code. Runs once.
     int Run();
@@ -107,7 +107,7 @@ public:
     /// Where platform and script input enter.
     InputRouter& Input() { return input_; }
     /// Sends input to `sink` instead of the input system until the subscription ends.
-    Subscription ConnectInput(InputSink& sink) { return input_.Connect(sink); }
+    Connection ConnectInput(InputSink& sink) { return input_.Connect(sink); }
 
     /// SDL's events before the shell handles them (SdlEventPump::RawEvents); none outside Run.
     SdlEventPump* EventPump() { return pump_.get(); }
@@ -154,7 +154,7 @@ private:
     std::unique_ptr<SdlEventPump> pump_;
     std::unique_ptr<ScriptHost> scriptHost_;
     std::unique_ptr<ScriptRunner> script_;
-    std::vector<Subscription> hooks_;
+    std::vector<Connection> hooks_;
     std::vector<std::filesystem::path> pendingShots_;
 
     std::optional<int> exitCode_;

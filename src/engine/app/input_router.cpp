@@ -4,11 +4,11 @@ namespace vora {
 
 InputRouter::InputRouter() : slot_(std::make_shared<InputSink*>(nullptr)) {}
 
-Subscription InputRouter::Connect(InputSink& sink) {
+Connection InputRouter::Connect(InputSink& sink) {
     *slot_ = &sink;
     std::weak_ptr<InputSink*> weak = slot_;
     InputSink* connected = &sink;
-    return Subscription([weak, connected] {
+    return Connection([weak, connected] {
         // A sink connected later must not be cut off by an older subscription.
         if (auto slot = weak.lock(); slot && *slot == connected) *slot = nullptr;
     });

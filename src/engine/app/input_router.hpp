@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/app/input_sink.hpp"
-#include "engine/runtime/event.hpp"
+#include "engine/core/event.hpp"
 
 namespace vora {
 
@@ -15,7 +15,7 @@ public:
     InputRouter();
 
     /// Connects `sink` until the subscription ends; replaces any sink connected before.
-    Subscription Connect(InputSink& sink);
+    Connection Connect(InputSink& sink);
     /// True while a sink is connected.
     bool Connected() const { return *slot_ != nullptr; }
     /// Receives input while no sink is connected; none drops it. Must outlive the router or be reset.

@@ -8,7 +8,7 @@ void SdlEventPump::PumpAll() {
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) {
         bool consumed = false;
-        rawEvents_.Invoke(event, consumed);
+        rawEvents_.Dispatch(event, consumed);
         if (!consumed) Handle(event);
     }
 }

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "engine/app/input_sink.hpp"
+#include "engine/core/event.hpp"
 #include "engine/render/geometry.hpp"
-#include "engine/runtime/event.hpp"
 #include "engine/runtime/frame_loop.hpp"
 
 namespace vora {

@@ -28,4 +28,12 @@ std::string ShortTypeName() {
     return cut == std::string::npos ? full : full.substr(cut + 2);
 }
 
+/// ShortTypeName<T>() kept for the whole run, for names that must outlive what they label
+/// (the owners of listeners, the modules of bindings).
+template <typename T>
+const std::string& StableTypeName() {
+    static const std::string name = ShortTypeName<T>();
+    return name;
+}
+
 }  // namespace vora

@@ -13,6 +13,26 @@ CommandBinder::~CommandBinder() {
     gone.clear();
 }
 
+std::vector<CommandBinder::SignalCommands> CommandBinder::Bindings() const {
+    std::vector<SignalCommands> all;
+    for (const auto& [type, binding] : bindings_) {
+        SignalCommands entry{binding->signalName, {}, {}};
+        for (const auto& bound : binding->bound) {
+            entry.commands.push_back(bound.command);
+            entry.modules.push_back(*bound.module);
+        }
+        all.push_back(std::move(entry));
+    }
+    std::sort(all.begin(), all.end(),
+              [](const SignalCommands& a, const SignalCommands& b) { return a.signal < b.signal; });
+    return all;
+}
+
+const std::string& CommandBinder::ListenerName() {
+    static const std::string name = "CommandBinder";
+    return name;
+}
+
 void CommandBinder::Execute(std::unique_ptr<Command> command) {
     Command& ran = *command;
     ran.binder_ = this;

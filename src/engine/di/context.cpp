@@ -1,6 +1,7 @@
 #include "engine/di/context.hpp"
 
 #include "engine/core/error.hpp"
+#include "engine/core/type_name.hpp"
 
 namespace vora {
 
@@ -21,6 +22,7 @@ void Context::Start() {
 }
 
 void Context::OnAddCoreComponents() {
+    Injector::ModuleScope scope(injector_, StableTypeName<Context>());
     injector_.Bind<Injector>().ToValue(injector_);
     injector_.Bind<CommandBinder>().ToValue(commandBinder_);
     injector_.Bind<MediationBinder>().ToValue(mediationBinder_);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/type_name.hpp"
+
 namespace vora {
 
 Injector::~Injector() {
@@ -36,6 +38,58 @@ detail::BindingEntry& Injector::Reset(std::type_index type, std::string typeName
     detail::BindingEntry& entry = entries_[type];
     std::swap(entry, fresh);
     return entry;
+}
+
+detail::BindingEntry& Injector::Claim(std::type_index type, std::string typeName) {
+    detail::BindingEntry* existing = Find(type);
+    if (!existing) {
+        detail::BindingEntry& entry = Reset(type, std::move(typeName));
+        entry.boundBy = &CurrentModule();
+        return entry;
+    }
+    if (existing->replacedBy && !existing->boundBy) {
+        // The composition root replaced this type ahead of its owner: the owner is recorded and
+        // its own binding goes to a scratch entry that nothing resolves.
+        existing->boundBy = &CurrentModule();
+        detail::BindingEntry fresh;
+        fresh.typeName = std::move(typeName);
+        std::swap(discarded_, fresh);
+        return discarded_;
+    }
+    const std::string first = existing->boundBy ? *existing->boundBy : *existing->replacedBy;
+    throw GeneralError(typeName + " is bound twice: by " + first + " and by " + CurrentModule());
+}
+
+const std::string& Injector::CurrentModule() const {
+    static const std::string outside = "outside any module";
+    return module_ ? *module_ : outside;
+}
+
+std::vector<BindingRecord> Injector::Bindings() const {
+    std::vector<BindingRecord> records;
+    for (const auto& [type, entry] : entries_) {
+        BindingRecord record;
+        record.typeName = entry.typeName;
+        record.implementationName = entry.implementationName;
+        record.boundBy = entry.boundBy ? *entry.boundBy : "";
+        record.replacedBy = entry.replacedBy ? *entry.replacedBy : "";
+        record.single = entry.single;
+        record.isEvent = entry.asEvent != nullptr;
+        if (entry.asEvent && entry.instance) record.event = entry.asEvent(entry.instance);
+        records.push_back(std::move(record));
+    }
+    std::sort(records.begin(), records.end(),
+              [](const BindingRecord& a, const BindingRecord& b) { return a.typeName < b.typeName; });
+    return records;
+}
+
+std::vector<std::string> Injector::UnclaimedReplacements() const {
+    std::vector<std::string> unclaimed;
+    for (const auto& [type, entry] : entries_)
+        if (entry.replacedBy && !entry.boundBy)
+            unclaimed.push_back(entry.typeName + " (replaced by " + *entry.replacedBy + ")");
+    std::sort(unclaimed.begin(), unclaimed.end());
+    return unclaimed;
 }
 
 void Injector::Erase(std::type_index type) {

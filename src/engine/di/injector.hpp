@@ -15,6 +15,11 @@
 // payloads, a mediator's view), matched by type and taken in order, then from the
 // container: a `T*` member gets the address of the instance bound to T, a value
 // member a copy of it. A type that is not bound fails loudly with its name.
+//
+// Each type is bound once, by the module that owns it (the context names the module while it
+// maps, see ModuleScope); a second Bind of the same type throws, naming both modules. The
+// composition root replaces a binding only explicitly, with Replace: made before the owner binds,
+// the replacement stands and the owner's later Bind is recorded but has no effect.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +31,7 @@
 #include <utility>
 
 #include "engine/core/error.hpp"
+#include "engine/core/event.hpp"
 #include "engine/di/type_name.hpp"
 
 namespace vora {
@@ -71,6 +77,14 @@ namespace detail {
 
 struct BindingEntry {
     std::string typeName;
+    /// What the type resolves to: the implementation's type, or the bound value's.
+    std::string implementationName;
+    /// The module that bound the type; empty while only a replacement exists.
+    const std::string* boundBy = nullptr;
+    /// Who replaced the owner's binding, or nullptr.
+    const std::string* replacedBy = nullptr;
+    /// The bound object as an event, for a type that is one (signals).
+    EventBase* (*asEvent)(void*) = nullptr;
     bool single = false;
     /// The T* handed out by Get, once there is one.
     void* instance = nullptr;
@@ -105,17 +119,50 @@ private:
     detail::BindingEntry& entry_;
 };
 
+/// What the wiring map shows of one binding.
+struct BindingRecord {
+    std::string typeName;
+    std::string implementationName;
+    std::string boundBy;
+    std::string replacedBy;
+    bool single = false;
+    /// The bound object when it is an event that exists, else nullptr.
+    const EventBase* event = nullptr;
+    /// True when the bound type is an event (made or not yet).
+    bool isEvent = false;
+};
+
 /// The injection container.
 class Injector {
 public:
+    /// Names the module that binds while it is in scope. The name must outlive the injector's
+    /// use of it (a static string: see StableTypeName).
+    class ModuleScope {
+    public:
+        ModuleScope(Injector& injector, const std::string& module)
+            : injector_(injector), previous_(std::exchange(injector.module_, &module)) {}
+        ~ModuleScope() { injector_.module_ = previous_; }
+        ModuleScope(const ModuleScope&) = delete;
+        ModuleScope& operator=(const ModuleScope&) = delete;
+
+    private:
+        Injector& injector_;
+        const std::string* previous_;
+    };
+
     Injector() = default;
     ~Injector();
     Injector(const Injector&) = delete;
     Injector& operator=(const Injector&) = delete;
 
-    /// Binds T to itself, replacing any earlier binding of T.
+    /// Binds T to itself; a type already bound by another binding throws GeneralError naming both
+    /// modules (unless it was replaced ahead of its owner, see Replace).
     template <class T>
     Binding<T> Bind();
+    /// Replaces the binding of T, made or still to come: the composition root's explicit way to put
+    /// a platform's object or a test's fake in place of a module's own. Replacing twice throws.
+    template <class T>
+    Binding<T> Replace();
     /// Removes the binding of T (and the instance it owns).
     template <class T>
     void Unbind() {
@@ -138,6 +185,13 @@ public:
     template <class T>
     std::shared_ptr<T> Make();
 
+    /// The module binding now ("outside any module" when none is named).
+    const std::string& CurrentModule() const;
+    /// Every binding, in type-name order.
+    std::vector<BindingRecord> Bindings() const;
+    /// The types replaced ahead of an owner that never bound them (a stale replacement).
+    std::vector<std::string> UnclaimedReplacements() const;
+
     /// Fills the injected members of an existing object.
     template <class T>
     void InjectInto(T& object) {
@@ -159,10 +213,20 @@ private:
     detail::BindingEntry* Find(std::type_index type) const;
     detail::BindingEntry& Require(const std::type_info& type);
     detail::BindingEntry& Reset(std::type_index type, std::string typeName);
+    /// The entry a Bind writes to: a new one, or a scratch entry when a replacement stands.
+    detail::BindingEntry& Claim(std::type_index type, std::string typeName);
     void Erase(std::type_index type);
     std::uint64_t NextOrder() { return ++order_; }
+    template <class T>
+    static void MarkEvent(detail::BindingEntry& entry) {
+        if constexpr (std::is_base_of_v<EventBase, T>)
+            entry.asEvent = [](void* object) -> EventBase* { return static_cast<T*>(object); };
+    }
 
     std::unordered_map<std::type_index, detail::BindingEntry> entries_;
+    // Takes the owner's binding of a replaced type; dropped on the next such binding.
+    detail::BindingEntry discarded_;
+    const std::string* module_ = nullptr;
     std::uint64_t order_ = 0;
 };
 
@@ -176,7 +240,10 @@ Binding<T>& Binding<T>::To() {
                   "the implementation needs a parameterless constructor");
     entry_.instance = nullptr;
     entry_.owned.reset();
+    entry_.implementationName = TypeName<U>();
     entry_.create = [](Injector& injector, detail::BindingEntry* entry) -> std::shared_ptr<void> {
+        // What the new object listens to while it is made and injected is the object's own.
+        ListenerOwner owner(&StableTypeName<U>());
         auto impl = std::make_shared<U>();
         std::shared_ptr<void> handle(impl, static_cast<T*>(impl.get()));
         if (entry) {
@@ -192,6 +259,7 @@ Binding<T>& Binding<T>::To() {
 
 template <class T>
 Binding<T>& Binding<T>::ToValue(T& value) {
+    entry_.implementationName = TypeName(typeid(value));
     entry_.create = nullptr;
     entry_.owned.reset();
     entry_.instance = &value;
@@ -201,6 +269,7 @@ Binding<T>& Binding<T>::ToValue(T& value) {
 template <class T>
 Binding<T>& Binding<T>::ToValue(std::unique_ptr<T> value) {
     if (!value) throw ArgumentError("Null value bound to " + entry_.typeName);
+    entry_.implementationName = TypeName(typeid(*value));
     entry_.create = nullptr;
     entry_.instance = value.get();
     entry_.owned = std::shared_ptr<T>(std::move(value));
@@ -216,7 +285,25 @@ Binding<T>& Binding<T>::ToSingleton() {
 
 template <class T>
 Binding<T> Injector::Bind() {
+    detail::BindingEntry& entry = Claim(typeid(T), TypeName<T>());
+    MarkEvent<T>(entry);
+    Binding<T> binding(*this, entry);
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) binding.template To<T>();
+    return binding;
+}
+
+template <class T>
+Binding<T> Injector::Replace() {
+    const std::string& by = CurrentModule();
+    const detail::BindingEntry* existing = Find(typeid(T));
+    if (existing && existing->replacedBy)
+        throw GeneralError(TypeName<T>() + " is replaced twice: by " + *existing->replacedBy + " and by " +
+                           by);
+    const std::string* owner = existing ? existing->boundBy : nullptr;
     detail::BindingEntry& entry = Reset(typeid(T), TypeName<T>());
+    entry.boundBy = owner;
+    entry.replacedBy = &by;
+    MarkEvent<T>(entry);
     Binding<T> binding(*this, entry);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) binding.template To<T>();
     return binding;

@@ -1,6 +1,9 @@
 #include "engine/di/mediation_binder.hpp"
 
+#include <algorithm>
 #include <utility>
+
+#include "engine/core/error.hpp"
 
 namespace vora {
 
@@ -8,10 +11,25 @@ MediationBinder::~MediationBinder() {
     while (!records_.empty()) Remove(records_.begin());
 }
 
+void MediationBinder::AddFactory(std::type_index type, Factory factory) {
+    auto [it, added] = factories_.emplace(type, factory);
+    if (added) return;
+    throw GeneralError(*factory.view + " is mediated twice: by " + *it->second.module + " (" +
+                       *it->second.mediator + ") and by " + *factory.module + " (" + *factory.mediator + ")");
+}
+
+std::vector<MediationBinder::Record> MediationBinder::Bindings() const {
+    std::vector<Record> all;
+    for (const auto& [type, factory] : factories_)
+        all.push_back(Record{*factory.view, *factory.mediator, *factory.module});
+    std::sort(all.begin(), all.end(), [](const Record& a, const Record& b) { return a.view < b.view; });
+    return all;
+}
+
 void MediationBinder::Add(View& view, std::type_index type, ViewInjector injectView) {
     if (view.binder_ == this) return;
     if (view.binder_) view.binder_->Unregister(view);
-    records_.push_back(Record{&view, type, injectView, nullptr});
+    records_.push_back(Registered{&view, type, injectView, nullptr});
     auto record = std::prev(records_.end());
     index_[&view] = record;
     view.binder_ = this;
@@ -23,7 +41,7 @@ void MediationBinder::Attach(Records::iterator record) {
     record->attaching = true;
     // The record stays registered without a mediator when injection fails.
     struct Done {
-        Record& record;
+        Registered& record;
         ~Done() { record.attaching = false; }
     };
     {
@@ -31,7 +49,8 @@ void MediationBinder::Attach(Records::iterator record) {
         record->injectView(injector_, *record->view);
         auto factory = factories_.find(record->type);
         if (factory != factories_.end()) {
-            record->mediator = factory->second(injector_, *record->view);
+            ListenerOwner owner(factory->second.mediator);
+            record->mediator = factory->second.make(injector_, *record->view);
             record->mediator->OnRegister();
         }
     }
@@ -66,7 +85,7 @@ void MediationBinder::Remove(Records::iterator record) {
 void MediationBinder::AttachPending() {
     ready_ = true;
     std::vector<const View*> queued;
-    for (const Record& record : records_)
+    for (const Registered& record : records_)
         if (!record.attached) queued.push_back(record.view);
     for (const View* view : queued) {
         auto it = index_.find(view);

@@ -2,10 +2,13 @@
 // The view-to-mediator table. A registered view gets its own members injected and,
 // if its type is bound, a new mediator (injected, with the view supplied by type)
 // whose OnRegister() runs. Until AttachPending() (the context's post-binding step)
-// registrations only queue, since the bindings are not mapped yet.
+// registrations only queue, since the bindings are not mapped yet. A view type is bound to
+// its mediator once, by one module; a second binding throws, naming both modules. What a
+// mediator listens to while it registers is named after it in the wiring map.
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -42,7 +45,7 @@ public:
     template <class V>
     class Binding {
     public:
-        /// Mediates views of type V with a new M each (replaces an earlier mediator type).
+        /// Mediates views of type V with a new M each (a view type is mediated once).
         template <class M>
         Binding& To();
 
@@ -68,6 +71,15 @@ public:
         factories_.erase(typeid(V));
     }
 
+    /// One view-to-mediator binding, for the wiring map.
+    struct Record {
+        std::string view;
+        std::string mediator;
+        std::string module;
+    };
+    /// Every binding, in view-name order.
+    std::vector<Record> Bindings() const;
+
     /// Registers a view under its type V; a second registration of the same view is ignored.
     template <class V>
     void Register(V& view);
@@ -83,7 +95,14 @@ public:
 
 private:
     using ViewInjector = void (*)(Injector&, View&);
-    struct Record {
+    struct Factory {
+        MediatorFactory make;
+        const std::string* view;
+        const std::string* mediator;
+        const std::string* module;
+    };
+    void AddFactory(std::type_index type, Factory factory);
+    struct Registered {
         View* view;
         std::type_index type;
         ViewInjector injectView;
@@ -92,14 +111,14 @@ private:
         bool attaching = false;
         bool removeAfterAttach = false;
     };
-    using Records = std::list<Record>;
+    using Records = std::list<Registered>;
 
     void Add(View& view, std::type_index type, ViewInjector injectView);
     void Attach(Records::iterator record);
     void Remove(Records::iterator record);
 
     Injector& injector_;
-    std::unordered_map<std::type_index, MediatorFactory> factories_;
+    std::unordered_map<std::type_index, Factory> factories_;
     Records records_;
     std::unordered_map<const View*, Records::iterator> index_;
     bool ready_ = false;
@@ -113,13 +132,15 @@ MediationBinder::Binding<V>& MediationBinder::Binding<V>::To() {
     static_assert(std::is_base_of_v<Mediator, M>, "a mediator derives from Mediator");
     using Target = typename detail::MediatorView<M, V>::Type;
     static_assert(std::is_convertible_v<V*, Target*>, "the mediator's view type must fit the view");
-    binder_.factories_[typeid(V)] = [](Injector& injector, View& view) -> std::unique_ptr<Mediator> {
+    MediatorFactory make = [](Injector& injector, View& view) -> std::unique_ptr<Mediator> {
         auto mediator = std::make_unique<M>();
         Target* target = &static_cast<V&>(view);
         SuppliedValue supplied[] = {SuppliedValue{typeid(Target*), &target}};
         injector.InjectInto(*mediator, supplied);
         return mediator;
     };
+    binder_.AddFactory(typeid(V), Factory{make, &StableTypeName<V>(), &StableTypeName<M>(),
+                                          &binder_.injector_.CurrentModule()});
     return *this;
 }
 

@@ -2,7 +2,7 @@
 // Drives one view: subscribes in OnRegister, lets go in OnRemove. Listeners added
 // to `connections` are removed with the mediator at the latest, so a removed view
 // leaves no listener behind.
-#include "engine/di/connection_group.hpp"
+#include "engine/core/event.hpp"
 
 namespace vora {
 

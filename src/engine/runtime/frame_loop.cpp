@@ -12,7 +12,7 @@ FrameLoop::FrameLoop(Clock& clock)
       lastFrameTime_(startTime_),
       phases_(std::make_shared<std::array<Phase, kFramePhaseCount>>()) {}
 
-Subscription FrameLoop::AddHook(FramePhase phase, Hook hook, int order) {
+Connection FrameLoop::AddHook(FramePhase phase, Hook hook, int order) {
     auto& hooks = (*phases_)[static_cast<int>(phase)].hooks;
     auto slot = std::make_shared<HookSlot>(HookSlot{order, nextSequence_++, std::move(hook)});
     auto at = std::upper_bound(hooks.begin(), hooks.end(), order,
@@ -21,7 +21,7 @@ Subscription FrameLoop::AddHook(FramePhase phase, Hook hook, int order) {
     std::weak_ptr<std::array<Phase, kFramePhaseCount>> weakPhases = phases_;
     std::weak_ptr<HookSlot> weakSlot = slot;
     const int index = static_cast<int>(phase);
-    return Subscription([weakPhases, weakSlot, index] {
+    return Connection([weakPhases, weakSlot, index] {
         auto phases = weakPhases.lock();
         auto target = weakSlot.lock();
         if (!phases || !target) return;
@@ -100,7 +100,7 @@ void FrameLoop::SetMaximumDeltaTime(double seconds) {
 void FrameLoop::SetFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
-    focusChanged_.Invoke(focused);
+    focusChanged_.Dispatch(focused);
 }
 
 void FrameLoop::RequestQuit() {
@@ -111,7 +111,7 @@ void FrameLoop::RequestQuit() {
 void FrameLoop::Quit() {
     if (quitting_) return;
     quitting_ = true;
-    quitting_event_.Invoke();
+    quitting_event_.Dispatch();
 }
 
 }  // namespace vora

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/runtime/clock.hpp"
-#include "engine/runtime/event.hpp"
 
 namespace vora {
 
@@ -46,7 +46,7 @@ public:
     FrameLoop& operator=(const FrameLoop&) = delete;
 
     /// Registers a hook into a phase; lower `order` runs first, ties in registration order.
-    Subscription AddHook(FramePhase phase, Hook hook, int order = 0);
+    Connection AddHook(FramePhase phase, Hook hook, int order = 0);
 
     /// Runs one frame; false (and nothing run) once the application has quit.
     bool RunFrame();

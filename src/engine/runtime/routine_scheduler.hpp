@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/runtime/event.hpp"
+#include "engine/core/event.hpp"
 #include "engine/runtime/frame_loop.hpp"
 
 namespace vora {
@@ -38,8 +38,8 @@ private:
     std::vector<RoutineRunner*> runners_;
     int ticking_ = 0;
     int64_t endOfFrameStarted_ = 0;
-    Subscription routinesHook_;
-    Subscription endOfFrameHook_;
+    Connection routinesHook_;
+    Connection endOfFrameHook_;
 };
 
 }  // namespace vora

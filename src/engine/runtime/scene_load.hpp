@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/runtime/event.hpp"
+#include "engine/core/event.hpp"
 #include "engine/runtime/routine.hpp"
 
 namespace vora {
@@ -31,7 +31,7 @@ private:
         if (done_) return;
         done_ = true;
         succeeded_ = succeeded;
-        completed_.Invoke(*this);
+        completed_.Dispatch(*this);
     }
 
     std::string sceneName_;

@@ -37,12 +37,12 @@ SceneManager::SceneManager(FrameLoop& loop, RoutineScheduler& routines)
           FramePhase::LateUpdate, [this] { LateUpdatePhase(); }, kUpdateOrder)),
       destroyHook_(loop.AddHook(
           FramePhase::EndOfFrame, [this] { EndOfFramePhase(); }, kDestroyOrder)),
-      focusSub_(loop.FocusChanged().Subscribe([this](bool focused) {
+      focusSub_(loop.FocusChanged().AddListener([this](bool focused) {
           ForEachLive([focused](Behaviour& b) {
               Guarded(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); });
           });
       })),
-      quitSub_(loop.Quitting().Subscribe([this] {
+      quitSub_(loop.Quitting().AddListener([this] {
           ForEachLive([](Behaviour& b) { Guarded(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
       })) {}
 
@@ -209,7 +209,7 @@ void SceneManager::ProcessLoads() {
             }
         }
         load->Complete(built);
-        if (built) sceneLoaded_.Invoke(load->SceneName());
+        if (built) sceneLoaded_.Dispatch(load->SceneName());
     }
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/event.hpp"
+#include "engine/core/event.hpp"
 #include "engine/runtime/frame_loop.hpp"
 #include "engine/runtime/routine_scheduler.hpp"
 #include "engine/runtime/scene_load.hpp"
@@ -115,11 +115,11 @@ private:
     std::vector<std::shared_ptr<SceneLoad>> pendingLoads_;
     int passDepth_ = 0;
     Event<const std::string&> sceneLoaded_;
-    Subscription updateHook_;
-    Subscription lateUpdateHook_;
-    Subscription destroyHook_;
-    Subscription focusSub_;
-    Subscription quitSub_;
+    Connection updateHook_;
+    Connection lateUpdateHook_;
+    Connection destroyHook_;
+    Connection focusSub_;
+    Connection quitSub_;
 };
 
 }  // namespace vora

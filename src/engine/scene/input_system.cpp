@@ -122,7 +122,7 @@ void InputSystem::ProcessEvents() {
             CancelAll();
         }
         if (event.type == RawType::Key) {
-            if (event.key == Key::Back) backPressed_.Invoke();
+            if (event.key == Key::Back) backPressed_.Dispatch();
             continue;
         }
         if (enabled_) Deliver(event);

@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/runtime/engine.hpp"
-#include "engine/runtime/event.hpp"
 #include "engine/scene/pointer_event.hpp"
 
 namespace vora {
@@ -117,7 +117,7 @@ private:
     bool processing_ = false;
     bool cancelPending_ = false;
     Event<> backPressed_;
-    Subscription hook_;
+    Connection hook_;
 };
 
 }  // namespace vora

@@ -2,8 +2,8 @@
 // Ready-made handlers that republish pointer events as events to subscribe to, for views that
 // listen to an object instead of deriving from the handler interfaces (tiles listen to their
 // collider this way). Drags are separate, since taking drags keeps them from a scroll view above.
+#include "engine/core/event.hpp"
 #include "engine/runtime/behaviour.hpp"
-#include "engine/runtime/event.hpp"
 #include "engine/scene/pointer_event.hpp"
 
 namespace vora {
@@ -22,11 +22,11 @@ public:
     Event<const PointerEventData&>& Enter() { return enter_; }
     Event<const PointerEventData&>& Exit() { return exit_; }
 
-    void OnPointerDown(const PointerEventData& e) override { down_.Invoke(e); }
-    void OnPointerUp(const PointerEventData& e) override { up_.Invoke(e); }
-    void OnPointerClick(const PointerEventData& e) override { click_.Invoke(e); }
-    void OnPointerEnter(const PointerEventData& e) override { enter_.Invoke(e); }
-    void OnPointerExit(const PointerEventData& e) override { exit_.Invoke(e); }
+    void OnPointerDown(const PointerEventData& e) override { down_.Dispatch(e); }
+    void OnPointerUp(const PointerEventData& e) override { up_.Dispatch(e); }
+    void OnPointerClick(const PointerEventData& e) override { click_.Dispatch(e); }
+    void OnPointerEnter(const PointerEventData& e) override { enter_.Dispatch(e); }
+    void OnPointerExit(const PointerEventData& e) override { exit_.Dispatch(e); }
 
 private:
     Event<const PointerEventData&> down_, up_, click_, enter_, exit_;
@@ -39,9 +39,9 @@ public:
     Event<const PointerEventData&>& Drag() { return drag_; }
     Event<const PointerEventData&>& EndDrag() { return end_; }
 
-    void OnBeginDrag(const PointerEventData& e) override { begin_.Invoke(e); }
-    void OnDrag(const PointerEventData& e) override { drag_.Invoke(e); }
-    void OnEndDrag(const PointerEventData& e) override { end_.Invoke(e); }
+    void OnBeginDrag(const PointerEventData& e) override { begin_.Dispatch(e); }
+    void OnDrag(const PointerEventData& e) override { drag_.Dispatch(e); }
+    void OnEndDrag(const PointerEventData& e) override { end_.Dispatch(e); }
 
 private:
     Event<const PointerEventData&> begin_, drag_, end_;

@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "engine/runtime/engine.hpp"
-#include "engine/runtime/event.hpp"
 
 namespace vora {
 
@@ -69,7 +69,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Canvas*> canvases_;
     std::vector<Renderer*> renderers_;
-    Subscription hook_;
+    Connection hook_;
 };
 
 }  // namespace vora

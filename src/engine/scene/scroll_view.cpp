@@ -54,7 +54,7 @@ float ScrollView::MoveBy(float amount) {
         Vec2 anchored = content->AnchoredPosition();
         anchored.y += allowed - offset;
         content->SetAnchoredPosition(anchored);
-        valueChanged_.Invoke(VerticalNormalizedPosition());
+        valueChanged_.Dispatch(VerticalNormalizedPosition());
     }
     return wanted - allowed;
 }

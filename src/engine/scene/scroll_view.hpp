@@ -4,8 +4,8 @@
 // its range: its top stays between the viewport's top and the point where its bottom meets the
 // viewport's bottom. Put a RectMask on the viewport to clip the content, and a raycast-target
 // graphic on it to catch drags between items.
+#include "engine/core/event.hpp"
 #include "engine/runtime/behaviour.hpp"
-#include "engine/runtime/event.hpp"
 #include "engine/scene/pointer_event.hpp"
 #include "engine/scene/vec2.hpp"
 

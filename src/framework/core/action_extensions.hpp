@@ -36,9 +36,10 @@ struct ActionExtensions {
     requires detail::EmptyReporting<std::remove_cvref_t<L>>
     static bool Dispatch(L&& list, P&&... args) {
         static_assert(sizeof...(P) <= 3, "callbacks take at most three arguments");
-        if (!DelegateExtensions::IsValid(list)) return false;
+        const bool listened = DelegateExtensions::IsValid(list);
+        // Sent even without listeners, so a dispatch recorder sees what nobody hears.
         list.Dispatch(std::forward<P>(args)...);
-        return true;
+        return listened;
     }
     template <class F, class... P>
     requires(!detail::EmptyReporting<std::remove_cvref_t<F>> &&

@@ -7,13 +7,21 @@
 //   post bindings         per module: Initialize(); attach waiting views; hook PostBindings();
 //                         inject and run the initializer
 //   launch
+//
+// While a module maps its bindings and while it initialises, the container knows it by its type
+// name: a type, a command or a mediator bound twice names both modules, and what the module
+// listens to carries its name in the wiring map. A replacement the composition root made for a
+// type no module binds fails the start.
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/error.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/type_name.hpp"
 #include "engine/di/context.hpp"
 #include "framework/core/icontext_initializer.hpp"
 #include "framework/core/icontext_module.hpp"
@@ -63,6 +71,7 @@ protected:
         auto module = std::make_unique<TModule>();
         TModule& added = *module;
         modules_.push_back(std::move(module));
+        names_.push_back(&StableTypeName<TModule>());
         injectors_.push_back(
             [](Injector& injector, IContextModule& m) { injector.InjectInto(static_cast<TModule&>(m)); });
         return added;
@@ -86,19 +95,37 @@ private:
         }
         adding_ = false;
         for (std::size_t i = 0; i < modules_.size(); ++i) {
+            Injector::ModuleScope scope(injectionBinder(), *names_[i]);
             injectors_[i](injectionBinder(), *modules_[i]);
             modules_[i]->MapBindings();
         }
-        MapBindings();
+        {
+            Injector::ModuleScope scope(injectionBinder(), StableTypeName<Context>());
+            MapBindings();
+        }
+        const std::vector<std::string> unclaimed = injectionBinder().UnclaimedReplacements();
+        if (!unclaimed.empty()) {
+            std::string list;
+            for (const std::string& type : unclaimed) list += (list.empty() ? "" : ", ") + type;
+            throw GeneralError("Replaced, but bound by no module: " + list);
+        }
         stage_ = Stage::BindingsMapped;
     }
     void OnPostBindings() final {
-        for (auto& module : modules_) module->Initialize();
+        for (std::size_t i = 0; i < modules_.size(); ++i) {
+            Injector::ModuleScope scope(injectionBinder(), *names_[i]);
+            ListenerOwner owner(names_[i]);
+            modules_[i]->Initialize();
+        }
         stage_ = Stage::ModulesInitialized;
         Context::OnPostBindings();
         PostBindings();
         injectionBinder().InjectInto(contextInitializer);
-        contextInitializer.InitializeContext();
+        {
+            Injector::ModuleScope scope(injectionBinder(), StableTypeName<T>());
+            ListenerOwner owner(&StableTypeName<T>());
+            contextInitializer.InitializeContext();
+        }
         stage_ = Stage::InitializerRun;
     }
     void OnLaunch() final {
@@ -108,6 +135,7 @@ private:
 
     std::vector<std::unique_ptr<IContextModule>> modules_;
     std::vector<ModuleInjector> injectors_;
+    std::vector<const std::string*> names_;
     Stage stage_ = Stage::Constructed;
     bool adding_ = false;
 };

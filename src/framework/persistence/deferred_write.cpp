@@ -24,15 +24,15 @@ void DeferredWrite::Schedule() {
         return;
     }
     FrameLoop& loop = Engine::Current()->Loop();
-    focusChanged_ = loop.FocusChanged().Subscribe([this](bool focused) {
+    focusChanged_ = loop.FocusChanged().AddListener([this](bool focused) {
         if (!focused) Flush();
     });
-    quitting_ = loop.Quitting().Subscribe([this] { Flush(); });
+    quitting_ = loop.Quitting().AddListener([this] { Flush(); });
     routine_ = FrameRoutineRunner::Run(Wait());
     if (!scheduled_) {
         // The runner refused the routine: nothing will come back for this write.
-        focusChanged_.Reset();
-        quitting_.Reset();
+        focusChanged_.Disconnect();
+        quitting_.Disconnect();
         Write();
     }
 }
@@ -60,8 +60,8 @@ void DeferredWrite::Finish() {
     if (!scheduled_) return;
     scheduled_ = false;
     routine_ = {};
-    focusChanged_.Reset();
-    quitting_.Reset();
+    focusChanged_.Disconnect();
+    quitting_.Disconnect();
     Write();
 }
 

@@ -6,7 +6,7 @@
 // when the owner goes away, and when the runner's routine ends early.
 #include <functional>
 
-#include "engine/runtime/event.hpp"
+#include "engine/core/event.hpp"
 #include "engine/runtime/routine.hpp"
 #include "engine/runtime/routine_runner.hpp"
 
@@ -42,8 +42,8 @@ private:
     double delaySeconds_;
     bool scheduled_ = false;
     RoutineHandle routine_;
-    Subscription focusChanged_;
-    Subscription quitting_;
+    Connection focusChanged_;
+    Connection quitting_;
 };
 
 }  // namespace vora

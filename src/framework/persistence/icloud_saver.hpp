@@ -1,10 +1,10 @@
 #pragma once
 // The seam of a cloud store. No store is part of the game; a platform build
-// supplies one. Listeners stay registered while their subscription lives.
+// supplies one. Listeners stay registered while their connection lives.
 #include <functional>
 #include <string>
 
-#include "engine/runtime/event.hpp"
+#include "engine/core/event.hpp"
 
 namespace vora {
 
@@ -15,9 +15,9 @@ public:
     /// The store's identifier.
     virtual std::string ID() const = 0;
     /// Hears each finished save with its success flag.
-    virtual Subscription AddOnSave(std::function<void(bool)> listener) = 0;
+    virtual Connection AddOnSave(std::function<void(bool)> listener) = 0;
     /// Hears each finished load with its success flag.
-    virtual Subscription AddOnLoad(std::function<void(bool)> listener) = 0;
+    virtual Connection AddOnLoad(std::function<void(bool)> listener) = 0;
     /// Uploads the text.
     virtual void Save(const std::string& data) = 0;
     /// Downloads the text; `onLoadComplete` receives it.

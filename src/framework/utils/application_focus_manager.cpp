@@ -8,7 +8,7 @@ Event<bool>* ApplicationFocusManager::ApplicationFocusChanged() {
 }
 
 void ApplicationFocusManager::OnApplicationFocus(bool focused) {
-    FocusChanged.Invoke(focused);
+    FocusChanged.Dispatch(focused);
 }
 
 }  // namespace vora

@@ -1,6 +1,6 @@
 #pragma once
 // Forwards the application's focus changes to plain listeners.
-#include "engine/runtime/event.hpp"
+#include "engine/core/event.hpp"
 #include "framework/utils/singleton.hpp"
 
 namespace vora {

@@ -12,7 +12,7 @@
 //   };
 #include <type_traits>
 
-#include "engine/di/connection.hpp"
+#include "engine/core/event.hpp"
 #include "engine/di/injector.hpp"
 #include "framework/core/vora_mediator.hpp"
 #include "framework/views/button_feedback.hpp"

@@ -2,7 +2,7 @@
 // A switch: a background that takes the active or inactive colour and a knob that slides
 // between its authored x and the mirrored x, squashing as it goes. A click flips it when
 // toggleOnClick is set; otherwise its owner sets it.
-#include "engine/di/connection.hpp"
+#include "engine/core/event.hpp"
 #include "engine/render/color.hpp"
 #include "framework/views/vora_button.hpp"
 

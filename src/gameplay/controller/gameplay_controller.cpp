@@ -31,8 +31,8 @@ void GameplayController::SetConflictedCount(int value) {
 }
 
 void GameplayController::Awake() {
-    hintsOnHandle_ = VoraApi::HintsActivated.Add([this] { OnTurnOnHints(); });
-    hintsOffHandle_ = VoraApi::HintsDeactivated.Add([this] { OnTurnOffHints(); });
+    hintsOnConnection_ = VoraApi::HintsActivated.AddListener([this] { OnTurnOnHints(); });
+    hintsOffConnection_ = VoraApi::HintsDeactivated.AddListener([this] { OnTurnOffHints(); });
     hostScope_ = std::make_unique<GameplayViewHost::Scope>(static_cast<const IGameplayViewHost&>(*this));
     // The new scene's board is empty until its level is made.
     VoraApi::LevelShown(false);
@@ -78,7 +78,7 @@ void GameplayController::Start() {
 }
 
 void GameplayController::Update() {
-    if (!generatorHandle_ || Scenes().Loop().Time().frameCount == searchStartFrame_) return;
+    if (!generatorConnection_.Connected() || Scenes().Loop().Time().frameCount == searchStartFrame_) return;
     LevelGeneratorWrapper* generator = LevelGeneratorWrapper::Instance();
     if (!generator || !generator->Searching()) {
         StopWaitingForGenerator();
@@ -102,9 +102,9 @@ std::unique_ptr<LevelModel> GameplayController::BuildCurrentLevel() {
 }
 
 void GameplayController::RequestGeneratedLevel() {
-    generatorHandle_ = LevelGeneratorWrapper::LevelGenerationComplete.Add(
+    generatorConnection_ = LevelGeneratorWrapper::LevelGenerationComplete.AddListener(
         [this](std::unique_ptr<LevelModel>& levelModel, int32_t) { OnGenerationComplete(levelModel); });
-    generatorFailedHandle_ = LevelGeneratorWrapper::GenerationFailed.Add([this](const std::string& reason) {
+    generatorFailedConnection_ = LevelGeneratorWrapper::GenerationFailed.AddListener([this](const std::string& reason) {
         StopWaitingForGenerator();
         ReportLevelUnavailable("no level can be generated: " + reason);
     });
@@ -127,10 +127,8 @@ void GameplayController::OnGenerationComplete(std::unique_ptr<LevelModel>& level
 }
 
 void GameplayController::StopWaitingForGenerator() {
-    if (generatorHandle_) LevelGeneratorWrapper::LevelGenerationComplete.Remove(generatorHandle_);
-    if (generatorFailedHandle_) LevelGeneratorWrapper::GenerationFailed.Remove(generatorFailedHandle_);
-    generatorHandle_ = 0;
-    generatorFailedHandle_ = 0;
+    generatorConnection_.Disconnect();
+    generatorFailedConnection_.Disconnect();
     generating_.reset();
 }
 
@@ -148,9 +146,9 @@ void GameplayController::InitializeWith(std::unique_ptr<LevelModel> levelModel) 
     if (!levelModel || gameplayInitialized_) return;
     levelModel_ = std::move(levelModel);
     gameplayModel_ = std::make_unique<GameplayModel>(levelModel_.get());
-    moveHandle_ =
-        gameplayModel_->MoveCompleted.Add([this](const GameplayTileData& data) { OnMoveCompleted(data); });
-    pointsHandle_ = gameplayModel_->PointsChanged.Add([this] { OnPointsChanged(); });
+    moveConnection_ = gameplayModel_->MoveCompleted.AddListener(
+        [this](const GameplayTileData& data) { OnMoveCompleted(data); });
+    pointsConnection_ = gameplayModel_->PointsChanged.AddListener([this] { OnPointsChanged(); });
     gameplayModel_->Initialize();
     gameplayInitialized_ = true;
 
@@ -158,9 +156,9 @@ void GameplayController::InitializeWith(std::unique_ptr<LevelModel> levelModel) 
                                            : CreateSceneLevelView(Scenes(), *levelModel_);
     if (!levelView_) return;
     viewSubscriptions_[0] =
-        levelView_->TileViewInputOccured.Subscribe([this](int id) { OnTileViewInputOccured(id); });
-    viewSubscriptions_[1] = levelView_->Conflicted.Subscribe([this] { OnConflictedOccurence(); });
-    viewSubscriptions_[2] = levelView_->ConflictEnded.Subscribe([this] { OnConflictedEnd(); });
+        levelView_->TileViewInputOccured.AddListener([this](int id) { OnTileViewInputOccured(id); });
+    viewSubscriptions_[1] = levelView_->Conflicted.AddListener([this] { OnConflictedOccurence(); });
+    viewSubscriptions_[2] = levelView_->ConflictEnded.AddListener([this] { OnConflictedEnd(); });
     levelView_->Initialize(*levelModel_);
     VoraApi::LevelShown(true);
 }
@@ -238,20 +236,18 @@ void GameplayController::OnConflictedEnd() {
 }
 
 void GameplayController::OnDestroy() {
-    for (Subscription& subscription : viewSubscriptions_) subscription.Reset();
-    if (gameplayModel_ && gameplayInitialized_) {
-        gameplayModel_->MoveCompleted.Remove(moveHandle_);
-        gameplayModel_->PointsChanged.Remove(pointsHandle_);
-    }
-    if (generatorHandle_) {
+    for (Connection& subscription : viewSubscriptions_) subscription.Disconnect();
+    moveConnection_.Disconnect();
+    pointsConnection_.Disconnect();
+    if (generatorConnection_.Connected()) {
         // The search was this scene's: it must not run on into the next one, whose level may be
         // regenerated with the same generator.
         if (LevelGeneratorWrapper* generator = LevelGeneratorWrapper::Instance()) generator->StopSearch();
         StopWaitingForGenerator();
     }
     sequencerConnection_.Disconnect();
-    VoraApi::HintsActivated.Remove(hintsOnHandle_);
-    VoraApi::HintsDeactivated.Remove(hintsOffHandle_);
+    hintsOnConnection_.Disconnect();
+    hintsOffConnection_.Disconnect();
     hostScope_.reset();
     levelView_.reset();
 }

@@ -63,7 +63,7 @@ public:
     LevelModel* levelModel() const { return levelModel_.get(); }
     IGameplayLevelView* levelView() const { return levelView_.get(); }
     bool gameplayInitialized() const { return gameplayInitialized_; }
-    bool generatorCallbackAttached() const { return generatorHandle_ != 0; }
+    bool generatorCallbackAttached() const { return generatorConnection_.Connected(); }
     bool conflict() const { return conflict_; }
     int ConflictedCount() const;
 
@@ -110,18 +110,18 @@ private:
     bool tutorialLevel_ = false;
     AnimationSequencer* animationSequencer_ = nullptr;
 
-    int moveHandle_ = 0;
-    int pointsHandle_ = 0;
-    int generatorHandle_ = 0;
-    int generatorFailedHandle_ = 0;
+    Connection moveConnection_;
+    Connection pointsConnection_;
+    Connection generatorConnection_;
+    Connection generatorFailedConnection_;
     /// The frame the search started in: its first seed was tried there.
     int64_t searchStartFrame_ = -1;
     /// Keeps scripted waits ("wait-idle") waiting while the level is on its way.
     std::optional<PendingWork::Scope> generating_;
-    int hintsOnHandle_ = 0;
-    int hintsOffHandle_ = 0;
+    Connection hintsOnConnection_;
+    Connection hintsOffConnection_;
     Connection sequencerConnection_;
-    Subscription viewSubscriptions_[3];
+    Connection viewSubscriptions_[3];
     std::unique_ptr<GameplayViewHost::Scope> hostScope_;
 };
 

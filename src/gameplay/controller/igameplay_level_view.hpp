@@ -3,7 +3,7 @@
 // and hints, and hearing touches and conflicts.
 #include <memory>
 
-#include "engine/runtime/event.hpp"
+#include "engine/core/event.hpp"
 #include "puzzle/gameplay_model.hpp"
 
 namespace vora {

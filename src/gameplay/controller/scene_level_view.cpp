@@ -11,9 +11,9 @@ class SceneLevelView final : public IGameplayLevelView {
 public:
     explicit SceneLevelView(LevelView& view) : view_(&view) {
         subscriptions_[0] =
-            view.TileViewInputOccured.Subscribe([this](int id) { TileViewInputOccured.Invoke(id); });
-        subscriptions_[1] = view.Conflicted.Subscribe([this] { Conflicted.Invoke(); });
-        subscriptions_[2] = view.ConflictEnded.Subscribe([this] { ConflictEnded.Invoke(); });
+            view.TileViewInputOccured.AddListener([this](int id) { TileViewInputOccured.Dispatch(id); });
+        subscriptions_[1] = view.Conflicted.AddListener([this] { Conflicted.Dispatch(); });
+        subscriptions_[2] = view.ConflictEnded.AddListener([this] { ConflictEnded.Dispatch(); });
     }
 
     void Initialize(LevelModel& levelModel) override {
@@ -39,7 +39,7 @@ private:
     LevelView* View() const { return view_ && !view_->IsDestroyed() ? view_ : nullptr; }
 
     LevelView* view_;
-    Subscription subscriptions_[3];
+    Connection subscriptions_[3];
 };
 
 }  // namespace

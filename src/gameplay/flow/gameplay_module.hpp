@@ -2,7 +2,7 @@
 // Binds the framework gameplay model, the gameplay signals with their commands and the gameplay
 // tab's mediator. Needs LevelPacksModule (the packs model) and the Engine binding of the boot.
 // Once every module has mapped, each finished level load reaches the pack screens' events.
-#include "engine/di/connection_group.hpp"
+#include "engine/core/event.hpp"
 #include "framework/core/context_module.hpp"
 
 namespace vora {

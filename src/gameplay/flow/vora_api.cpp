@@ -19,8 +19,8 @@ void VoraApi::Reset() {
     localizationModel = nullptr;
     safeArea = {};
     resultDelay = kDefaultResultDelay;
-    HintsActivated = {};
-    HintsDeactivated = {};
+    HintsActivated.RemoveAllListeners();
+    HintsDeactivated.RemoveAllListeners();
     currentLevel = Tuple<int, int>(-1, -1);
     currentSkin = {"default"};
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/callback_list.hpp"
+#include "engine/core/event.hpp"
 #include "engine/di/injector.hpp"
 #include "engine/scene/vec2.hpp"
 #include "framework/utils/tuple.hpp"
@@ -31,8 +31,8 @@ public:
     /// Seconds between the win and the result window.
     static inline float resultDelay = kDefaultResultDelay;
     /// A hint was switched on, or off.
-    static inline CallbackList<> HintsActivated;
-    static inline CallbackList<> HintsDeactivated;
+    static inline Event<> HintsActivated{"VoraApi::HintsActivated"};
+    static inline Event<> HintsDeactivated{"VoraApi::HintsDeactivated"};
     /// The level being played (pack index, level index); (-1, -1) before the first load.
     static inline Tuple<int, int> currentLevel{-1, -1};
     /// The active skin of each skin category.

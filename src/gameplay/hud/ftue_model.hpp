@@ -3,7 +3,7 @@
 // is one of the tutorial levels that open that pack. It starts from the saved progress and can only
 // end during a run; the end is announced once, with FTUERefreshSignal(false), as the next level
 // loads.
-#include "engine/di/connection.hpp"
+#include "engine/core/event.hpp"
 #include "engine/di/injector.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "progression/packs/level_packs_config.hpp"

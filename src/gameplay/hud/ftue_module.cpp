@@ -7,8 +7,7 @@
 namespace vora {
 
 void FTUEModule::MapBindings() {
-    if (!injectionBinder->IsBound<FTUERefreshSignal>())
-        injectionBinder->Bind<FTUERefreshSignal>().ToSingleton();
+    injectionBinder->Bind<FTUERefreshSignal>().ToSingleton();
     auto model = std::make_unique<FTUEModel>();
     FTUEModel& state = *model;
     injectionBinder->Bind<FTUEModel>().ToValue(std::move(model));

@@ -1,7 +1,7 @@
 #pragma once
 // Sits on a tile's 2D collider and republishes the pointer-down the raycaster delivers there.
+#include "engine/core/event.hpp"
 #include "engine/runtime/behaviour.hpp"
-#include "engine/runtime/event.hpp"
 #include "engine/scene/pointer_event.hpp"
 
 namespace vora {
@@ -12,7 +12,7 @@ public:
     /// Raised for every pointer-down on the collider.
     Event<> PointerDown;
 
-    void OnPointerDown(const PointerEventData&) override { PointerDown.Invoke(); }
+    void OnPointerDown(const PointerEventData&) override { PointerDown.Dispatch(); }
 };
 
 }  // namespace vora

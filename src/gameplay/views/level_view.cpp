@@ -64,8 +64,8 @@ void LevelView::Initialize(LevelModel& model) {
         TileView* view = factory ? factory->CreateTileView(tile, *transform, model) : nullptr;
         if (!view) return;
         subscriptions_.push_back(
-            view->InputOccured.Subscribe([this](int id) { TileViewInputOccured.Invoke(id); }));
-        subscriptions_.push_back(view->Conflicted.Subscribe([this] { OnTileConflicted(); }));
+            view->InputOccured.AddListener([this](int id) { TileViewInputOccured.Dispatch(id); }));
+        subscriptions_.push_back(view->Conflicted.AddListener([this] { OnTileConflicted(); }));
         tiles[tile.id] = view;
     });
 
@@ -190,14 +190,14 @@ std::shared_ptr<AnimationSequence> LevelView::EnergizeConflicted() {
         previousConflict = true;
     } else if (previousConflict) {
         reportConflict = false;
-        ConflictEnded.Invoke();
+        ConflictEnded.Dispatch();
         previousConflict = false;
     }
     return scan;
 }
 
 void LevelView::OnTileConflicted() {
-    if (!reportConflict) Conflicted.Invoke();
+    if (!reportConflict) Conflicted.Dispatch();
     reportConflict = true;
 }
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/runtime/behaviour.hpp"
-#include "engine/runtime/event.hpp"
 #include "engine/scene/transform.hpp"
 #include "gameplay/views/color_config.hpp"
 #include "gameplay/views/tile_view.hpp"
@@ -67,7 +67,7 @@ private:
     void OnTileConflicted();
     AnimationSequencer* Sequencer();
 
-    std::vector<Subscription> subscriptions_;
+    std::vector<Connection> subscriptions_;
 };
 
 }  // namespace vora

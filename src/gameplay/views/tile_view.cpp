@@ -31,7 +31,7 @@ void TileView::Update() {
 }
 
 void TileView::OnDestroy() {
-    pointerDown_.Reset();
+    pointerDown_.Disconnect();
     callbackHandlerAttached = false;
     KillAnimations(false);
     DeanimateHint();
@@ -53,7 +53,7 @@ void TileView::Initialize(int tileId, const Sprite& connectionsOnSprite, const S
     glow = glows;
     rotation = tileRotation;
     if (callbacksHandler && !callbackHandlerAttached) {
-        pointerDown_ = callbacksHandler->PointerDown.Subscribe([this] { InputOccured.Invoke(id); });
+        pointerDown_ = callbacksHandler->PointerDown.AddListener([this] { InputOccured.Dispatch(id); });
         callbackHandlerAttached = true;
     }
     ApplySpriteRotation(spriteRotation);
@@ -121,7 +121,7 @@ float TileView::Deenergize(Color color, bool animate) {
 float TileView::EnergizeConflicted(const std::vector<Color>* colors, bool isConflicted) {
     if (isConflicted) {
         KillAnimations(true);
-        Conflicted.Invoke();
+        Conflicted.Dispatch();
     }
     conflictedColors = colors ? *colors : std::vector<Color>{};
     conflicted = isConflicted;

@@ -4,8 +4,8 @@
 // the tile animations; a pointer-down on its collider is reported through InputOccured.
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/render/color.hpp"
-#include "engine/runtime/event.hpp"
 #include "engine/scene/sprite.hpp"
 #include "engine/scene/sprite_renderer.hpp"
 #include "engine/scene/transform.hpp"
@@ -99,7 +99,7 @@ protected:
     bool energized_ = false;
 
 private:
-    Subscription pointerDown_;
+    Connection pointerDown_;
 };
 
 }  // namespace vora

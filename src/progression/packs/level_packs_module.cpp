@@ -12,26 +12,15 @@
 #include "services/config/config_registry.hpp"
 
 namespace vora {
-namespace {
-
-template <class S>
-void BindSignal(Injector& injector) {
-    // A signal already bound (a command was added to it earlier) keeps its listeners.
-    if (!injector.IsBound<S>()) injector.Bind<S>().ToSingleton();
-}
-
-}  // namespace
 
 void LevelPacksModule::MapBindings() {
     GetInstance<ConfigRegistry>().Register<LevelPacksConfig>();
-    // The pack economy feature binds its own policy later in the start-up.
-    if (!injectionBinder->IsBound<IPackUnlockPolicy>()) {
-        injectionBinder->Bind<IPackUnlockPolicy>().To<ProgressionUnlocksEveryPack>().ToSingleton();
-    }
-    BindSignal<ShowLevelPackSignal>(*injectionBinder);
-    BindSignal<HideLevelPackSignal>(*injectionBinder);
-    BindSignal<SetLevelPackInfoRefreshPauseSignal>(*injectionBinder);
-    BindSignal<LevelPackUnlockedSignal>(*injectionBinder);
+    // IPackUnlockPolicy is the pack economy's; until that feature exists the composition root
+    // binds a stand-in (app/stand_ins).
+    injectionBinder->Bind<ShowLevelPackSignal>().ToSingleton();
+    injectionBinder->Bind<HideLevelPackSignal>().ToSingleton();
+    injectionBinder->Bind<SetLevelPackInfoRefreshPauseSignal>().ToSingleton();
+    injectionBinder->Bind<LevelPackUnlockedSignal>().ToSingleton();
     BindSignalToCommand<ShowLevelPackLockedSignal, ShowLevelPackLockedCommand>();
     // Made now, so the save is read before any later module's start-up step; injected in Initialize,
     // once the configs are bound.

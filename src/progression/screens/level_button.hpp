@@ -1,7 +1,7 @@
 #pragma once
 // A level of the open pack: its number, the lock of a locked level, the marker of the loaded level
 // and the star pattern. Pressing an unlocked level plays it and switches to the gameplay tab.
-#include "engine/di/connection_group.hpp"
+#include "engine/core/event.hpp"
 #include "engine/di/signal.hpp"
 #include "framework/views/vora_button.hpp"
 #include "framework/views/vora_button_mediator.hpp"

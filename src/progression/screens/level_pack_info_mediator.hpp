@@ -2,7 +2,7 @@
 // Keeps a pack card face in step with the progress: on registration, when the card becomes active,
 // after a level load, a pack unlock or a level completion. Finishing a pack whose reward is still
 // to be claimed pauses the card's look until the reward sequence clears the pause.
-#include "engine/di/connection_group.hpp"
+#include "engine/core/event.hpp"
 #include "framework/core/vora_mediator.hpp"
 #include "progression/packs/level_packs_model.hpp"
 #include "progression/screens/level_pack_info_view.hpp"

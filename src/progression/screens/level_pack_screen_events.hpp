@@ -9,9 +9,9 @@ namespace vora {
 class LevelPackScreenEvents {
 public:
     /// A tab finished showing; true for the level packs tab.
-    Signal<bool> TabShown;
+    Signal<bool> TabShown{"LevelPackScreenEvents::TabShown"};
     /// A level was loaded in the gameplay.
-    Signal<> LevelLoaded;
+    Signal<> LevelLoaded{"LevelPackScreenEvents::LevelLoaded"};
 };
 
 }  // namespace vora

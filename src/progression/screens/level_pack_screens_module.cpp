@@ -14,10 +14,9 @@
 namespace vora {
 
 void LevelPackScreensModule::MapBindings() {
-    if (!injectionBinder->IsBound<ILevelPackNavigation>())
-        injectionBinder->Bind<ILevelPackNavigation>().To<NullLevelPackNavigation>().ToSingleton();
-    if (!injectionBinder->IsBound<LevelPackScreenEvents>())
-        injectionBinder->Bind<LevelPackScreenEvents>().ToSingleton();
+    // Nowhere to go; the game replaces it with its own navigation (app/main_scene).
+    injectionBinder->Bind<ILevelPackNavigation>().To<NullLevelPackNavigation>().ToSingleton();
+    injectionBinder->Bind<LevelPackScreenEvents>().ToSingleton();
     mediationBinder->Bind<LevelPackInfoView>().To<LevelPackInfoMediator>();
     mediationBinder->Bind<LevelPackButton>().To<LevelPackButtonMediator>();
     mediationBinder->Bind<LevelPacksView>().To<LevelPacksMediator>();

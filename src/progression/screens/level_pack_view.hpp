@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/di/connection_group.hpp"
+#include "engine/core/event.hpp"
 #include "engine/runtime/routine.hpp"
 #include "engine/runtime/routine_runner.hpp"
 #include "framework/core/vora_mediator.hpp"

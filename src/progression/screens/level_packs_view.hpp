@@ -3,7 +3,7 @@
 // current pack with a short overshoot.
 #include <vector>
 
-#include "engine/di/connection_group.hpp"
+#include "engine/core/event.hpp"
 #include "framework/core/vora_mediator.hpp"
 #include "framework/views/scene_view.hpp"
 #include "progression/packs/level_packs_model.hpp"

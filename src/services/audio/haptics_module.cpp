@@ -14,9 +14,8 @@ namespace vora {
 
 void HapticsModule::MapBindings() {
     GetInstance<ConfigRegistry>().Register<HapticsConfig>();
-    // A context without a device (tools, tests) records the haptics instead.
-    if (!injectionBinder->IsBound<HapticsDriver>())
-        injectionBinder->Bind<HapticsDriver>().To<NullHapticsDriver>().ToSingleton();
+    // Recorded haptics; the game replaces the driver with the device's (app/game_boot).
+    injectionBinder->Bind<HapticsDriver>().To<NullHapticsDriver>().ToSingleton();
     injectionBinder->Bind<HapticsModel>().ToValue(
         std::make_unique<HapticsModel>(GetInstance<PreferencesStore>()));
 }

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/core/log.hpp"
-#include "engine/di/connection.hpp"
 #include "engine/di/injector.hpp"
 #include "engine/platform/resources.hpp"
 #include "services/config/abstract_config.hpp"

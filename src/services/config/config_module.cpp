@@ -27,7 +27,7 @@ bool DependenciesUsable(Injector& injector) {
 
 void ConfigModule::MapBindings() {
     // Features register their config classes in their own MapBindings, after this one.
-    if (!injectionBinder->IsBound<ConfigRegistry>()) injectionBinder->Bind<ConfigRegistry>().ToSingleton();
+    injectionBinder->Bind<ConfigRegistry>().ToSingleton();
     injectionBinder->Bind<ConfigModel>().ToSingleton();
 
     // Bound only when the game is given an endpoint; without one the configs stay local.

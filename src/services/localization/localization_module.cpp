@@ -9,8 +9,8 @@ namespace vora {
 
 void LocalizationModule::MapBindings() {
     GetInstance<ConfigRegistry>().Register<LocalizationConfig>();
-    if (!injectionBinder->IsBound<ILanguageProvider>())
-        injectionBinder->Bind<ILanguageProvider>().To<PreciseLocaleProvider>().ToSingleton();
+    // The device's language; the game replaces the provider with the one of its --lang (app/game_boot).
+    injectionBinder->Bind<ILanguageProvider>().To<PreciseLocaleProvider>().ToSingleton();
     injectionBinder->Bind<LocalizationModel>().ToSingleton();
 }
 

@@ -2,7 +2,7 @@
 // The mediators of the settings window: the button that opens it, and the rows that show and flip
 // the saved switches. A row follows its model's change callback, so it shows the saved value
 // whoever changed it (the music row shows the saved switch, not a mute during an advertisement).
-#include "engine/di/connection.hpp"
+#include "engine/core/event.hpp"
 #include "framework/views/vora_button_mediator.hpp"
 #include "services/audio/audio_settings_model.hpp"
 #include "services/audio/haptics_model.hpp"

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/di/connection.hpp"
+#include "engine/core/event.hpp"
 #include "engine/di/signal.hpp"
 #include "engine/runtime/behaviour.hpp"
 #include "ui/tabs/tab_type.hpp"

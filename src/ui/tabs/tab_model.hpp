@@ -5,7 +5,7 @@
 // after the context started).
 #include <memory>
 
-#include "engine/di/connection.hpp"
+#include "engine/core/event.hpp"
 #include "engine/di/injector.hpp"
 #include "ui/tabs/tab_signals.hpp"
 #include "ui/tabs/tab_type.hpp"

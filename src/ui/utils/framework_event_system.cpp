@@ -6,11 +6,11 @@
 namespace vora {
 
 void FrameworkEventSystem::Awake() {
-    sceneLoaded_ = Scenes().SceneLoaded().Subscribe([this](const std::string&) { OnSceneLoaded(); });
+    sceneLoaded_ = Scenes().SceneLoaded().AddListener([this](const std::string&) { OnSceneLoaded(); });
 }
 
 void FrameworkEventSystem::OnDestroy() {
-    sceneLoaded_.Reset();
+    sceneLoaded_.Disconnect();
 }
 
 void FrameworkEventSystem::OnSceneLoaded() {

@@ -2,8 +2,8 @@
 // Keeps one input event system across scenes: after every scene load it destroys the event
 // system components the new scene brought, except its own. The pointer input itself is the
 // engine's one InputSystem; this component marks which scene object stands for it.
+#include "engine/core/event.hpp"
 #include "engine/runtime/behaviour.hpp"
-#include "engine/runtime/event.hpp"
 
 namespace vora {
 
@@ -16,7 +16,7 @@ protected:
 private:
     void OnSceneLoaded();
 
-    Subscription sceneLoaded_;
+    Connection sceneLoaded_;
 };
 
 }  // namespace vora

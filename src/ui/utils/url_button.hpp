@@ -2,7 +2,7 @@
 // A button that opens a link. The link opener comes from the container when one is bound there.
 #include <string>
 
-#include "engine/di/connection.hpp"
+#include "engine/core/event.hpp"
 #include "engine/platform/link_opener.hpp"
 #include "framework/views/vora_button.hpp"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/di/connection.hpp"
+#include "engine/core/event.hpp"
 #include "engine/di/injector.hpp"
 #include "engine/runtime/routine.hpp"
 #include "engine/runtime/scene_object.hpp"

@@ -25,12 +25,12 @@ std::shared_ptr<Library>& Instance() {
 
 }  // namespace
 
-Subscription WindowTemplateLibrary::Add(WindowTemplate windowTemplate) {
+Connection WindowTemplateLibrary::Add(WindowTemplate windowTemplate) {
     std::shared_ptr<Library>& library = Instance();
     const std::uint64_t id = library->nextId++;
     library->entries.push_back({id, std::move(windowTemplate)});
     std::weak_ptr<Library> weak = library;
-    return Subscription([weak, id] {
+    return Connection([weak, id] {
         if (auto live = weak.lock())
             std::erase_if(live->entries, [id](const Registered& entry) { return entry.id == id; });
     });

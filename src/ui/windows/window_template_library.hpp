@@ -4,10 +4,10 @@
 // after its own list. The registration lives as long as the returned subscription:
 //
 //   // at start-up, kept for the run:
-//   Subscription noCurrencyTemplate = WindowTemplateLibrary::Add(MakeNoCurrencyWindowTemplate(sprites));
+//   Connection noCurrencyTemplate = WindowTemplateLibrary::Add(MakeNoCurrencyWindowTemplate(sprites));
 #include <vector>
 
-#include "engine/runtime/event.hpp"
+#include "engine/core/event.hpp"
 #include "ui/windows/window_template.hpp"
 
 namespace vora {
@@ -16,7 +16,7 @@ namespace vora {
 class WindowTemplateLibrary {
 public:
     /// Adds a template until the subscription goes.
-    static Subscription Add(WindowTemplate windowTemplate);
+    static Connection Add(WindowTemplate windowTemplate);
     /// The templates in the order they were added.
     static std::vector<WindowTemplate> All();
 };

@@ -31,7 +31,7 @@ protected:
     EconomyModuleTest() {
         injector().Bind<PreferencesStore>().ToValue(store);
         injector().Bind<Resources>().ToValue(resources);
-        injector().Bind<ILocalClock>().ToValue(clock);
+        injector().Replace<ILocalClock>().ToValue(clock);
     }
     Injector& injector() { return context.injectionBinder(); }
 
@@ -54,21 +54,24 @@ TEST_F(EconomyModuleTest, BindsAnInitialisedModelOverTheShippedConfig) {
     EXPECT_EQ(store.GetInt(EconomyModel::kIsNewKey, 1), 0);
 }
 
-TEST_F(EconomyModuleTest, FailedSpendSignalReachesTheBoundWindow) {
-    // Without a window feature the null window takes the request.
+TEST_F(EconomyModuleTest, FailedSpendSignalReachesTheWindowThatReplacesTheFactorys) {
+    // Without a window feature the null window, put in place ahead of the module, takes the request.
+    injector().Replace<INoCurrencyWindow>().To<NullNoCurrencyWindow>().ToSingleton();
     context.Start();
     injector().Get<ShowNoCurrencyWindowSignal>().Dispatch();
     auto* null = dynamic_cast<NullNoCurrencyWindow*>(&injector().Get<INoCurrencyWindow>());
     ASSERT_NE(null, nullptr);
     EXPECT_EQ(null->ShowCount(), 1u);
+}
 
-    // A window bound later (by the window feature) takes over.
+TEST_F(EconomyModuleTest, AWindowReplacedAfterTheStartTakesTheRequests) {
     class CountingWindow : public INoCurrencyWindow {
     public:
         int shown = 0;
         void Show() override { ++shown; }
     } window;
-    injector().Bind<INoCurrencyWindow>().ToValue(window);
+    context.Start();
+    injector().Replace<INoCurrencyWindow>().ToValue(window);
     injector().Get<ShowNoCurrencyWindowSignal>().Dispatch();
     EXPECT_EQ(window.shown, 1);
 }

@@ -13,6 +13,7 @@
 #include "economy/result/result_module.hpp"
 #include "economy/result/result_window.hpp"
 #include "economy/result/result_window_template.hpp"
+#include "economy/result/star_reward_rate.hpp"
 #include "economy/result/try_show_ad_signal.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/scene/scene_fixture.hpp"
@@ -82,6 +83,10 @@ public:
         injectionBinder->Bind<LevelPacksModel>().ToValue(*models->levelPacks);
         injectionBinder->Bind<EconomyModel>().ToValue(*models->economy);
         injectionBinder->Bind<ILevelSpinOffer>().ToValue(models->spinOffer);
+        injectionBinder->Bind<IStarRewardRate>().To<FixedStarRewardRate>().ToSingleton();
+        // The gameplay flow's signals that the window's buttons send.
+        injectionBinder->Bind<ContinueGameplaySignal>().ToSingleton();
+        injectionBinder->Bind<RestartGameplaySignal>().ToSingleton();
     }
 };
 
@@ -167,7 +172,7 @@ protected:
     ConnectionGroup listeners;
 
 private:
-    Subscription tweenHook_;
+    Connection tweenHook_;
     std::unique_ptr<ViewBinder::Scope> views_;
 };
 

@@ -57,8 +57,8 @@ private:
     }
 
     Application& app_;
-    Subscription input_;
-    Subscription draw_;
+    Connection input_;
+    Connection draw_;
 };
 
 /// Busy for a few frames after it starts, like an animation the script must wait out.
@@ -116,7 +116,7 @@ TEST_F(ApplicationTest, ScriptTapsAndShootsAtTheRightFrames) {
     Application app(options);
     UseLampScene(app);
     std::vector<double> deltas;
-    Subscription timing =
+    Connection timing =
         app.AddFrameHook(FramePhase::Update, [&] { deltas.push_back(app.Loop().Time().unscaledDeltaTime); });
 
     ASSERT_EQ(app.Run(), 0);
@@ -173,7 +173,7 @@ TEST_F(ApplicationTest, InputReachesTheSceneInTheFramesItWasScripted) {
     Application app(options);
     UseLampScene(app);
     std::vector<InputRecord> seen;
-    Subscription copy = app.AddFrameHook(FramePhase::EndOfFrame, [&] {
+    Connection copy = app.AddFrameHook(FramePhase::EndOfFrame, [&] {
         if (Lamp* lamp = FindLamp(app)) seen = lamp->records;
     });
     ASSERT_EQ(app.Run(), 0);
@@ -213,9 +213,9 @@ TEST_F(ApplicationTest, ScriptTapsReachSceneObjectsThroughTheInputSystem) {
         });
     });
     int backs = 0;
-    Subscription back = app.GetInputSystem().BackPressed().Subscribe([&] { ++backs; });
+    Connection back = app.GetInputSystem().BackPressed().AddListener([&] { ++backs; });
     int clicks = 0;
-    Subscription copy = app.AddFrameHook(FramePhase::EndOfFrame, [&] {
+    Connection copy = app.AddFrameHook(FramePhase::EndOfFrame, [&] {
         if (counter) clicks = counter->clicks;
     });
     ASSERT_EQ(app.Run(), 0);
@@ -277,7 +277,7 @@ TEST_F(ApplicationTest, CustomCommandsWaitForTheSceneAndFailWithTheirLine) {
     });
     std::vector<InputRecord> seen;
     int64_t idleFrame = 0;
-    Subscription copy = app.AddFrameHook(FramePhase::EndOfFrame, [&] {
+    Connection copy = app.AddFrameHook(FramePhase::EndOfFrame, [&] {
         if (Lamp* lamp = FindLamp(app)) seen = lamp->records;
         if (Busy* busy = app.GetEngine().Scenes().FindObjectOfType<Busy>()) idleFrame = busy->idleFrame;
     });
@@ -307,7 +307,7 @@ TEST_F(ApplicationTest, OneShotScreenshotTakesItsFrame) {
     options.screenshot = (dir / "shots" / "frame3.png").string();
     options.atFrame = 3;
     Application app(options);
-    Subscription draw = app.AddFrameHook(FramePhase::Render, [&] {
+    Connection draw = app.AddFrameHook(FramePhase::Render, [&] {
         app.Renderer().FillRect({0, 0, 90, 160}, Frames(app) == 3 ? kGreen : kRed);
     });
     EXPECT_EQ(app.Run(), 0);

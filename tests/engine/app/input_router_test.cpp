@@ -13,14 +13,14 @@ TEST(InputRouterTest, ForwardsToTheConnectedSinkForTheSubscriptionsLifetime) {
     test::RecordingSink second;
     router.BackKey();  // nothing connected: dropped
 
-    Subscription a = router.Connect(first);
+    Connection a = router.Connect(first);
     router.PointerDown(1, 2);
-    Subscription b = router.Connect(second);
+    Connection b = router.Connect(second);
     router.PointerUp(3, 4);
-    a.Reset();  // an older subscription must not cut off the newer sink
+    a.Disconnect();  // an older subscription must not cut off the newer sink
     router.PointerMove(5, 6);
     EXPECT_TRUE(router.Connected());
-    b.Reset();
+    b.Disconnect();
     router.BackKey();
     EXPECT_FALSE(router.Connected());
 
@@ -30,13 +30,13 @@ TEST(InputRouterTest, ForwardsToTheConnectedSinkForTheSubscriptionsLifetime) {
 
 TEST(InputRouterTest, SubscriptionMayOutliveTheRouter) {
     test::RecordingSink sink;
-    Subscription kept;
+    Connection kept;
     {
         InputRouter router;
         kept = router.Connect(sink);
     }
-    kept.Reset();
-    EXPECT_FALSE(kept.Active());
+    kept.Disconnect();
+    EXPECT_FALSE(kept.Connected());
 }
 
 }  // namespace

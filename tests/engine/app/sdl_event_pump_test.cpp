@@ -121,7 +121,7 @@ TEST_F(SdlEventPumpTest, FocusQuitAndResizeReachTheLoop) {
     int resized = 0;
     pump.SetResizeHandler([&] { ++resized; });
     std::vector<bool> heard;
-    Subscription sub = loop.FocusChanged().Subscribe([&](bool f) { heard.push_back(f); });
+    Connection sub = loop.FocusChanged().AddListener([&](bool f) { heard.push_back(f); });
 
     Feed({Window(SDL_WINDOWEVENT_FOCUS_LOST), Plain(SDL_APP_DIDENTERFOREGROUND),
           Plain(SDL_APP_WILLENTERBACKGROUND), Window(SDL_WINDOWEVENT_FOCUS_GAINED),

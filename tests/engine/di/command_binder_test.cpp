@@ -126,10 +126,31 @@ TEST_F(CommandBinderTest, PayloadsOfOneTypeFillFieldsInOrder) {
 
 TEST_F(CommandBinderTest, CommandsOfOneSignalRunInTheOrderAdded) {
     binder.GetOrCreateBinding<StarsSignal>().To<CountCommand>();
-    binder.GetOrCreateBinding<StarsSignal>().To<StarsCommand>().To<CountCommand>();
-    EXPECT_EQ(binder.GetOrCreateBinding<StarsSignal>().CommandCount(), 3u);
+    binder.GetOrCreateBinding<StarsSignal>().To<StarsCommand>();
+    EXPECT_EQ(binder.GetOrCreateBinding<StarsSignal>().CommandCount(), 2u);
     injector.Get<StarsSignal>().Dispatch(1, 2);
-    EXPECT_EQ(lines(), (std::vector<std::string>{"count", "1/2", "count"}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"count", "1/2"}));
+}
+
+TEST_F(CommandBinderTest, TheSameCommandBoundTwiceToASignalNamesBothModules) {
+    static const std::string first = "FirstModule";
+    static const std::string second = "SecondModule";
+    {
+        Injector::ModuleScope scope(injector, first);
+        binder.GetOrCreateBinding<StarsSignal>().To<CountCommand>();
+    }
+    Injector::ModuleScope scope(injector, second);
+    try {
+        binder.GetOrCreateBinding<StarsSignal>().To<CountCommand>();
+        FAIL() << "a second binding must fail";
+    } catch (const GeneralError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "CountCommand is bound to StarsSignal twice: by FirstModule and by SecondModule");
+    }
+    const auto bindings = binder.Bindings();
+    ASSERT_EQ(bindings.size(), 1u);
+    EXPECT_EQ(bindings[0].commands, (std::vector<std::string>{"CountCommand"}));
+    EXPECT_EQ(bindings[0].modules, (std::vector<std::string>{"FirstModule"}));
 }
 
 TEST_F(CommandBinderTest, RetainedCommandLivesUntilItReleases) {

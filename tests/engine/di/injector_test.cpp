@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -97,14 +98,65 @@ TEST_F(InjectorTest, SuppliedValuesComeFirstByTypeAndInOrder) {
 
 TEST_F(InjectorTest, ValueBindingsOwnedOrBorrowed) {
     Model borrowed;
-    injector.Bind<Model>().ToValue(borrowed);
+    injector.Replace<Model>().ToValue(borrowed);
     EXPECT_EQ(&injector.Get<Model>(), &borrowed);
 
     auto owned = std::make_unique<Model>();
     Model* raw = owned.get();
+    injector.Unbind<Model>();
     injector.Bind<Model>().ToValue(std::move(owned));
     EXPECT_EQ(&injector.Get<Model>(), raw);
+    injector.Unbind<Model>();
     EXPECT_THROW(injector.Bind<Model>().ToValue(std::unique_ptr<Model>()), ArgumentError);
+}
+
+TEST_F(InjectorTest, ATypeIsBoundOnceAndASecondBindingNamesBothModules) {
+    static const std::string first = "FirstModule";
+    static const std::string second = "SecondModule";
+    injector.Unbind<Model>();
+    {
+        Injector::ModuleScope scope(injector, first);
+        injector.Bind<Model>().ToSingleton();
+    }
+    Injector::ModuleScope scope(injector, second);
+    try {
+        injector.Bind<Model>().ToSingleton();
+        FAIL() << "a second binding must fail";
+    } catch (const GeneralError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "vora::(anonymous namespace)::Model is bound twice: by FirstModule and by SecondModule");
+    }
+    const auto records = injector.Bindings();
+    const auto model = std::find_if(records.begin(), records.end(),
+                                    [](const BindingRecord& r) { return r.typeName.ends_with("::Model"); });
+    ASSERT_NE(model, records.end());
+    EXPECT_EQ(model->boundBy, "FirstModule");
+}
+
+TEST_F(InjectorTest, AReplacementAheadOfTheOwnerStandsAndRecordsBoth) {
+    static const std::string root = "platform";
+    static const std::string owner = "OwnerModule";
+    Model fake;
+    injector.Unbind<Model>();
+    {
+        Injector::ModuleScope scope(injector, root);
+        injector.Replace<Model>().ToValue(fake);
+    }
+    EXPECT_EQ(injector.UnclaimedReplacements().size(), 1u);
+    {
+        Injector::ModuleScope scope(injector, owner);
+        injector.Bind<Model>().ToValue(std::make_unique<Model>());  // recorded, without effect
+    }
+    EXPECT_EQ(&injector.Get<Model>(), &fake);
+    EXPECT_TRUE(injector.UnclaimedReplacements().empty());
+    for (const BindingRecord& record : injector.Bindings()) {
+        if (!record.typeName.ends_with("::Model")) continue;
+        EXPECT_EQ(record.boundBy, "OwnerModule");
+        EXPECT_EQ(record.replacedBy, "platform");
+    }
+    // A third binding, or a second replacement, is a mistake either way.
+    EXPECT_THROW(injector.Bind<Model>().ToSingleton(), GeneralError);
+    EXPECT_THROW(injector.Replace<Model>().ToValue(fake), GeneralError);
 }
 
 TEST_F(InjectorTest, UnbindRemovesTheBinding) {
@@ -168,6 +220,7 @@ TEST_F(InjectorTest, FailedSingleInstanceIsNotKeptHalfInjected) {
 }
 
 TEST_F(InjectorTest, AbstractTypeWithoutImplementationFailsClearly) {
+    injector.Unbind<IService>();
     injector.Bind<IService>().ToSingleton();
     try {
         injector.Get<IService>();

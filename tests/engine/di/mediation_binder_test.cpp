@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/error.hpp"
 #include "engine/di/signal.hpp"
 
 namespace vora {
@@ -85,6 +86,26 @@ TEST_F(MediationBinderTest, RegisteredViewGetsAnInjectedMediatorAndLosesItOnRemo
     refresh().Dispatch(4);
     EXPECT_EQ(view.shown, 3);
     EXPECT_EQ(lines(), (std::vector<std::string>{"register", "remove"}));
+}
+
+TEST_F(MediationBinderTest, AMediatorsListenersCarryItsNameAndAViewIsMediatedOnce) {
+    binder.AttachPending();
+    ScoreView view;
+    binder.Register(view);
+    ASSERT_EQ(refresh().ListenerOwners().size(), 1u);
+    EXPECT_EQ(*refresh().ListenerOwners()[0], "ScoreMediator");
+
+    static const std::string module = "ScoreModule";
+    Injector::ModuleScope scope(injector, module);
+    try {
+        binder.Bind<ScoreView>().To<ScoreMediator>();
+        FAIL() << "a second mediator binding must fail";
+    } catch (const GeneralError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "ScoreView is mediated twice: by outside any module (ScoreMediator) and by ScoreModule "
+                  "(ScoreMediator)");
+    }
+    binder.Unregister(view);
 }
 
 TEST_F(MediationBinderTest, ViewsRegisteredBeforePostBindingAttachThenInOrder) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/di/connection_group.hpp"
+#include "engine/core/event.hpp"
 
 namespace vora {
 namespace {

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(FrameLoopTest, PhasesRunInFixedOrderWithHookOrderInsideAPhase) {
     std::vector<std::string> seen;
-    std::vector<Subscription> hooks;
+    std::vector<Connection> hooks;
     // Registered backwards on purpose: the phase, not registration, decides.
     hooks.push_back(loop.AddHook(FramePhase::Render, [&] { seen.push_back("render"); }));
     hooks.push_back(loop.AddHook(FramePhase::EndOfFrame, [&] { seen.push_back("end"); }));
@@ -46,13 +46,13 @@ TEST_F(FrameLoopTest, PhasesRunInFixedOrderWithHookOrderInsideAPhase) {
 
 TEST_F(FrameLoopTest, HooksAddedOrRemovedDuringAPhaseTakeEffectSafely) {
     std::vector<std::string> seen;
-    Subscription late;
-    Subscription second = loop.AddHook(
+    Connection late;
+    Connection second = loop.AddHook(
         FramePhase::Update, [&] { seen.push_back("second"); }, 1);
-    Subscription first = loop.AddHook(FramePhase::Update, [&] {
+    Connection first = loop.AddHook(FramePhase::Update, [&] {
         seen.push_back("first");
-        second.Reset();  // removed before it runs this frame
-        if (!late.Active())
+        second.Disconnect();  // removed before it runs this frame
+        if (!late.Connected())
             late = loop.AddHook(
                 FramePhase::Update, [&] { seen.push_back("late"); }, 2);
     });
@@ -60,8 +60,8 @@ TEST_F(FrameLoopTest, HooksAddedOrRemovedDuringAPhaseTakeEffectSafely) {
     EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
     Step(0.1);
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "first", "late"}));
-    first.Reset();
-    late.Reset();
+    first.Disconnect();
+    late.Disconnect();
     Step(0.1);
     EXPECT_EQ(seen.size(), 3u);
 }
@@ -105,7 +105,7 @@ TEST_F(FrameLoopTest, RefusesBadTimeSettings) {
 
 TEST_F(FrameLoopTest, FocusListenersHearOnlyChanges) {
     std::vector<bool> seen;
-    Subscription sub = loop.FocusChanged().Subscribe([&](bool f) { seen.push_back(f); });
+    Connection sub = loop.FocusChanged().AddListener([&](bool f) { seen.push_back(f); });
     loop.SetFocus(true);  // already focused
     loop.SetFocus(false);
     loop.SetFocus(false);
@@ -116,9 +116,9 @@ TEST_F(FrameLoopTest, FocusListenersHearOnlyChanges) {
 
 TEST_F(FrameLoopTest, QuitRequestedInAFrameEndsAfterThatFrame) {
     std::vector<std::string> seen;
-    Subscription quit = loop.Quitting().Subscribe([&] { seen.push_back("quit"); });
-    Subscription render = loop.AddHook(FramePhase::Render, [&] { seen.push_back("render"); });
-    Subscription update = loop.AddHook(FramePhase::Update, [&] {
+    Connection quit = loop.Quitting().AddListener([&] { seen.push_back("quit"); });
+    Connection render = loop.AddHook(FramePhase::Render, [&] { seen.push_back("render"); });
+    Connection update = loop.AddHook(FramePhase::Update, [&] {
         if (loop.Time().frameCount == 2) loop.RequestQuit();
     });
     Step(0.1);
@@ -133,7 +133,7 @@ TEST_F(FrameLoopTest, QuitRequestedInAFrameEndsAfterThatFrame) {
 TEST_F(FrameLoopTest, RunPacesFramesToTheTargetRateUntilQuit) {
     loop.SetTargetFrameRate(4);
     std::vector<double> starts;
-    Subscription input = loop.AddHook(FramePhase::Input, [&] {
+    Connection input = loop.AddHook(FramePhase::Input, [&] {
         starts.push_back(loop.Time().unscaledTime);
         if (starts.size() == 4) loop.RequestQuit();
     });
@@ -143,7 +143,7 @@ TEST_F(FrameLoopTest, RunPacesFramesToTheTargetRateUntilQuit) {
 
 TEST_F(FrameLoopTest, QuitRequestedBetweenFramesQuitsAtOnce) {
     int quits = 0;
-    Subscription quit = loop.Quitting().Subscribe([&] { ++quits; });
+    Connection quit = loop.Quitting().AddListener([&] { ++quits; });
     loop.RequestQuit();
     loop.RequestQuit();
     EXPECT_EQ(quits, 1);

@@ -67,7 +67,7 @@ TEST_P(AwaitableTest, ResumesOnTheDocumentedFrameAndPhase) {
     RoutineRunner runner(engine.Routines());
     Resumed resumed;
     int polls = 0;
-    Subscription starter = engine.Loop().AddHook(FramePhase::Update, [&] {
+    Connection starter = engine.Loop().AddHook(FramePhase::Update, [&] {
         if (Frame() == 1) runner.Start(c.make(engine, resumed, polls));
     });
     StepFrames(6);
@@ -278,12 +278,12 @@ TEST_F(RuntimeTest, RoutineMayStopAnotherAndStartNewOnesDuringATick) {
     EXPECT_EQ(destroyed, 1);
 
     Resumed started;
-    Subscription hook = engine.Loop().AddHook(FramePhase::Update, [&] {
+    Connection hook = engine.Loop().AddHook(FramePhase::Update, [&] {
         runner.Start([](RoutineRunner& r, Engine& e, Resumed& out) -> Routine {
             co_await NextFrame();
             r.Start(RecordAfter(e, out, NextFrame()));
         }(runner, engine, started));
-        hook.Reset();
+        hook.Disconnect();
     });
     StepFrames(3);
     EXPECT_EQ(started.frame, 4);  // started in frame 3's tick, resumed in frame 4

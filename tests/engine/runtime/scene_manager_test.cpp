@@ -205,7 +205,7 @@ TEST_F(SceneLoadTest, LoadCompletesOnALaterFrameAndKeepsSurvivors) {
     Take();
 
     std::vector<std::string> loaded;
-    Subscription sub = scenes.SceneLoaded().Subscribe([&](const std::string& n) { loaded.push_back(n); });
+    Connection sub = scenes.SceneLoaded().AddListener([&](const std::string& n) { loaded.push_back(n); });
     Resumed resumed;
     keeper.StartRoutine([](SceneManager& s, Engine& e, Resumed& out) -> Routine {
         co_await *s.LoadSceneAsync("Gameplay");
@@ -234,7 +234,7 @@ TEST_F(SceneLoadTest, UnknownOrFailingScenesReportFailure) {
     scenes.RegisterScene("Broken", [](SceneManager&) { throw GeneralError("no tiles"); });
     auto broken = scenes.LoadSceneAsync("Broken");
     bool completed = false;
-    Subscription sub = broken->Completed().Subscribe([&](const SceneLoad& l) { completed = !l.Succeeded(); });
+    Connection sub = broken->Completed().AddListener([&](const SceneLoad& l) { completed = !l.Succeeded(); });
     Step();
     EXPECT_TRUE(completed);
     EXPECT_TRUE(log.Contains("Scene 'Broken' failed to build: no tiles"));

@@ -226,7 +226,7 @@ TEST_F(InputSystemTest, TheGlobalSwitchReleasesPressesAndDropsPointers) {
     Canvas& canvas = MakeCanvas();
     Box("A", canvas.Object(), {0, 0, 1080, 1920}, Color::White()).Object().AddComponent<Recorder>(log_, "A");
     int backs = 0;
-    Subscription back = input_.BackPressed().Subscribe([&] { ++backs; });
+    Connection back = input_.BackPressed().AddListener([&] { ++backs; });
 
     input_.PointerDown(0, {10, 10});
     Step();
@@ -244,7 +244,7 @@ TEST_F(InputSystemTest, TheGlobalSwitchReleasesPressesAndDropsPointers) {
     input_.SetPointerInputEnabled(true);
     input_.PointerDown(0, {10, 10});
     input_.PointerUp(0, {10, 10});
-    back.Reset();
+    back.Disconnect();
     input_.KeyDown(Key::Back);
     Step();
     EXPECT_EQ(log_, (Log{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
@@ -256,9 +256,9 @@ TEST_F(InputSystemTest, SwitchingOffInsideAHandlerTakesEffectAfterThatEvent) {
     SceneObject& button = Box("Button", canvas.Object(), {0, 0, 1080, 1920}, Color::White()).Object();
     auto& events = button.AddComponent<PointerEvents>();
     int clicks = 0;
-    Subscription down =
-        events.Down().Subscribe([&](const PointerEventData&) { input_.SetPointerInputEnabled(false); });
-    Subscription click = events.Click().Subscribe([&](const PointerEventData&) { ++clicks; });
+    Connection down =
+        events.Down().AddListener([&](const PointerEventData&) { input_.SetPointerInputEnabled(false); });
+    Connection click = events.Click().AddListener([&](const PointerEventData&) { ++clicks; });
     input_.PointerDown(0, {10, 10});
     input_.PointerUp(0, {10, 10});
     Step();

@@ -30,7 +30,7 @@ TEST(ActionExtensionsTest, CallsOnlySetCallbacks) {
     EXPECT_TRUE(DelegateExtensions::IsValid(set0));
 }
 
-TEST(ActionExtensionsTest, CallbackListCountsAsSetWhileItHasListeners) {
+TEST(ActionExtensionsTest, EventCountsAsSetWhileItHasListeners) {
     Signal<int> list;
     int total = 0;
     EXPECT_FALSE(ActionExtensions::Dispatch(list, 1));

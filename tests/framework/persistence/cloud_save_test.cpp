@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/core/icontext_initializer.hpp"
@@ -35,34 +35,18 @@ TEST(CloudSaveModuleTest, BindsOneControllerAndMakesItTheInstance) {
     EXPECT_EQ(CloudSaveController::Instance(), nullptr);
 }
 
-TEST(CloudSaveControllerTest, DataFetchedListenersLastAsLongAsTheirSubscription) {
+TEST(CloudSaveControllerTest, DataFetchedListenersLastAsLongAsTheirConnection) {
     std::vector<std::string> heard;
     auto controller = std::make_unique<CloudSaveController>();
-    Subscription first = controller->AddOnDataFetched([&] { heard.push_back("first"); });
-    Subscription second = controller->AddOnDataFetched([&] { heard.push_back("second"); });
-    controller->DispatchDataFetched();
-    first.Reset();
-    controller->DispatchDataFetched();
+    Connection first = controller->OnDataFetched.AddListener([&] { heard.push_back("first"); });
+    Connection second = controller->OnDataFetched.AddListener([&] { heard.push_back("second"); });
+    controller->OnDataFetched.Dispatch();
+    first.Disconnect();
+    controller->OnDataFetched.Dispatch();
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second"}));
-    EXPECT_EQ(controller->DataFetchedListenerCount(), 1u);
+    EXPECT_EQ(controller->OnDataFetched.ListenerCount(), 1u);
     controller.reset();
-    second.Reset();  // outliving the controller is harmless
-}
-
-TEST(CloudSaveControllerTest, ListenersAreAddedAndRemovedSafelyFromManyThreads) {
-    CloudSaveController controller;
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([&controller] {
-            for (int i = 0; i < 200; ++i) {
-                Subscription a = controller.AddOnDataFetched([] {});
-                Subscription b = controller.AddOnDataFetched([] {});
-                a.Reset();
-            }
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
-    EXPECT_EQ(controller.DataFetchedListenerCount(), 0u);
+    second.Disconnect();  // outliving the controller is harmless
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(SceneBehavioursTest, FocusChangesReachTheListeners) {
     std::vector<bool> seen;
     Event<bool>* focus = ApplicationFocusManager::ApplicationFocusChanged();
     ASSERT_NE(focus, nullptr);
-    Subscription sub = focus->Subscribe([&](bool f) { seen.push_back(f); });
+    Connection sub = focus->AddListener([&](bool f) { seen.push_back(f); });
     engine.Loop().SetFocus(false);
     engine.Loop().SetFocus(true);
     EXPECT_EQ(seen, (std::vector<bool>{false, true}));

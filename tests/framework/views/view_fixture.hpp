@@ -26,7 +26,7 @@ protected:
     InputSystem input{engine};
 
 private:
-    Subscription tweenHook_;
+    Connection tweenHook_;
 };
 
 }  // namespace vora::testing

@@ -39,7 +39,7 @@ public:
         });
         SceneObject& object = scenes.CreateObject("Tile");
         object.AddComponent<BoxCollider2D>().size = {2, 2};
-        object.AddComponent<TouchTile>([this] { TileViewInputOccured.Invoke(firstTile); });
+        object.AddComponent<TouchTile>([this] { TileViewInputOccured.Dispatch(firstTile); });
         target = &object.AddComponent<SceneView>();
     }
     void Initialize(LevelModel&) override { initialized = true; }
@@ -96,7 +96,7 @@ protected:
         controller.levelModel()->ForEachTile([&](const TileModel& tile) { ids.push_back(tile.id); });
         std::vector<int> turns(ids.size(), 0);
         for (std::size_t digit = 0; !done() && digit < ids.size();) {
-            view->TileViewInputOccured.Invoke(ids[digit]);
+            view->TileViewInputOccured.Dispatch(ids[digit]);
             if (++turns[digit] < 4) {
                 digit = 0;
             } else {
@@ -236,10 +236,10 @@ TEST_F(GameplayControllerTest, AGeneratedLevelArrivesOverFramesAndItsSearchEndsW
 TEST_F(GameplayControllerTest, ConflictExplanationCountsTwoEpisodesInAllForever) {
     GameplayController& controller = Load(Level(0, 1));
     for (int episode = 0; episode < 3; ++episode) {
-        view->Conflicted.Invoke();
-        view->Conflicted.Invoke();  // the same episode goes on
+        view->Conflicted.Dispatch();
+        view->Conflicted.Dispatch();  // the same episode goes on
         EXPECT_TRUE(controller.conflict());
-        view->ConflictEnded.Invoke();
+        view->ConflictEnded.Dispatch();
     }
     EXPECT_EQ(controller.ConflictedCount(), 2);
     EXPECT_EQ(IntPP(store, GameplayController::kConflictedCountKey).Value(), 2);

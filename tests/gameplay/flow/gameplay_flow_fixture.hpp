@@ -59,12 +59,13 @@ protected:
         mediation.AttachPending();
         VoraApi::Init(injector);
 
-        hooks().ShowLevelPacksTab.Add([this] { events.push_back("tab:packs"); });
-        hooks().ShowLevelPackReward.Add(
+        hookListeners += hooks().ShowLevelPacksTab.AddListener([this] { events.push_back("tab:packs"); });
+        hookListeners += hooks().ShowLevelPackReward.AddListener(
             [this](int pack) { events.push_back("reward:" + std::to_string(pack)); });
-        hooks().ShowLevelPackLocked.Add(
+        hookListeners += hooks().ShowLevelPackLocked.AddListener(
             [this](int pack) { events.push_back("locked:" + std::to_string(pack)); });
-        hooks().PlayPackCompleted.Add([this] { events.push_back("pack-completed"); });
+        hookListeners +=
+            hooks().PlayPackCompleted.AddListener([this] { events.push_back("pack-completed"); });
         winListener =
             Get<GameplayWonSignal>().AddListener([this](const GameplayWinData& win) { wins.push_back(win); });
     }
@@ -101,6 +102,7 @@ protected:
     std::vector<std::string> events;
     std::vector<GameplayWinData> wins;
     Connection winListener;
+    ConnectionGroup hookListeners;
     LevelGeneratorWrapper generator{LoadParameterSets(std::string(VORA_ASSETS_DIR) + "/params")};
 };
 

@@ -33,14 +33,15 @@ protected:
             [this](Level l) { log.push_back("loading " + l.ToString()); });
         loaded = Get<GameplayLoadedSignal>().AddListener(
             [this](Level l) { log.push_back("loaded " + l.ToString()); });
-        hooks().ShowAsyncLoader.Add([this] { log.push_back("loader on"); });
-        hooks().HideAsyncLoader.Add([this] { log.push_back("loader off"); });
+        loader += hooks().ShowAsyncLoader.AddListener([this] { log.push_back("loader on"); });
+        loader += hooks().HideAsyncLoader.AddListener([this] { log.push_back("loader off"); });
     }
 
     int builds = 0;
     std::vector<std::string> log;
     Connection loading;
     Connection loaded;
+    ConnectionGroup loader;
 };
 
 TEST_F(GameplayModelTest, LoadingReplacesTheGameplaySceneAndReportsInOrder) {

@@ -53,7 +53,7 @@ protected:
     GameplayStarsView* view = nullptr;
 
 private:
-    Subscription hook_;
+    Connection hook_;
 };
 
 TEST_F(GameplayStarTest, ALevelWithTwoStarsShowsTwoDimStarsAndHidesTheThird) {

@@ -54,13 +54,13 @@ protected:
     /// One move: the model turns the tile, the view prepares and starts the animation.
     void Move(int id, bool withWin = false) {
         startedAt = engine.Loop().Time().time;
-        const int handle = model->MoveCompleted.Add([&](const GameplayTileData& data) {
+        Connection handle = model->MoveCompleted.AddListener([&](const GameplayTileData& data) {
             levelView->PreparePlayerMoveAnimation(data);
             if (withWin && model->gameplayWon())
                 levelView->AddWinAnimation(model->GetSourceToDestinationData());
         });
         model->HandlePlayerInput(id);
-        model->MoveCompleted.Remove(handle);
+        handle.Disconnect();
         levelView->AnimatePlayerMove();
     }
     double Since() { return engine.Loop().Time().time - startedAt; }
@@ -162,8 +162,8 @@ testing::LevelBuilder Clash() {
 TEST_F(LevelViewAnimationTest, ConflictsPulseBetweenTheConflictColoursAndReportOncePerEpisode) {
     int started = 0, ended = 0;
     LevelView& view = Load(Clash());
-    Subscription s1 = view.Conflicted.Subscribe([&] { ++started; });
-    Subscription s2 = view.ConflictEnded.Subscribe([&] { ++ended; });
+    Connection s1 = view.Conflicted.AddListener([&] { ++started; });
+    Connection s2 = view.ConflictEnded.AddListener([&] { ++ended; });
     // Initialize ran the first scan before the subscription; scan again to see it counted.
     view.previousConflict = view.reportConflict = false;
     AnimationSequencer::Instance()->RunSequence(view.EnergizeConflicted());

@@ -70,7 +70,7 @@ TEST_F(LevelViewFactoryTest, EveryTileOfAShrunkLevelLiesInsideTheSafeArea) {
 TEST_F(LevelViewFactoryTest, PointerDownOnATileReachesTheLevelViewWithItsId) {
     LevelView& view = Load(Filled(3, 3));
     std::vector<int> touched;
-    Subscription sub = view.TileViewInputOccured.Subscribe([&](int id) { touched.push_back(id); });
+    Connection sub = view.TileViewInputOccured.AddListener([&](int id) { touched.push_back(id); });
     TileView& target = *view.tiles.at(5);
     const FPoint centre = camera->WorldToScreenPoint(target.transform->TransformPoint({0.5f, 0.5f}));
     input.PointerDown(0, centre);

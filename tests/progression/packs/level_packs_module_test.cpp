@@ -30,6 +30,8 @@ protected:
     LevelPacksModuleTest() {
         context.injectionBinder().Bind<PreferencesStore>().ToValue(store);
         context.injectionBinder().Bind<Resources>().ToValue(resources);
+        // The game binds the policy as a stand-in until the pack economy binds its own.
+        context.injectionBinder().Bind<IPackUnlockPolicy>().To<ProgressionUnlocksEveryPack>().ToSingleton();
     }
     Injector& injector() { return context.injectionBinder(); }
 
@@ -59,12 +61,12 @@ TEST_F(LevelPacksModuleTest, BindsAReadyModelOverTheShippedPacks) {
     EXPECT_TRUE(injector().IsBound<SetLevelPackInfoRefreshPauseSignal>());
 }
 
-TEST_F(LevelPacksModuleTest, KeepsAnUnlockPolicyBoundBeforeIt) {
+TEST_F(LevelPacksModuleTest, AsksTheUnlockPolicyThatReplacesTheDefault) {
     class NeverByProgression : public IPackUnlockPolicy {
     public:
         bool UnlocksWithProgression(int) const override { return false; }
     } policy;
-    injector().Bind<IPackUnlockPolicy>().ToValue(policy);
+    injector().Replace<IPackUnlockPolicy>().ToValue(policy);
     context.Start();
     LevelPacksModel& model = injector().Get<LevelPacksModel>();
     EXPECT_EQ(model.unlockPolicy, &policy);

@@ -43,7 +43,7 @@ protected:
         Injector& injector = injectionBinder();
         injector.Bind<LevelPacksConfig>().ToValue(*config);
         injector.Bind<LevelPacksModel>().ToValue(*model);
-        injector.Bind<ILevelPackNavigation>().ToValue(*navigation);
+        injector.Replace<ILevelPackNavigation>().ToValue(*navigation);
         injector.Bind<ShowLevelPackSignal>().ToSingleton();
         injector.Bind<HideLevelPackSignal>().ToSingleton();
         injector.Bind<SetLevelPackInfoRefreshPauseSignal>().ToSingleton();

@@ -174,7 +174,7 @@ protected:
     ConnectionGroup records;
 
 private:
-    Subscription tweenHook_;
+    Connection tweenHook_;
 };
 
 }  // namespace vora::testing

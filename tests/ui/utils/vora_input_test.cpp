@@ -17,7 +17,7 @@ TEST_F(VoraInputTest, SwitchesInterfaceInputOffAndOn) {
     UiImage& button = Box("Button", MakeCanvas().Object(), {0, 0, 1080, 1920}, Color::White());
     auto& events = button.Object().AddComponent<PointerEvents>();
     int clicks = 0;
-    Subscription click = events.Click().Subscribe([&](const PointerEventData&) { ++clicks; });
+    Connection click = events.Click().AddListener([&](const PointerEventData&) { ++clicks; });
     auto tap = [&] {
         input.PointerDown(0, {10, 10});
         input.PointerUp(0, {10, 10});

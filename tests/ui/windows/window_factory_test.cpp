@@ -86,10 +86,10 @@ TEST_F(WindowFactoryTest, ADuplicateTemplateIsReportedAndTheFirstWins) {
 }
 
 TEST_F(WindowFactoryTest, LibraryTemplatesJoinFactoriesMadeWhileTheyAreRegistered) {
-    Subscription registration = WindowTemplateLibrary::Add(MakeTemplate<BetaWindow>());
+    Connection registration = WindowTemplateLibrary::Add(MakeTemplate<BetaWindow>());
     Start({MakeTemplate<AlphaWindow>()});
     EXPECT_NE(factory->CreateWindow<BetaWindow>().Instance(), nullptr);
-    registration.Reset();
+    registration.Disconnect();
     auto& later = Make("LaterFactory").AddComponent<WindowFactory>();
     EXPECT_FALSE(later.HasTemplate(typeid(BetaWindow)));
 }

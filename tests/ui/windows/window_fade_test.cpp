@@ -129,7 +129,7 @@ TEST_F(WindowFadeTest, ATouchOnTheLayerClosesOnlyTheTopAndOnlyWhenItAllowsIt) {
 TEST_F(WindowFadeTest, OnlyABlockingTopWindowKeepsTouchesFromWhatLiesBelow) {
     PointerEvents& behind = MakeBehind();
     int behindClicks = 0;
-    Subscription counter = behind.Click().Subscribe([&](const PointerEventData&) { ++behindClicks; });
+    Connection counter = behind.Click().AddListener([&](const PointerEventData&) { ++behindClicks; });
     struct Case {
         bool blockInput;
         WindowFadeMode mode;

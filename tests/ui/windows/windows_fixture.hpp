@@ -141,7 +141,7 @@ protected:
     ConnectionGroup records;
 
 private:
-    Subscription tweenHook_;
+    Connection tweenHook_;
 };
 
 }  // namespace vora::testing
