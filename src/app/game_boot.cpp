@@ -41,7 +41,7 @@ void InstallGame(Application& app, GamePlatform& platform) {
                 // this frame, not even a running tween (the error screen has none).
                 platform.navigation.SetInjector(nullptr);
                 VoraApi::Reset();
-                platform.tweenHook.Reset();
+                platform.tweenHook.Disconnect();
                 platform.tweens.KillAll();
                 ReplaceGameWithAssetError(
                     a, *platform.assetError,

@@ -87,7 +87,7 @@ TEST(LevelRewardStore, AWinIsStoredAtItsWinningMoveBeforeTheWinAnimation) {
         int storedStars = -1;
     };
     std::vector<Frame> frames;
-    Subscription hook = app.AddFrameHook(
+    Connection hook = app.AddFrameHook(
         FramePhase::LateUpdate,
         [&] {
             Injector* injector = platform.navigation.injector();
@@ -109,7 +109,7 @@ TEST(LevelRewardStore, AWinIsStoredAtItsWinningMoveBeforeTheWinAnimation) {
         },
         1000);
     ASSERT_EQ(app.Run(), 0);
-    hook.Reset();
+    hook.Disconnect();
 
     int solvedUnreported = 0;
     bool wasSolved = false;

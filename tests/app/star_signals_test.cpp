@@ -35,7 +35,7 @@ TEST(StarSignals, TheStartingCountIsToldApartFromAPlayersChange) {
 
     // What a listener hears, in order, with the frame it hears it in.
     std::vector<std::string> heard;
-    std::optional<Subscription> hook;
+    std::optional<Connection> hook;
     std::vector<Connection> listening;
     app.OnStart([&](Application& a) {
         hook = a.AddFrameHook(FramePhase::Update, [&] {

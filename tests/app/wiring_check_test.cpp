@@ -33,6 +33,9 @@ const std::map<std::string, std::string> kSentUnheard = {
     {"TryShowAdSignal", "ads are a later feature (the level list's and the result window's interstitials)"},
     {"LevelPackUnlockedSignal", "its listener, the analytics of pack unlocks, is a later feature"},
     {"ConfigChangedSignal", "no built feature re-reads its configuration when it changes"},
+    {"PlayerStarsChangedSignal",
+     "the player's own star changes, for features that react to them alone (a toast, analytics); none is "
+     "built"},
 };
 // Signals allowed to be heard without being sent in the tour, with the reason.
 const std::map<std::string, std::string> kHeardUnsent = {

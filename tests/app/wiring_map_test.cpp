@@ -37,8 +37,9 @@ TEST(WiringTool, PrintsTheSignalsCommandsListenersAndBindingsOfTheRunningGame) {
     for (const char* line : {
              "  ContinueGameplaySignal  [GameplayModule]\n    command   ContinueGameplayCommand "
              "[GameplayModule]\n",
-             "    command   SaveLevelCompletedCommand [GameplayModule]\n"
-             "    command   ShowResultWindowCommand [ResultModule]\n",
+             "  GameplaySolvedSignal  [GameplayModule]\n    command   SaveLevelCompletedCommand "
+             "[GameplayModule]\n",
+             "  GameplayWonSignal  [GameplayModule]\n    command   ShowResultWindowCommand [ResultModule]\n",
              "    listener  TabToggleMediator x4\n",
              "  AudioSystem -> AudioSystem  [AudioModule; replaced by platform]\n",
              "  IStarRewardRate -> FixedStarRewardRate (single)  [StandInsModule]\n",

@@ -130,12 +130,12 @@ TEST(LevelGeneratorWrapper, AnyLevelSearchMovesOnThroughBlocksAndSetsOneSeedPerS
         std::vector<std::pair<int32_t, int32_t>> found;  // (set, seed)
         std::vector<std::string> failures;
         int completed = 0;
-        const int a = LevelGeneratorWrapper::SeedFound.Add([&](int32_t id, int32_t seed, int32_t) {
+        Connection a = LevelGeneratorWrapper::SeedFound.AddListener([&](int32_t id, int32_t seed, int32_t) {
             found.push_back({id, seed});
         });
-        const int b = LevelGeneratorWrapper::LevelGenerationComplete.Add(
+        Connection b = LevelGeneratorWrapper::LevelGenerationComplete.AddListener(
             [&](std::unique_ptr<LevelModel>& level, int32_t) { completed += level != nullptr; });
-        const int f = LevelGeneratorWrapper::GenerationFailed.Add(
+        Connection f = LevelGeneratorWrapper::GenerationFailed.AddListener(
             [&](const std::string& reason) { failures.push_back(reason); });
         ScopedLogCapture log;
         LevelGeneratorWrapper::GenerateAnyLevel(c.levelNumber, 0);
@@ -156,9 +156,9 @@ TEST(LevelGeneratorWrapper, AnyLevelSearchMovesOnThroughBlocksAndSetsOneSeedPerS
             EXPECT_TRUE(log.Contains("trying level number 0 of parameter set 0")) << "numbers wrap";
             EXPECT_TRUE(log.Contains("trying level number 2147483646 of parameter set 0"));
         }
-        LevelGeneratorWrapper::SeedFound.Remove(a);
-        LevelGeneratorWrapper::LevelGenerationComplete.Remove(b);
-        LevelGeneratorWrapper::GenerationFailed.Remove(f);
+        a.Disconnect();
+        b.Disconnect();
+        f.Disconnect();
     }
     LevelGeneratorWrapper none(std::vector<LevelGeneratorParameters>{});
     EXPECT_THROW(LevelGeneratorWrapper::GenerateAnyLevel(1, 0), GeneralError);
@@ -170,9 +170,9 @@ TEST(LevelGeneratorWrapper, AStoppedSearchEndsWithoutAWord) {
     rejecting.maxPathLenght = 1;
     LevelGeneratorWrapper w({rejecting, Set(1)});
     int told = 0;
-    const int a = LevelGeneratorWrapper::LevelGenerationComplete.Add(
+    Connection a = LevelGeneratorWrapper::LevelGenerationComplete.AddListener(
         [&](std::unique_ptr<LevelModel>&, int32_t) { ++told; });
-    const int f = LevelGeneratorWrapper::GenerationFailed.Add([&](const std::string&) { ++told; });
+    Connection f = LevelGeneratorWrapper::GenerationFailed.AddListener([&](const std::string&) { ++told; });
     LevelGeneratorWrapper::GenerateAnyLevel(3, 0);
     w.Step();
     ASSERT_TRUE(w.Searching());
@@ -180,8 +180,8 @@ TEST(LevelGeneratorWrapper, AStoppedSearchEndsWithoutAWord) {
     EXPECT_FALSE(w.Searching());
     for (int i = 0; i < 300; ++i) w.Step();
     EXPECT_EQ(told, 0);
-    LevelGeneratorWrapper::LevelGenerationComplete.Remove(a);
-    LevelGeneratorWrapper::GenerationFailed.Remove(f);
+    a.Disconnect();
+    f.Disconnect();
 }
 
 TEST(LevelGeneratorWrapper, RegeneratingABakedEntryTwiceGivesTheSameLevel) {

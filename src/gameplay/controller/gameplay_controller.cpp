@@ -104,10 +104,11 @@ std::unique_ptr<LevelModel> GameplayController::BuildCurrentLevel() {
 void GameplayController::RequestGeneratedLevel() {
     generatorConnection_ = LevelGeneratorWrapper::LevelGenerationComplete.AddListener(
         [this](std::unique_ptr<LevelModel>& levelModel, int32_t) { OnGenerationComplete(levelModel); });
-    generatorFailedConnection_ = LevelGeneratorWrapper::GenerationFailed.AddListener([this](const std::string& reason) {
-        StopWaitingForGenerator();
-        ReportLevelUnavailable("no level can be generated: " + reason);
-    });
+    generatorFailedConnection_ =
+        LevelGeneratorWrapper::GenerationFailed.AddListener([this](const std::string& reason) {
+            StopWaitingForGenerator();
+            ReportLevelUnavailable("no level can be generated: " + reason);
+        });
     generating_.emplace();
     // The search tries its first seed now and one more each later frame (Update).
     searchStartFrame_ = Scenes().Loop().Time().frameCount;
