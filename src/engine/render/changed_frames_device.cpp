@@ -82,6 +82,7 @@ void ChangedFramesDevice::Present() {
     // A frame partly drawn for a read-back is finished and shown whatever it holds.
     if (!invalid_ && drawn_ == 0 && frame_ == shown_) {
         ++skipped_;
+        CountSkippedFrame();
     } else {
         Flush();
         inner_->Present();
