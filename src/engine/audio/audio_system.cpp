@@ -39,8 +39,8 @@ void AudioSystem::OpenDriver(std::unique_ptr<AudioDriver> driver) {
         return;
     }
     const std::string name = driver != nullptr ? std::string(driver->Name()) : std::string("none");
-    Log::Info("[Audio] The " + name + " audio driver did not open (" + error +
-              "); sound is off for this run");
+    Log::Warning("[Audio] The " + name + " audio driver did not open (" + error +
+                 "); sound is off for this run");
     driver_ = std::make_unique<NullAudioDriver>();
     driver_->Open(settings_.device, error);
 }
