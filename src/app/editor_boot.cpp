@@ -84,8 +84,10 @@ public:
         Current() = std::make_unique<EditorSession>(std::move(services));
         EditorSession& session = *Current();
         session.Register(app_.GetEngine().Scenes());
-        auto* window = dynamic_cast<WindowRenderDevice*>(&app_.Renderer());
+        auto* window = dynamic_cast<WindowRenderDevice*>(app_.Renderer().Window());
         if (!window || !app_.EventPump()) return;
+        // The panel draws through SDL itself, past what the renderer compares.
+        app_.DrawEveryFrame();
         try {
             imgui_ = std::make_unique<EditorImGui>(window->NativeWindow(), window->NativeRenderer(), session,
                                                    window->PixelScale());

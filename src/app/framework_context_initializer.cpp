@@ -25,8 +25,10 @@ void FrameworkContextInitializer::InitializeContext() {
             });
         }
     }
-    // The tween engine's capacity.
-    injectionBinder->Get<TweenEngine>().SetCapacity(500, 150);
+    // The tween engine's capacity: the win animation of the largest shipped level (9x12, 99 tiles)
+    // has 613 tweens running at its peak, about six a tile; 1000 leaves room for the screens' own
+    // and for boards up to about 150 tiles before the engine grows (and warns).
+    injectionBinder->Get<TweenEngine>().SetCapacity(1000, 150);
     // The gameplay scene reaches the framework through the facade.
     VoraApi::Init(*injectionBinder);
     // The gameplay flow leads to the pack list through the tabs (after a pack's last level, or

@@ -51,7 +51,10 @@ void EditorImGui::OnEvent(const SDL_Event& event, bool& consumed) {
     const ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (io.WantCaptureMouse) {
+            // A press is the panel's by where it is: Dear ImGui's capture flag is from its last
+            // frame and still holds after a click on the panel, which would swallow the next
+            // click on the grid.
+            if (PanelTakes(static_cast<float>(event.button.x), static_cast<float>(event.button.y))) {
                 consumed = true;
             } else if (session_.Editing() && event.button.which != SDL_TOUCH_MOUSEID) {
                 const auto button = event.button.button == SDL_BUTTON_RIGHT    ? EditorMouseButton::Right
@@ -84,7 +87,23 @@ void EditorImGui::OnEvent(const SDL_Event& event, bool& consumed) {
     }
 }
 
+bool EditorImGui::PanelTakes(float x, float y) const {
+    // An open popup (the saved levels' list) takes every press, as Dear ImGui closes it on one.
+    if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) return true;
+    for (const Area& a : areas_) {
+        if (x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height) return true;
+    }
+    return false;
+}
+
+void EditorImGui::KeepArea() {
+    const ImVec2 pos = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    areas_.push_back({pos.x, pos.y, size.x, size.y});
+}
+
 void EditorImGui::Draw() {
+    areas_.clear();
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -103,6 +122,7 @@ void EditorImGui::DrawPlayBar(float width) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(width, 0));
     ImGui::Begin("Play", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    KeepArea();
     if (ImGui::Button("Back to editor (Esc)")) session_.Panel().Back();
     ImGui::SameLine();
     ImGui::TextUnformatted(session_.PlayWon() ? "Won!" : "Playing the drawing");
@@ -117,6 +137,7 @@ void EditorImGui::DrawEditorPanel(float width, float height) {
     ImGui::SetNextWindowSize(ImVec2(width, height - top));
     ImGui::Begin("Level editor", nullptr,
                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    KeepArea();
     if (ImGui::Button("Generate")) panel.Generate();
     ImGui::SameLine();
     if (ImGui::Button("Clear")) panel.Clear();
@@ -185,7 +206,7 @@ void EditorImGui::DrawEditorPanel(float width, float height) {
             SDL_free(text);
         }
     }
-    CopyInto(code_, sizeof code_, code.empty() ? std::string("(draw a tile)") : code);
+    CopyInto(code_, sizeof code_, code.empty() ? controller.CodeHint() : code);
     ImGui::PushTextWrapPos(width - 8.0f);
     ImGui::TextDisabled("%s", code_);
     ImGui::PopTextWrapPos();

@@ -4,6 +4,8 @@
 // for it: there the script commands call the same EditorPanel calls.
 #include <SDL.h>
 
+#include <vector>
+
 #include "editor/editor_session.hpp"
 
 namespace vora {
@@ -23,8 +25,17 @@ public:
     void Draw();
 
 private:
+    /// A window of the panel drawn last frame, in window points.
+    struct Area {
+        float x, y, width, height;
+    };
+
     void DrawEditorPanel(float width, float height);
     void DrawPlayBar(float width);
+    // Keeps the window Dear ImGui is drawing (between Begin and End) as one of the panel's areas.
+    void KeepArea();
+    // True when a press at this point (window points) belongs to the panel.
+    bool PanelTakes(float x, float y) const;
 
     SDL_Renderer* renderer_;
     EditorSession& session_;
@@ -33,6 +44,7 @@ private:
     char code_[1024] = {};
     int grid_[2] = {0, 0};
     int selectedSave_ = 0;
+    std::vector<Area> areas_;
 };
 
 }  // namespace vora

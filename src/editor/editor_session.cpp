@@ -280,7 +280,7 @@ void EditorSession::StartPlay() {
 void EditorSession::BackToEditor() {
     if (!playing_ || !scenes_) return;
     playing_ = false;
-    controller_.playMode = false;
+    controller_.EndPlay();
     scenes_->LoadSceneAsync(kEditorSceneName);
 }
 

@@ -220,6 +220,11 @@ bool LevelEditorController::Play() {
     return true;
 }
 
+void LevelEditorController::EndPlay() {
+    playMode = false;
+    SetStatus("Back to the drawing.");
+}
+
 std::string LevelEditorController::SanitizeName(const std::string& name) {
     std::string out;
     for (char c : name)
@@ -374,6 +379,18 @@ std::string LevelEditorController::CurrentCode() const {
     } catch (const LevelCodeError&) {
         return {};
     }
+}
+
+std::string LevelEditorController::CodeHint() const {
+    const SerializedLevelModel record = editorLevelView.CreateLevel();
+    if (record.serializedTiles.empty()) return "(draw a tile)";
+    if (auto problem = PlayableProblem(record)) return "(no code yet: " + *problem + ")";
+    try {
+        EncodeLevelCode(record);
+    } catch (const LevelCodeError& e) {
+        return std::string("(no code: ") + e.what() + ")";
+    }
+    return {};
 }
 
 void LevelEditorController::UpdateColourNumber(double now, float wheel, int key) {

@@ -64,6 +64,8 @@ public:
     void RandomRotation();
     /// Builds the record to play; false (with the reason in Status) when it cannot be played.
     bool Play();
+    /// Back from play to the drawing, as it was; the status says so.
+    void EndPlay();
     /// Saves the drawing under `levelName`; an existing file is replaced only with `replace`.
     EditorSaveResult Save(bool replace = false);
     /// Loads the current record into the grid; false when there is none or it does not fit.
@@ -76,6 +78,9 @@ public:
     bool LoadCode(const std::string& code);
     /// The code of the drawing; empty when the drawing has no tile.
     std::string CurrentCode() const;
+    /// What shows where the code goes while there is none: "(draw a tile)" for an empty drawing,
+    /// else why the drawing has no code yet.
+    std::string CodeHint() const;
 
     bool RotationMode() const { return rotationMode_; }
     void SetRotationMode(bool on);

@@ -57,6 +57,25 @@ TEST(VoraBinary, AScreenshotWithoutFramesExitsAfterThePicture) {
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// Without a sound device (ALSA asked for, none there in the test environment) the terminal
+// gets at most our one line that sound is off: none of the sound library's own errors.
+TEST(VoraBinary, WithoutASoundDeviceOneLineSaysSoundIsOff) {
+    const auto dir = Scratch();
+    const Result r =
+        testing::RunProcess("SDL_AUDIODRIVER=alsa SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) +
+                                " --headless --frames 5 --data-dir " + (dir / "data").string(),
+                            dir);
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+    std::istringstream lines(r.err);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++count;
+        EXPECT_NE(line.find("sound is off for this run"), std::string::npos) << line;
+    }
+    EXPECT_LE(count, 1) << r.err;
+}
+
 TEST(VoraBinary, BadOptionsExitTwoWithOneLine) {
     const auto dir = Scratch();
     for (const char* args : {"--frames many", "--no-such-option", "--size 12"}) {

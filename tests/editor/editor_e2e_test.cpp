@@ -52,6 +52,7 @@ TEST(EditorEndToEnd, DrawsSavesLoadsPlaysToAWinAndComesBack) {
     EXPECT_NE(text.find("[Editor] Saved e2e-level.json"), std::string::npos) << text;
     EXPECT_NE(text.find("[Editor] Loaded e2e-level"), std::string::npos) << text;
     EXPECT_NE(text.find("[Editor] The drawing was won."), std::string::npos) << text;
+    EXPECT_NE(text.find("[Editor] Back to the drawing."), std::string::npos) << text;
     EXPECT_EQ(text.find("error:"), std::string::npos) << text;
 
     const Json saved = Json::parse(testing::Slurp(custom / "e2e-level.json"));

@@ -70,6 +70,26 @@ TEST_F(EditorController, PlayAndSaveNeedASourceAndADestination) {
     ASSERT_TRUE(controller->playRecord);
     EXPECT_EQ(controller->playRecord->serializedTiles.size(), 2u);
     EXPECT_TRUE(LevelEditorController::GetCurrentLoadedLevel());
+    EXPECT_EQ(controller->Status(), "Playing the drawing.");
+    // Back from play the status no longer says it plays.
+    controller->EndPlay();
+    EXPECT_FALSE(controller->playMode);
+    EXPECT_EQ(controller->Status(), "Back to the drawing.");
+}
+
+// Where the code goes: a hint for an empty drawing, the reason while tiles are drawn but no code
+// can be made, nothing once there is a code.
+TEST_F(EditorController, TheCodeHintFollowsTheDrawing) {
+    EXPECT_EQ(controller->CodeHint(), "(draw a tile)");
+    EditorTile& tile = *controller->editorLevelView.TileAt({0, 0});
+    tile.OnSideClicked(Point2D::N);
+    EXPECT_EQ(controller->CurrentCode(), "");
+    EXPECT_EQ(controller->CodeHint(),
+              "(no code yet: A level needs at least one source and one destination.)");
+    controller->Clear();
+    DrawPlayable();
+    EXPECT_NE(controller->CurrentCode(), "");
+    EXPECT_EQ(controller->CodeHint(), "");
 }
 
 TEST_F(EditorController, SavesNeverReplaceSilently) {

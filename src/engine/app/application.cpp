@@ -124,6 +124,10 @@ HapticsDriver& Application::Haptics() {
     return *haptics_;
 }
 
+void Application::DrawEveryFrame() {
+    if (changedFrames_) changedFrames_->SetDrawEveryFrame(true);
+}
+
 PreferencesStore& Application::Preferences() {
     if (!preferences_)
         preferences_ = std::make_unique<PreferencesStore>(dataPath_.Get() / kPreferencesFileName);
@@ -195,7 +199,13 @@ std::optional<int> Application::Start() {
     if (std::optional<int> stop = StartDrivers()) return stop;
 
     pump_ = std::make_unique<SdlEventPump>(input_, Loop());
-    pump_->SetResizeHandler([this] { UpdateScreen(); });
+    pump_->SetResizeHandler([this] {
+        if (changedFrames_) changedFrames_->Invalidate();
+        UpdateScreen();
+    });
+    pump_->SetExposeHandler([this] {
+        if (changedFrames_) changedFrames_->Invalidate();
+    });
     UpdateScreen();
     if (const RenderWindow* window = renderer_->Window()) {
         if (std::optional<float> dpi = window->DisplayDpi()) engine_->GetScreen().SetDpi(*dpi);
@@ -237,6 +247,11 @@ std::optional<int> Application::StartDrivers() {
     } catch (const GeneralError& e) {
         Log::Error(std::string("[App] Cannot start the renderer: ") + e.what());
         return 1;
+    }
+    if (options_.SkipsStillFrames()) {
+        auto changed = std::make_unique<ChangedFramesDevice>(std::move(renderer_));
+        changedFrames_ = changed.get();
+        renderer_ = std::move(changed);
     }
     audio_ = std::make_unique<AudioSystem>(AudioDrivers().Create(options_.audioDriver));
     WebClientSettings webSettings;
@@ -369,6 +384,7 @@ void Application::Shutdown() {
     links_.reset();
     web_.reset();
     audio_.reset();
+    changedFrames_ = nullptr;
     renderer_.reset();
     if (logFileOpened_) Log::SetFile("");
     if (sdlStarted_) SDL_Quit();

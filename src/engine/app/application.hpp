@@ -17,7 +17,9 @@
 // (before scene updates); LateUpdate - audio time; Render phase - clear, the game's drawing
 // hooks (orders between kClearOrder and kCaptureOrder), screenshots, present.
 // Headless runs step a manual clock by exactly 1/60 s a frame, so they repeat exactly;
-// window runs are paced to the target frame rate on the real clock.
+// window runs are paced to the target frame rate on the real clock. A window draws and presents
+// only the frames that differ from the one on screen (ChangedFramesDevice; an exposed or resized
+// window is drawn again); game logic runs every frame either way.
 //
 // Exit codes of Run: 0 normal end, 1 a failure at run time, 2 bad options or a bad script.
 #include <cstdint>
@@ -39,6 +41,7 @@
 #include "engine/platform/link_opener.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/web_client.hpp"
+#include "engine/render/changed_frames_device.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/scene/input_system.hpp"
@@ -88,6 +91,9 @@ public:
 
     /// The renderer; GeneralError outside Run.
     RenderDevice& Renderer();
+    /// Draws and presents every frame from now on: for a caller that draws through the native
+    /// renderer itself, past what the renderer compares.
+    void DrawEveryFrame();
     /// The audio system; GeneralError outside Run.
     AudioSystem& Audio();
     /// The web client; GeneralError outside Run.
@@ -144,6 +150,7 @@ private:
 
     // Run-scoped; released in Shutdown in reverse order, after the scene objects.
     std::unique_ptr<RenderDevice> renderer_;
+    ChangedFramesDevice* changedFrames_ = nullptr;  ///< renderer_ when still frames are left out
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<WebClient> web_;
     std::unique_ptr<LinkOpener> links_;

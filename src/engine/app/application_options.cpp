@@ -63,6 +63,8 @@ ApplicationOptions ParseArgs(int argc, const char* const* argv, const Applicatio
                    ->check(CLI::PositiveNumber);
     auto* scene = parser.add_option("--scene", options.scene, "Scene to load first")->type_name("NAME");
     auto* sizeOption = parser.add_option("--size", size, "Window size in points")->type_name("WxH");
+    parser.add_flag("--draw-every-frame", options.drawEveryFrame,
+                    "Draw and present every frame, also when nothing on screen changed");
     auto* haptics =
         parser.add_option("--haptics-driver", options.hapticsDriver, "Haptics backend: sdl or null")
             ->type_name("NAME");

@@ -9,6 +9,7 @@
 //   --scene NAME          scene to load first
 //   --size WxH            window size in points (headless: picture size in pixels)
 //   --haptics-driver NAME haptics backend: sdl (rumble devices, the default) or null
+//   --draw-every-frame    draw and present still frames too (a window draws changed frames only)
 // Bad options leave an exit code of 2 and a one-line message; Application::Run returns it at once.
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,8 @@ struct ApplicationOptions {
     std::string scene;
     int width = 540;
     int height = 960;
+    /// --draw-every-frame: draws and presents every frame even when it equals the one on screen.
+    bool drawEveryFrame = false;
 
     // Not on the command line.
     /// Names, window title and data folder of the application (the game hands its own).
@@ -59,6 +62,9 @@ struct ApplicationOptions {
     std::string hapticsDriver = "sdl";
     /// Frames per second of the real-time loop.
     int targetFrameRate = 60;
+    /// Draws and presents only the frames that differ from the one on screen (ChangedFramesDevice);
+    /// unset: on for the window driver, off for the others. --draw-every-frame turns it off.
+    std::optional<bool> skipStillFrames;
 
     /// Set when Run must not start: 2 for bad options, 0 after --help.
     std::optional<int> exitCode;
@@ -67,6 +73,11 @@ struct ApplicationOptions {
 
     /// The render driver the options select.
     std::string RenderDriver() const { return headless ? "headless" : windowDriver; }
+    /// Whether frames equal to the one on screen are left out.
+    bool SkipsStillFrames() const {
+        if (drawEveryFrame) return false;
+        return skipStillFrames.value_or(RenderDriver() == "window");
+    }
 
     /// Parses the command line of the application `identity` names, which the options keep;
     /// prints the message (errors to stderr after the program name, help to stdout).

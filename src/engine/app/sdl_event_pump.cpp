@@ -52,6 +52,11 @@ void SdlEventPump::Handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     if (onResize_) onResize_();
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (onExpose_) onExpose_();
+                    break;
                 default:
                     break;
             }

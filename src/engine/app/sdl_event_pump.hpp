@@ -28,6 +28,8 @@ public:
     void SetOutputSize(Size size) { outputSize_ = size; }
     /// Called when the window's size changed.
     void SetResizeHandler(ResizeHandler handler) { onResize_ = std::move(handler); }
+    /// Called when the window's picture must be drawn again (exposed, shown, restored).
+    void SetExposeHandler(ResizeHandler handler) { onExpose_ = std::move(handler); }
 
     /// Sees every event before it is handled; a listener that sets the flag keeps the event from
     /// the pointer (a tool window over the scene, for example).
@@ -55,6 +57,7 @@ private:
     FrameLoop& loop_;
     Event<const SDL_Event&, bool&> rawEvents_;
     ResizeHandler onResize_;
+    ResizeHandler onExpose_;
     float pixelScale_ = 1.0f;
     Size outputSize_;
     Source source_ = Source::None;

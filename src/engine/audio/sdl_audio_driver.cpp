@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,25 @@ bool g_deviceHeld = false;
 
 // Cache entries are swept only past this many distinct clips.
 constexpr size_t kCacheSweepSize = 48;
+
+// The ALSA library, which SDL loads while it looks for a device, prints its own errors to stderr
+// (eight lines when there is no sound card). Our log says once that sound is off, so its printer is
+// replaced by one that drops them. The library stays loaded, with the handler, for the process.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err,
+                                  const char* format, ...);
+void DropAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (alsa == nullptr) return false;
+        using SetHandler = int (*)(AlsaErrorHandler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(&DropAlsaError);
+        return true;
+    }();
+    (void)done;
+}
 
 }  // namespace
 
@@ -42,6 +62,7 @@ bool SdlAudioDriver::Open(const AudioDeviceSettings& settings, std::string& erro
         error = "the audio device is held by another audio system";
         return false;
     }
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

@@ -123,6 +123,8 @@ protected:
         stats_.drawCalls = 0;
         ++stats_.framesPresented;
     }
+    /// A frame ended without being presented.
+    void CountSkippedFrame() { stats_.drawCalls = 0; }
 
 private:
     FrameStats stats_;

@@ -15,8 +15,9 @@ struct TextureOptions {
     ScaleMode scaleMode = ScaleMode::Linear;
 };
 
-/// A texture of one render device; created only by that device.
-class Texture {
+/// A texture of one render device; created only by that device, always held by a TextureRef (so a
+/// device that draws later can hold it too).
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     virtual ~Texture() = default;
     Texture(const Texture&) = delete;

@@ -8,10 +8,13 @@ namespace {
 
 TEST(ApplicationOptionsTest, ReadsEveryOption) {
     const ApplicationOptions o = ApplicationOptions::TryParse(
-        {"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--log-file", "run.log", "--script",
-         "s.txt", "--screenshot", "shot.png", "--at-frame", "30", "--scene", "Gameplay", "--size", "720x1280",
-         "--haptics-driver", "null"});
+        {"--headless", "--frames",          "120",      "--data-dir",   "/tmp/d",   "--log-file",
+         "run.log",    "--script",          "s.txt",    "--screenshot", "shot.png", "--at-frame",
+         "30",         "--scene",           "Gameplay", "--size",       "720x1280", "--haptics-driver",
+         "null",       "--draw-every-frame"});
     ASSERT_FALSE(o.exitCode) << o.message;
+    EXPECT_TRUE(o.drawEveryFrame);
+    EXPECT_FALSE(o.SkipsStillFrames());
     EXPECT_EQ(o.hapticsDriver, "null");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -31,6 +34,9 @@ TEST(ApplicationOptionsTest, DefaultsToAPortraitWindowRunningUntilQuit) {
     ASSERT_FALSE(o.exitCode);
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.RenderDriver(), "window");
+    // A window leaves out still frames; the off-screen drivers draw every one.
+    EXPECT_TRUE(o.SkipsStillFrames());
+    EXPECT_FALSE(ApplicationOptions::TryParse({"--headless"}).SkipsStillFrames());
     EXPECT_EQ(o.hapticsDriver, "sdl");
     EXPECT_EQ(o.frames, 0);
     EXPECT_EQ(o.width, 540);
