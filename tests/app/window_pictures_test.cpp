@@ -148,12 +148,13 @@ struct Shown {
     std::string log;
 };
 
-std::filesystem::path RunDir(const std::string& language, const std::string& window) {
+/// The test's own scratch folder (one per language and window).
+std::filesystem::path RunDir() {
     return testing::TestScratch("window_pictures_test");
 }
 
 Shown ShowWindow(const std::string& language, const WindowCase& window) {
-    const auto dir = RunDir(language, window.name);
+    const auto dir = RunDir();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "data");
     PreferencesStore(dir / "data" / kPreferencesFileName)
@@ -198,7 +199,7 @@ TEST_P(WindowPictures, TheOpenWindowHidesWhatIsBehindItAndReadsInItsLanguage) {
     const std::string golden = std::string("window_") + window.name + "_" + language + ".png";
     // Text edges and the software rasteriser may differ by a shade on other machines.
     const GoldenResult result =
-        CompareWithGolden(Image::LoadPng(RunDir(language, window.name) / "shot.png"),
+        CompareWithGolden(Image::LoadPng(RunDir() / "shot.png"),
                           std::filesystem::path(VORA_SOURCE_DIR) / "tests/app/golden" / golden, {8, 0.002});
     EXPECT_TRUE(result.passed) << golden << ": " << result.message;
 }

@@ -37,8 +37,11 @@ WindowTemplate MakeNoCurrencyWindowTemplate(UiSprites sprites, const UIColorConf
         AddPanel(root, PanelPalette::Game().window, true);
 
         // Room for two lines above the coin where a language needs them.
-        AddWindowTitle(root, NoCurrencyTexts::kTitle, {.top = 45, .height = 130, .fontSize = 60},
-                       colors.cta1Color.ToColor());
+        WindowTitleLook title;
+        title.top = 45;
+        title.height = 130;
+        title.fontSize = 60;
+        AddWindowTitle(root, NoCurrencyTexts::kTitle, title, colors.cta1Color.ToColor());
         SceneObject& coinObject =
             AddFixed(root, "Coin", {0.5f, 1}, {0, -250}, {kCoinSize, kCoinSize}).Object();
         AddIcon(coinObject, sprites, "icon_coin", static_cast<int>(kCoinSize), coin);

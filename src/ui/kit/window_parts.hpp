@@ -4,7 +4,9 @@
 // built the same way and then mirrored as a whole with MirrorWindow, so the close button goes to
 // the top left and the title's space lies right of it.
 //
-//   AddWindowTitle(root, "settings.title", {.top = 30, .height = 160, .fontSize = 64}, color);
+//   WindowTitleLook title;
+//   title.top = 30;
+//   AddWindowTitle(root, "settings.title", title, color);
 //   AddCloseButton(root, sprites, color);
 //   ...
 //   if (rightToLeft) MirrorWindow(root);

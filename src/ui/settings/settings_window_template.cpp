@@ -103,8 +103,11 @@ WindowTemplate MakeSettingsWindowTemplate(UiSprites sprites, const UIColorConfig
             // The panel catches touches so that nothing below the window reacts to them.
             AddPanel(root, PanelPalette::Game().window, true);
             // Room for two lines above the first row where a language needs them.
-            AddWindowTitle(root, std::string(SettingsTexts::kTitle),
-                           {.top = 30, .height = 160, .fontSize = 64}, colors.cta1Color.ToColor());
+            WindowTitleLook title;
+            title.top = 30;
+            title.height = 160;
+            title.fontSize = 64;
+            AddWindowTitle(root, std::string(SettingsTexts::kTitle), title, colors.cta1Color.ToColor());
 
             const std::function<void()> rows[] = {
                 AddRow<MusicToggle>(root, 0, {"Music", SettingsTexts::kMusic, "icon_music"}, sprites, colors),
