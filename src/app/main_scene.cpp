@@ -111,7 +111,8 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     auto& factory = scenes.CreateObject("WindowFactory");
     factory.MarkSurviveSceneLoads();
     factory.AddComponent<WindowFactory>(
-        std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites), MakeNoCurrencyWindowTemplate(sprites),
+        std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites, nullptr, options.rightToLeft),
+                                    MakeNoCurrencyWindowTemplate(sprites, nullptr, options.rightToLeft),
                                     MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft)});
 }
 

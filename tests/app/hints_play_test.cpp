@@ -326,12 +326,14 @@ TEST(HintsPlay, NoHintIsSoldOnceTheLevelIsSolved) {
     for (const auto& press : presses) {
         SCOPED_TRACE(press.press);
         SCOPED_TRACE(press.coins);
-        const GameRun run = PlayGame("solved-" + std::to_string(press.coins),
-                                     std::string("wait-idle\nsolve-level\n") + press.press +
-                                         "probe coins\nprobe tile\nprobe window\nwait-idle\nprobe won\n"
-                                         "tap-object GameplayContinueButton\nwait-idle\ntap-object Continue\n"
-                                         "wait-idle\nprobe button-next\nprobe price-next\nquit\n",
-                                     probes, {kAfterTutorial.levelsDone, press.coins});
+        const GameRun run =
+            PlayGame("solved-" + std::to_string(press.coins),
+                     std::string("wait-idle\nsolve-level\n") + press.press +
+                         // After the wait the result window is open, the prompt under it hidden.
+                         "probe coins\nprobe tile\nprobe window\nwait-idle\nprobe won\n"
+                         "tap-object Continue\n"
+                         "wait-idle\nprobe button-next\nprobe price-next\nquit\n",
+                     probes, {kAfterTutorial.levelsDone, press.coins});
         ASSERT_EQ(run.exit, 0) << run.log;
         const std::string coins = std::to_string(press.coins);
         EXPECT_EQ(run.probes.at("coins"), coins);

@@ -8,9 +8,9 @@
 #include "ui/kit/ui_images.hpp"
 #include "ui/kit/ui_labels.hpp"
 #include "ui/kit/ui_rects.hpp"
+#include "ui/kit/window_parts.hpp"
 #include "ui/utils/ui_color.hpp"
 #include "ui/utils/ui_color_config.hpp"
-#include "ui/windows/close_window_button.hpp"
 
 namespace vora {
 namespace {
@@ -21,13 +21,13 @@ constexpr float kHeight = 760;
 constexpr float kCoinSize = 150;
 constexpr float kButtonWidth = 520;
 constexpr float kButtonHeight = 160;
-constexpr float kCloseSize = 110;
-constexpr float kCloseInset = 20;
 
 }  // namespace
 
-WindowTemplate MakeNoCurrencyWindowTemplate(UiSprites sprites, const UIColorConfig* config) {
-    return WindowTemplate::Of<NoCurrencyWindow>([sprites, config](SceneObject& root) -> NoCurrencyWindow& {
+WindowTemplate MakeNoCurrencyWindowTemplate(UiSprites sprites, const UIColorConfig* config,
+                                            bool rightToLeft) {
+    return WindowTemplate::Of<NoCurrencyWindow>([sprites, config,
+                                                 rightToLeft](SceneObject& root) -> NoCurrencyWindow& {
         const UIColorConfig& colors = config ? *config : UIColor::SharedPalette();
         const Color text = colors.normalColor.ToColor();
         const Color coin = colors.currency.ToColor();
@@ -36,10 +36,12 @@ WindowTemplate MakeNoCurrencyWindowTemplate(UiSprites sprites, const UIColorConf
         // The panel catches touches so that nothing below the window reacts to them.
         AddPanel(root, PanelPalette::Game().window, true);
 
-        // The title keeps clear of the close button at the top right, on both sides so that it stays
-        // centred.
-        AddLocalizedLabel(AddTopBand(root, "Title", 60, 110, kCloseInset + kCloseSize + 10).Object(),
-                          NoCurrencyTexts::kTitle, 60, colors.cta1Color.ToColor());
+        // Room for two lines above the coin where a language needs them.
+        WindowTitleLook title;
+        title.top = 45;
+        title.height = 130;
+        title.fontSize = 60;
+        AddWindowTitle(root, NoCurrencyTexts::kTitle, title, colors.cta1Color.ToColor());
         SceneObject& coinObject =
             AddFixed(root, "Coin", {0.5f, 1}, {0, -250}, {kCoinSize, kCoinSize}).Object();
         AddIcon(coinObject, sprites, "icon_coin", static_cast<int>(kCoinSize), coin);
@@ -59,12 +61,9 @@ WindowTemplate MakeNoCurrencyWindowTemplate(UiSprites sprites, const UIColorConf
                           NoCurrencyTexts::kShop, 56, onButton);
         shop.AddComponent<NoCurrencyShopButton>();
 
-        SceneObject& close =
-            AddFixed(root, "Close", {1, 1}, {-kCloseInset, -kCloseInset}, {kCloseSize, kCloseSize}, {1, 1})
-                .Object();
-        AddIcon(close, sprites, "icon_close", static_cast<int>(kCloseSize), text).raycastTarget = true;
-        close.AddComponent<CloseWindowButton>();
+        AddCloseButton(root, sprites, text);
 
+        if (rightToLeft) MirrorWindow(root);
         return root.AddComponent<NoCurrencyWindow>();
     });
 }

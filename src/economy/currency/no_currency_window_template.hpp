@@ -8,7 +8,10 @@ namespace vora {
 
 class UIColorConfig;
 
-/// The window's template; `config` gives its colours (the shared palette when none).
-WindowTemplate MakeNoCurrencyWindowTemplate(UiSprites sprites, const UIColorConfig* config = nullptr);
+/// The window's template; `config` gives its colours (the shared palette when none). For a
+/// right-to-left reader the window is mirrored: the close button at the top left, the shop icon
+/// on its button's right.
+WindowTemplate MakeNoCurrencyWindowTemplate(UiSprites sprites, const UIColorConfig* config = nullptr,
+                                            bool rightToLeft = false);
 
 }  // namespace vora

@@ -36,8 +36,9 @@ void ResultStars::Layout() {
     }
     const int n = static_cast<int>(shown.size());
     for (int i = 0; i < n; ++i) {
+        const int place = rightToLeft ? n - 1 - i : i;
         const float a =
-            angle * ((1.0f - static_cast<float>(n)) * 0.5f) - 90.0f + angle * static_cast<float>(i);
+            angle * ((1.0f - static_cast<float>(n)) * 0.5f) - 90.0f + angle * static_cast<float>(place);
         const float radians = a * std::numbers::pi_v<float> / 180.0f;
         shown[i]->SetLocalPosition({radius * std::cos(radians), -radius - radius * std::sin(radians)});
         shown[i]->SetLocalRotation(-90.0f - a);

@@ -2,7 +2,8 @@
 // The star arc of the result window: the level's stars on a circle whose top is the view's origin,
 // the middle one upright at full size and the others tilting and shrinking towards the sides.
 // Earned stars pop in one after another; the rest stay inactive; stars beyond the level's total
-// are hidden.
+// are hidden. The first star stands where reading starts: on the left, on the right for a
+// right-to-left reader.
 #include <vector>
 
 #include "economy/result/result_sounds.hpp"
@@ -24,6 +25,8 @@ public:
     /// Seconds before the first star pops in, and between two stars.
     float initDelay = 1.0f;
     float starDelay = 0.35f;
+    /// Lays the stars out from the right, for a right-to-left reader.
+    bool rightToLeft = false;
     /// The ResultStar children, found when the view is created.
     std::vector<ResultStar*> starList;
 

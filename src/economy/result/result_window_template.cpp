@@ -20,6 +20,7 @@
 #include "ui/kit/ui_images.hpp"
 #include "ui/kit/ui_labels.hpp"
 #include "ui/kit/ui_rects.hpp"
+#include "ui/kit/window_parts.hpp"
 #include "ui/utils/ui_color.hpp"
 #include "ui/utils/ui_color_config.hpp"
 
@@ -90,8 +91,9 @@ B& AddButton(SceneObject& parent, const std::string& name, float bottom, float w
 
 }  // namespace
 
-WindowTemplate MakeResultWindowTemplate(UiSprites sprites, const UIColorConfig* config) {
-    return WindowTemplate::Of<ResultWindow>([sprites, config](SceneObject& root) -> ResultWindow& {
+WindowTemplate MakeResultWindowTemplate(UiSprites sprites, const UIColorConfig* config, bool rightToLeft) {
+    return WindowTemplate::Of<ResultWindow>([sprites, config,
+                                             rightToLeft](SceneObject& root) -> ResultWindow& {
         // Read at every build, so a palette updated later is what the next window shows.
         const Palette palette = PaletteOf(config ? *config : UIColor::SharedPalette());
         root.GetComponent<RectTransform>()->SetSizeDelta({kWidth, kHeight});
@@ -138,6 +140,7 @@ WindowTemplate MakeResultWindowTemplate(UiSprites sprites, const UIColorConfig* 
         resultStars.angle = 24;
         resultStars.scale = 0.008f;
         resultStars.starList.assign(stars.begin(), stars.end());
+        resultStars.rightToLeft = rightToLeft;
 
         RectTransform& currencyRect = AddRect(root, "Currency", {0.5f, 1}, {0.5f, 1},
                                               {-200, -kCurrencyTop - 60}, {200, -kCurrencyTop + 60});
@@ -175,6 +178,7 @@ WindowTemplate MakeResultWindowTemplate(UiSprites sprites, const UIColorConfig* 
         // Both groups wait hidden until the window is set up.
         continueVariant.SetActive(false);
         restartVariant.SetActive(false);
+        if (rightToLeft) MirrorWindow(root);
 
         ResultWindow& window = root.AddComponent<ResultWindow>();
         window.resultStars = &resultStars;

@@ -12,7 +12,10 @@ namespace vora {
 class UIColorConfig;
 
 /// The template of ResultWindow, its icons from `sprites` (plain colour boxes without them, as in
-/// headless tests) and its colours from `palette` (the shared palette asset when none).
-WindowTemplate MakeResultWindowTemplate(UiSprites sprites = {}, const UIColorConfig* palette = nullptr);
+/// headless tests) and its colours from `palette` (the shared palette asset when none). For a
+/// right-to-left reader the window is mirrored: the first star on the right, the buttons' icons
+/// after their texts.
+WindowTemplate MakeResultWindowTemplate(UiSprites sprites = {}, const UIColorConfig* palette = nullptr,
+                                        bool rightToLeft = false);
 
 }  // namespace vora

@@ -5,7 +5,15 @@ namespace vora {
 void GameplayUIMediator::OnRegister() {
     // A display made after the first tab was shown starts from the tab on screen.
     view->gameplayTab = tabModel->Initialized() && tabModel->CurrentTab() == TabType::Gameplay;
+    view->windowOpen = windowModel->GetTop() != nullptr;
     view->Refresh();
+    // A hidden window has left the stack already; another may still be open below it.
+    auto windowsChanged = [this](Window*) {
+        view->windowOpen = windowModel->GetTop() != nullptr;
+        view->RefreshPrompt();
+    };
+    connections += windowShown->AddListener(windowsChanged);
+    connections += windowHidden->AddListener(windowsChanged);
     connections += tabShown->AddListener([this](TabType tab) {
         view->gameplayTab = tab == TabType::Gameplay;
         view->Refresh();

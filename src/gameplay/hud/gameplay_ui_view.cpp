@@ -16,7 +16,11 @@ void GameplayUIView::Refresh() {
         Hide();
     else
         Show();
-    if (continuePrompt) continuePrompt->SetActive(gameplayWon);
+    RefreshPrompt();
+}
+
+void GameplayUIView::RefreshPrompt() {
+    if (continuePrompt) continuePrompt->SetActive(gameplayWon && !windowOpen);
 }
 
 void GameplayUIView::Show() {

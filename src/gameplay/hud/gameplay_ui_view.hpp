@@ -1,7 +1,8 @@
 #pragma once
 // The gameplay tab's buttons and the prompt after a win. The buttons pop up into place while the
 // gameplay tab shows a level still being played and drop away otherwise; the continue prompt (with
-// the full-screen continue button) shows exactly while the level is won.
+// the full-screen continue button) shows while the level is won and no window is open (the result
+// window has its own continue button, and the prompt's text would read beside it).
 #include "framework/views/scene_view.hpp"
 
 namespace vora {
@@ -19,15 +20,19 @@ public:
 
     /// Holds the gameplay buttons.
     RectTransform* buttons = nullptr;
-    /// Shown while the level is won.
+    /// Shown while the level is won and no window is open.
     SceneObject* continuePrompt = nullptr;
     /// The gameplay tab is shown.
     bool gameplayTab = false;
     /// The current level is won.
     bool gameplayWon = false;
+    /// A window is open over the screens.
+    bool windowOpen = false;
 
     /// Shows or hides the buttons and the prompt for the current state.
     void Refresh();
+    /// Shows or hides only the prompt, leaving the buttons where they are.
+    void RefreshPrompt();
     /// Pops the buttons up into place; nothing while the level is won.
     void Show();
     /// Drops the buttons away.

@@ -21,8 +21,8 @@ struct PanelPalette {
     Color panel{36, 42, 58, 255};
     /// Surfaces above a panel: alternate rows, tiles drawn on a panel.
     Color raised{48, 59, 76, 255};
-    /// A window's panel (slightly see-through over the dimming layer).
-    Color window{28, 32, 44, 245};
+    /// A window's panel: opaque, so nothing of the screen below shows through its texts.
+    Color window{28, 32, 44, 255};
 
     /// The game's shades.
     static const PanelPalette& Game();

@@ -1,5 +1,6 @@
 #include "ui/settings/settings_window_template.hpp"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,12 @@
 #include "ui/kit/ui_images.hpp"
 #include "ui/kit/ui_labels.hpp"
 #include "ui/kit/ui_rects.hpp"
+#include "ui/kit/window_parts.hpp"
 #include "ui/settings/settings_texts.hpp"
 #include "ui/settings/settings_views.hpp"
 #include "ui/tabs/main_screens.hpp"
 #include "ui/utils/ui_color.hpp"
 #include "ui/utils/ui_color_config.hpp"
-#include "ui/windows/close_window_button.hpp"
 
 namespace vora {
 namespace {
@@ -31,7 +32,6 @@ constexpr float kIconSize = 96;
 constexpr float kSwitchWidth = 180;
 constexpr float kSwitchHeight = 96;
 constexpr float kKnobSize = 72;
-constexpr float kCloseSize = 110;
 
 struct RowLook {
     const char* objectName;
@@ -39,9 +39,11 @@ struct RowLook {
     const char* icon;  // "<icon>_on" and "<icon>_off"
 };
 
+/// Builds a row with its switch still inactive; the returned step starts the switch and the row's
+/// view once the window is laid out (and mirrored), since both read their places when created.
 template <class T>
-T& AddRow(SceneObject& root, int index, const RowLook& look, const UiSprites& sprites,
-          const UIColorConfig& colors, bool rightToLeft) {
+std::function<void()> AddRow(SceneObject& root, int index, const RowLook& look, const UiSprites& sprites,
+                             const UIColorConfig& colors) {
     const PanelPalette& shades = PanelPalette::Game();
     const float top = kTitleHeight + static_cast<float>(index) * (kRowHeight + kRowGap);
     SceneObject& row = AddTopBand(root, look.objectName, top, kRowHeight, kSideMargin).Object();
@@ -77,17 +79,15 @@ T& AddRow(SceneObject& root, int index, const RowLook& look, const UiSprites& sp
     toggle.button = &knob;
     toggle.activeColor = colors.cta1Color.ToColor();
     toggle.inactiveColor = offColor;
-    // Before the switch is created, so it takes the mirrored knob place as its off place.
-    if (rightToLeft) MirrorHorizontally(row);
-    switchObject.SetActive(true);
-
-    auto& view = row.AddComponent<T>();
-    view.toggle = &toggle;
-    view.icon = &icon;
-    view.iconOn = sprites.Get(on, static_cast<int>(kIconSize));
-    view.iconOff = sprites.Get(off, static_cast<int>(kIconSize));
-    row.SetActive(true);
-    return view;
+    return [&row, &switchObject, &toggle, &icon, sprites, on, off] {
+        switchObject.SetActive(true);
+        auto& view = row.AddComponent<T>();
+        view.toggle = &toggle;
+        view.icon = &icon;
+        view.iconOn = sprites.Get(on, static_cast<int>(kIconSize));
+        view.iconOff = sprites.Get(off, static_cast<int>(kIconSize));
+        row.SetActive(true);
+    };
 }
 
 }  // namespace
@@ -102,24 +102,24 @@ WindowTemplate MakeSettingsWindowTemplate(UiSprites sprites, const UIColorConfig
             root.AddComponent<CanvasGroup>();
             // The panel catches touches so that nothing below the window reacts to them.
             AddPanel(root, PanelPalette::Game().window, true);
-            AddLocalizedLabel(AddTopBand(root, "Title", 50, 110, 150).Object(),
-                              std::string(SettingsTexts::kTitle), 72, colors.cta1Color.ToColor());
+            // Room for two lines above the first row where a language needs them.
+            WindowTitleLook title;
+            title.top = 30;
+            title.height = 160;
+            title.fontSize = 64;
+            AddWindowTitle(root, std::string(SettingsTexts::kTitle), title, colors.cta1Color.ToColor());
 
-            AddRow<MusicToggle>(root, 0, {"Music", SettingsTexts::kMusic, "icon_music"}, sprites, colors,
-                                rightToLeft);
-            AddRow<SfxToggle>(root, 1, {"Sound", SettingsTexts::kSound, "icon_sound"}, sprites, colors,
-                              rightToLeft);
-            AddRow<HapticsToggle>(root, 2, {"Vibration", SettingsTexts::kHaptics, "icon_vibration"}, sprites,
-                                  colors, rightToLeft);
+            const std::function<void()> rows[] = {
+                AddRow<MusicToggle>(root, 0, {"Music", SettingsTexts::kMusic, "icon_music"}, sprites, colors),
+                AddRow<SfxToggle>(root, 1, {"Sound", SettingsTexts::kSound, "icon_sound"}, sprites, colors),
+                AddRow<HapticsToggle>(root, 2, {"Vibration", SettingsTexts::kHaptics, "icon_vibration"},
+                                      sprites, colors),
+            };
+            AddCloseButton(root, sprites, text);
 
-            // At the top's end: the right, or the left in a right-to-left language.
-            RectTransform& closeRect =
-                AddFixed(root, "Close", {1, 1}, {-20, -20}, {kCloseSize, kCloseSize}, {1, 1});
-            if (rightToLeft) MirrorRect(closeRect);
-            SceneObject& close = closeRect.Object();
-            AddIcon(close, sprites, "icon_close", static_cast<int>(kCloseSize), text).raycastTarget = true;
-            close.AddComponent<CloseWindowButton>();
-
+            // Before the switches are created, so each takes the mirrored knob place as its off place.
+            if (rightToLeft) MirrorWindow(root);
+            for (const std::function<void()>& start : rows) start();
             return root.AddComponent<SettingsWindow>();
         });
 }

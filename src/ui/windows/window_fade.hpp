@@ -27,8 +27,9 @@ public:
 
     /// Seconds of every colour or alpha tween of the layer.
     float fadeDuration = 0.15f;
-    /// Alpha for WindowFadeMode::Fade.
-    float fadeAmount = 0.5f;
+    /// Alpha for WindowFadeMode::Fade: dark enough that the screen below reads as background, not as
+    /// text beside the window.
+    float fadeAmount = 0.8f;
     /// Dimming colour unless the top window overrides it.
     TweenColor defaultFadeColor{0.0f, 0.0f, 0.0f, 1.0f};
 

@@ -11,6 +11,8 @@ namespace vora::testing {
 namespace {
 
 constexpr Color kTransparentWhite{255, 255, 255, 0};
+/// The default dimming of WindowFadeMode::Fade, 0.8 of opaque.
+constexpr std::uint8_t kFadeAlpha = 204;
 
 class WindowFadeTest : public WindowsTest {
 protected:
@@ -55,9 +57,9 @@ TEST_F(WindowFadeTest, TakesTheTopWindowsColourAfterItsDelayOnRealTime) {
     };
     const Case cases[] = {
         {"none", WindowFadeMode::None, false, {0, 0, 0, 0}},
-        {"fade", WindowFadeMode::Fade, false, {0, 0, 0, 128}},
+        {"fade", WindowFadeMode::Fade, false, {0, 0, 0, kFadeAlpha}},
         {"full", WindowFadeMode::Full, false, {0, 0, 0, 255}},
-        {"own colour", WindowFadeMode::Fade, true, {255, 0, 0, 128}},
+        {"own colour", WindowFadeMode::Fade, true, {255, 0, 0, kFadeAlpha}},
     };
     engine.Loop().SetTimeScale(0.0);  // a paused game still dims
     for (const Case& c : cases) {
@@ -85,7 +87,7 @@ TEST_F(WindowFadeTest, ClosingTheLastWindowFadesOutStopsCatchingTouchesAndRaises
     Connection onHide = fade->OnHide.AddListener([&] { ++hides; });
     Window& w = OpenWith([](Window&) {});
     Step(0.3);
-    EXPECT_EQ(FadeImage().color.a, 128);
+    EXPECT_EQ(FadeImage().color.a, kFadeAlpha);
     EXPECT_TRUE(FadeImage().raycastTarget);
 
     model->Hide(&w);
@@ -104,10 +106,10 @@ TEST_F(WindowFadeTest, ClosingTheTopRetintsTheLayerForTheWindowBelow) {
     OpenWith([](Window& w) { w.fadeMode = WindowFadeMode::Full; });
     Window& top = OpenWith([](Window& w) { w.fadeMode = WindowFadeMode::Fade; });
     Step(0.3);
-    EXPECT_EQ(FadeImage().color.a, 128);
+    EXPECT_EQ(FadeImage().color.a, kFadeAlpha);
     model->Hide(&top);
     Step(0.09);
-    EXPECT_EQ(FadeImage().color.a, 128) << "the tween to the lower window's colour waits 0.1 s";
+    EXPECT_EQ(FadeImage().color.a, kFadeAlpha) << "the tween to the lower window's colour waits 0.1 s";
     Step(0.2);
     EXPECT_EQ(FadeImage().color.a, 255);
 }
