@@ -7,6 +7,8 @@ find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+# Line breaking and script data of the Unicode standard.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
 pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
 
 vora_module(engine_di src/engine/di DEPS vora_engine_core)
@@ -15,7 +17,8 @@ vora_module(engine_platform src/engine/platform
             DEPS vora_engine_core SQLite::SQLite3 CURL::libcurl Threads::Threads SDL2::SDL2)
 vora_module(engine_tween src/engine/tween DEPS vora_engine_core)
 vora_module(engine_render src/engine/render
-            DEPS vora_engine_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf PkgConfig::FRIBIDI)
+            DEPS vora_engine_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf PkgConfig::FRIBIDI
+                 PkgConfig::ICU)
 vora_module(engine_audio src/engine/audio DEPS vora_engine_core SDL2::SDL2 SDL2_mixer::SDL2_mixer)
 vora_module(engine_haptics src/engine/haptics DEPS vora_engine_core SDL2::SDL2)
 

@@ -56,6 +56,9 @@ void InstallGame(Application& app, GamePlatform& platform) {
         });
         platform.viewTweens = std::make_unique<ViewTweens::Scope>(platform.tweens);
         platform.languageProvider = std::make_unique<PreciseLocaleProvider>(platform.options.language);
+        // Chinese and Korean texts take their own glyph forms from the CJK font collection.
+        if (platform.render.fonts)
+            platform.render.fonts->SetLanguage(platform.languageProvider->GetCurrentLanguage().ToCode());
         platform.tweenHook = a.AddFrameHook(FramePhase::Update, [&engine, &platform] {
             const auto& time = engine.Loop().Time();
             platform.tweens.Update(static_cast<float>(time.deltaTime),

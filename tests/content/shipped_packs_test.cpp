@@ -207,6 +207,41 @@ TEST(ShippedPacks, GetHarderFromPackToPack) {
     }
 }
 
+int32_t CountTiles(const LevelModel& level) {
+    int32_t tiles = 0;
+    level.ForEachTile([&](const TileModel& t) { tiles += t.tileType != TileType::Empty ? 1 : 0; });
+    return tiles;
+}
+
+// Difficulty within a pack, measured by the tiles of a level (what there is to turn and to read):
+// no generated level has fewer than half the tiles of the largest generated level before it in its
+// pack, so a pack never drops from a 4x5 board to a run of 3x3 ones. The tutorials are left out.
+TEST(ShippedPacks, NoLevelIsMuchSmallerThanTheLevelsBeforeItInItsPack) {
+    const Shipped& shipped = Shipped::Get();
+    ASSERT_TRUE(shipped.error.empty()) << shipped.error;
+    LevelGeneratorWrapper wrapper(shipped.sets);
+    int32_t pack = -1;
+    int32_t largest = 0;
+    std::string largestName;
+    for (const EntryRef& e : AllEntries()) {
+        if (e.pack != pack) {
+            pack = e.pack;
+            largest = 0;
+        }
+        const auto* baked = dynamic_cast<const BakedLevelConfig*>(shipped.packs.GetLevel(e.pack, e.level));
+        if (!baked) continue;
+        const auto level = wrapper.RegenerateLevel(baked->seed, baked->parametersID);
+        ASSERT_NE(level, nullptr) << "level " << Name(e);
+        const int32_t tiles = CountTiles(*level);
+        EXPECT_GE(2 * tiles, largest) << "level " << Name(e) << " has " << tiles << " tiles after " << largest
+                                      << " in level " << largestName;
+        if (tiles > largest) {
+            largest = tiles;
+            largestName = Name(e);
+        }
+    }
+}
+
 /// One tutorial: its record file, the special kinds it may use and what it must show.
 struct Tutorial {
     const char* file;

@@ -1,7 +1,9 @@
 #include "engine/render/font_chain.hpp"
 
+#include <algorithm>
 #include <climits>
 
+#include "engine/core/ascii.hpp"
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/font_locator.hpp"
@@ -9,7 +11,7 @@
 namespace vora {
 
 FontChain::FontChain(std::vector<std::filesystem::path> files)
-    : files_(std::move(files)), failed_(files_.size()) {
+    : files_(std::move(files)), failed_(files_.size()), faceIndex_(files_.size(), -1) {
     if (files_.empty()) throw GeneralError("[Render] A font chain needs at least one font file");
     // TTF_Init counts its callers, so every chain can start and stop the library for itself.
     if (TTF_Init() != 0) throw GeneralError(std::string("[Render] Cannot start SDL_ttf: ") + TTF_GetError());
@@ -34,6 +36,77 @@ std::unique_ptr<FontChain> FontChain::System() {
     return std::make_unique<FontChain>(locator.FindAll(DefaultFontFiles()));
 }
 
+namespace {
+
+bool IsCollection(const std::filesystem::path& file) {
+    const std::string extension = AsciiLower(file.extension().string());
+    return extension == ".ttc" || extension == ".otc";
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+std::string FontChain::CollectionFaceFor(std::string_view languageCode) {
+    const std::string code = AsciiLower(languageCode);
+    const std::string_view language = std::string_view(code).substr(0, code.find_first_of("-_"));
+    const std::string_view rest =
+        language.size() < code.size() ? std::string_view(code).substr(language.size() + 1) : "";
+    if (language == "ko") return "KR";
+    if (language != "zh") return "JP";
+    for (std::string_view traditional : {"hant", "tw", "hk", "mo"}) {
+        // Any subtag: zh-TW, zh-Hant, zh-Hant-HK.
+        for (std::size_t at = 0; at <= rest.size();) {
+            const std::size_t stop = std::min(rest.find_first_of("-_", at), rest.size());
+            if (rest.substr(at, stop - at) == traditional) return "TC";
+            at = stop + 1;
+        }
+    }
+    return "SC";
+}
+
+void FontChain::SetLanguage(std::string_view languageCode) {
+    std::string face = CollectionFaceFor(languageCode);
+    if (face == face_) return;
+    face_ = std::move(face);
+    for (auto it = open_.begin(); it != open_.end();) {
+        if (IsCollection(files_[it->first.first])) {
+            TTF_CloseFont(it->second);
+            it = open_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (IsCollection(files_[i])) faceIndex_[i] = -1;
+    }
+}
+
+long FontChain::FaceIndex(std::size_t index) {
+    if (index >= files_.size()) return 0;
+    if (faceIndex_[index] >= 0) return faceIndex_[index];
+    long chosen = 0;
+    if (IsCollection(files_[index])) {
+        // Faces are found by name, not by their place in the file, which differs between versions.
+        const std::string wanted = " " + face_;
+        for (long face = 0; face < 64; ++face) {
+            TTF_Font* probe = TTF_OpenFontIndex(files_[index].string().c_str(), 12, face);
+            if (!probe) break;
+            const char* family = TTF_FontFaceFamilyName(probe);
+            const bool match = family && EndsWith(family, wanted);
+            TTF_CloseFont(probe);
+            if (match) {
+                chosen = face;
+                break;
+            }
+        }
+    }
+    faceIndex_[index] = chosen;
+    return chosen;
+}
+
 TTF_Font* FontChain::Font(std::size_t index, int pixelSize) {
     if (index >= files_.size() || failed_[index]) return nullptr;
     if (pixelSize <= 0 || pixelSize > 2048)
@@ -41,7 +114,7 @@ TTF_Font* FontChain::Font(std::size_t index, int pixelSize) {
     const auto key = std::make_pair(index, pixelSize);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     // At SDL_ttf's 72 DPI one point is one pixel.
-    TTF_Font* font = TTF_OpenFont(files_[index].string().c_str(), pixelSize);
+    TTF_Font* font = TTF_OpenFontIndex(files_[index].string().c_str(), pixelSize, FaceIndex(index));
     if (!font) {
         failed_[index] = true;
         Log::Warning("[Render] Cannot open font '" + files_[index].string() + "': " + TTF_GetError());

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,17 @@ public:
     std::size_t Count() const { return files_.size(); }
     const std::filesystem::path& File(std::size_t index) const { return files_.at(index); }
 
+    /// The language the texts are in (a code such as "zh-TW"): a font collection with faces for
+    /// several languages (the CJK collection) opens the face written for it. Fonts of collections that
+    /// are open already are closed, so a text cache must be cleared too; call it before drawing.
+    void SetLanguage(std::string_view languageCode);
+    /// The face of a CJK collection for a language, by the end of the face's family name: "SC" for
+    /// Simplified Chinese (zh, zh-CN, zh-SG, zh-Hans), "TC" for Traditional Chinese (zh-TW, zh-HK,
+    /// zh-MO, zh-Hant), "KR" for Korean, "JP" for Japanese and every other language.
+    static std::string CollectionFaceFor(std::string_view languageCode);
+    /// The face index opened for font `index` (0 but for a collection).
+    long FaceIndex(std::size_t index);
+
     /// Font `index` at `pixelSize`; nullptr (logged once) when that file cannot be opened.
     TTF_Font* Font(std::size_t index, int pixelSize);
     /// True when font `index` has a glyph for the character.
@@ -41,6 +53,9 @@ private:
     std::vector<std::filesystem::path> files_;
     std::map<std::pair<std::size_t, int>, TTF_Font*> open_;
     std::vector<bool> failed_;
+    std::string face_ = "JP";
+    /// Face index per file once chosen; -1 until the file is first opened.
+    std::vector<long> faceIndex_;
 };
 
 }  // namespace vora

@@ -1,11 +1,15 @@
 #include "engine/render/text_shaper.hpp"
 
 #include <fribidi.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 
 #include "engine/core/error.hpp"
+#include "engine/render/unicode_text.hpp"
 #include "engine/render/utf8.hpp"
 
 namespace vora {
@@ -13,51 +17,11 @@ namespace {
 
 constexpr std::size_t kNoFont = static_cast<std::size_t>(-1);
 
-bool IsArabic(char32_t c) {
-    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
-           (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
-}
-
-bool IsHebrew(char32_t c) {
-    return (c >= 0x0590 && c <= 0x05FF) || (c >= 0xFB1D && c <= 0xFB4F);
-}
-
 // Letters and digits pick their font by coverage; spaces, punctuation and combining marks follow
 // their neighbours so a run is not cut into pieces at every space.
 bool PicksOwnFont(char32_t c) {
     const FriBidiCharType type = fribidi_get_bidi_type(static_cast<FriBidiChar>(c));
     return FRIBIDI_IS_STRONG(type) || FRIBIDI_IS_NUMBER(type);
-}
-
-bool IsHan(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-std::string ScriptOf(std::u32string_view text) {
-    for (char32_t c : text) {
-        if (IsArabic(c)) return "Arab";
-        if (IsHebrew(c)) return "Hebr";
-        if (c >= 0x3040 && c <= 0x309F) return "Hira";
-        if (c >= 0x30A0 && c <= 0x30FF) return "Kana";
-        if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F))
-            return "Hang";
-        if (IsHan(c)) return "Hani";
-        if (c >= 0x0400 && c <= 0x04FF) return "Cyrl";
-    }
-    return "Latn";
-}
-
-// Closing punctuation and small kana never begin a line (the Japanese and Chinese line-breaking
-// rules); a cut before one moves the character ahead of it to the next line too.
-bool NoLineStart(char32_t c) {
-    static constexpr std::u32string_view kClosing =
-        U",.!?:;)]}、。，．！？：；）」』】〕〉》〙〗ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
-    return kClosing.find(c) != std::u32string_view::npos;
-}
-
-bool IsSpace(char32_t c) {
-    return c == U' ';
 }
 
 // Paragraphs of the text: split at '\n', with '\r' dropped and tabs shown as spaces.
@@ -118,13 +82,16 @@ std::vector<ShapedRun> TextShaper::ShapeLine(const BidiParagraph& paragraph, std
                 font[i] = fonts_.FontFor(c, pixelSize);
             }
         }
-        // Pieces of one font in logical order; a right-to-left run shows them last to first.
+        // Pieces of one font and script in logical order; a right-to-left run shows them last to first.
         std::vector<ShapedRun> pieces;
         for (std::size_t i = 0; i < n;) {
             std::size_t j = i + 1;
             while (j < n && font[j] == font[i]) ++j;
             const std::u32string_view piece(text.data() + run.begin + i, j - i);
-            pieces.push_back({EncodeUtf8(piece), font[i], ScriptOf(piece), run.Rtl(), 0, 0, 0});
+            for (const ScriptRun& script : ScriptRuns(piece)) {
+                const std::u32string_view part = piece.substr(script.begin, script.end - script.begin);
+                pieces.push_back({EncodeUtf8(part), font[i], script.script, run.Rtl(), 0, 0, 0});
+            }
             i = j;
         }
         if (run.Rtl()) std::reverse(pieces.begin(), pieces.end());
@@ -142,6 +109,119 @@ int TextShaper::LineWidth(const BidiParagraph& paragraph, std::size_t begin, std
     int width = 0;
     for (const ShapedRun& run : ShapeLine(paragraph, begin, end, pixelSize)) width += run.width;
     return width;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> TextShaper::BreakLines(const BidiParagraph& paragraph,
+                                                                        int wrapWidth, int pixelSize) {
+    const std::u32string& t = paragraph.Text();
+    const std::vector<std::size_t> breaks = LineBreakPositions(t);
+    // Widths of candidate lines, measured as shaped (joined Arabic is narrower than its letters
+    // added up) and kept, since the balancing below tries the same lines again.
+    std::map<std::pair<std::size_t, std::size_t>, int> widths;
+    auto width = [&](std::size_t begin, std::size_t end) {
+        const auto key = std::make_pair(begin, end);
+        if (auto it = widths.find(key); it != widths.end()) return it->second;
+        const int w = LineWidth(paragraph, begin, end, pixelSize);
+        widths.emplace(key, w);
+        return w;
+    };
+    auto trimmed = [&](std::size_t begin, std::size_t end) {
+        while (end > begin && IsLineEndSpace(t[end - 1])) --end;
+        return end;
+    };
+    using Lines = std::vector<std::pair<std::size_t, std::size_t>>;
+    // Greedy filling at the break positions up to `limit` pixels; `cut` tells whether a stretch without
+    // a break position was wider than the limit.
+    auto fill = [&](int limit, bool& cut) {
+        Lines lines;
+        cut = false;
+        std::size_t start = 0;
+        std::size_t k = 0;  // first break position after `start`
+        while (start < t.size()) {
+            while (k < breaks.size() && breaks[k] <= start) ++k;
+            std::size_t next = start;
+            std::size_t end = start;
+            for (std::size_t b = k; b < breaks.size(); ++b) {
+                const std::size_t e = trimmed(start, breaks[b]);
+                if (e == start) {  // only spaces so far
+                    next = breaks[b];
+                    end = e;
+                    continue;
+                }
+                if (width(start, e) > limit) break;
+                next = breaks[b];
+                end = e;
+            }
+            if (end == start) {
+                // Wider than the box without a break position: cut at the last character that fits.
+                cut = true;
+                const std::size_t stretchEnd = k < breaks.size() ? breaks[k] : t.size();
+                const std::u32string_view stretch(t.data() + start, stretchEnd - start);
+                std::size_t fit = 0;
+                for (std::size_t boundary : CharacterBoundaries(stretch)) {
+                    if (fit != 0 && width(start, start + boundary) > limit) break;
+                    fit = boundary;
+                }
+                next = start + fit;
+                end = trimmed(start, next);
+                if (end == start) end = next;
+            }
+            lines.emplace_back(start, end);
+            start = next;
+            while (start < t.size() && IsLineEndSpace(t[start])) ++start;
+        }
+        return lines;
+    };
+    bool cut = false;
+    Lines lines = fill(wrapWidth, cut);
+    if (lines.size() < 2 || cut) return lines;
+    // Balanced lines: as many as the greedy filling needs, chosen so that the lines are about as long
+    // as each other (the squared room left in each, the last one included, so no short word or lone
+    // syllable and its full stop sits under full lines). A break that is not after a space or a
+    // punctuation mark (inside a phrase of Japanese, Chinese or Thai) costs a little more, so a
+    // sentence breaks at its comma or stop when that is nearly as even.
+    const std::size_t count = lines.size();
+    std::vector<std::size_t> starts{0};
+    starts.insert(starts.end(), breaks.begin(), breaks.end());
+    const std::size_t last = starts.size() - 1;
+    const double box = wrapWidth;
+    const double weakBreak = box * box / 16.0;
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    // cost[m][j]: the cheapest m lines ending at starts[j]; from[m][j]: where the last of them began.
+    std::vector<std::vector<double>> cost(count + 1, std::vector<double>(starts.size(), kNone));
+    std::vector<std::vector<std::size_t>> from(count + 1, std::vector<std::size_t>(starts.size(), 0));
+    cost[0][0] = 0;
+    for (std::size_t m = 0; m < count; ++m) {
+        for (std::size_t i = 0; i < last; ++i) {
+            if (cost[m][i] == kNone) continue;
+            std::size_t begin = starts[i];
+            while (begin < t.size() && IsLineEndSpace(t[begin])) ++begin;
+            for (std::size_t j = i + 1; j <= last; ++j) {
+                const std::size_t end = trimmed(begin, starts[j]);
+                const int w = end > begin ? width(begin, end) : 0;
+                if (w > wrapWidth) break;
+                const double room = box - w;
+                double c = cost[m][i] + room * room;
+                if (j != last && !IsLineEndSpace(t[starts[j] - 1]) &&
+                    !u_ispunct(static_cast<UChar32>(t[starts[j] - 1])))
+                    c += weakBreak;
+                if (c < cost[m + 1][j]) {
+                    cost[m + 1][j] = c;
+                    from[m + 1][j] = i;
+                }
+            }
+        }
+    }
+    if (cost[count][last] == kNone) return lines;
+    Lines balanced(count);
+    for (std::size_t m = count, j = last; m > 0; --m) {
+        const std::size_t i = from[m][j];
+        std::size_t begin = starts[i];
+        while (begin < t.size() && IsLineEndSpace(t[begin])) ++begin;
+        balanced[m - 1] = {begin, trimmed(begin, starts[j])};
+        j = i;
+    }
+    return balanced;
 }
 
 TextLayout TextShaper::Layout(std::string_view text, const TextStyle& style) {
@@ -165,40 +245,7 @@ TextLayout TextShaper::Layout(std::string_view text, const TextStyle& style) {
             addLine(0, n);
             continue;
         }
-        // Greedy wrapping at spaces in logical order; each candidate line is measured as shaped, since
-        // joined Arabic is narrower than its letters added up. A word wider than the box is cut.
-        std::size_t start = 0;
-        while (start < n) {
-            std::size_t best = 0;
-            std::size_t bestEnd = 0;
-            for (std::size_t e = start + 1; e <= n; ++e) {
-                if (e < n && !IsSpace(t[e])) continue;
-                std::size_t trimmed = e;
-                while (trimmed > start && IsSpace(t[trimmed - 1])) --trimmed;
-                if (trimmed == start) continue;
-                if (LineWidth(paragraph, start, trimmed, size) > style.wrapWidth) break;
-                best = e;
-                bestEnd = trimmed;
-            }
-            if (best == 0) {
-                std::size_t wordEnd = start;
-                while (wordEnd < n && !IsSpace(t[wordEnd])) ++wordEnd;
-                std::size_t lo = 1;
-                std::size_t hi = wordEnd - start;
-                while (lo < hi) {
-                    const std::size_t mid = (lo + hi + 1) / 2;
-                    if (LineWidth(paragraph, start, start + mid, size) <= style.wrapWidth)
-                        lo = mid;
-                    else
-                        hi = mid - 1;
-                }
-                while (lo > 1 && start + lo < wordEnd && NoLineStart(t[start + lo])) --lo;
-                best = bestEnd = start + lo;
-            }
-            addLine(start, bestEnd);
-            start = best;
-            while (start < n && IsSpace(t[start])) ++start;
-        }
+        for (const auto& [begin, end] : BreakLines(paragraph, style.wrapWidth, size)) addLine(begin, end);
     }
 
     // One line height for the whole text, from the fonts it uses, so mixed lines are spaced evenly.

@@ -1,9 +1,11 @@
 #pragma once
-// Lays text out in lines of shaped runs: paragraphs at '\n', bidirectional runs per line (FriBidi),
-// one font of the fallback chain per run, each run shaped by SDL_ttf (HarfBuzz) in its own direction and
+// Lays text out in lines of shaped runs: paragraphs at '\n', lines broken where the Unicode line
+// breaking rules allow (ICU) and balanced, bidirectional runs per line (FriBidi), one font of the
+// fallback chain and one script per run, each run shaped by SDL_ttf (HarfBuzz) in its own direction and
 // script so Arabic joins and reads right to left while numbers inside it keep their order.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/bidi_paragraph.hpp"
@@ -67,6 +69,9 @@ private:
     std::vector<ShapedRun> ShapeLine(const BidiParagraph& paragraph, std::size_t begin, std::size_t end,
                                      int pixelSize);
     int LineWidth(const BidiParagraph& paragraph, std::size_t begin, std::size_t end, int pixelSize);
+    /// Lines of a paragraph as [begin, end) in logical order, trailing spaces left out.
+    std::vector<std::pair<std::size_t, std::size_t>> BreakLines(const BidiParagraph& paragraph, int wrapWidth,
+                                                                int pixelSize);
 
     FontChain& fonts_;
 };

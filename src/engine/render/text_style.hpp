@@ -14,7 +14,8 @@ struct TextStyle {
     int pixelSize = 32;
     Color color = Color::White();
     TextAlign align = TextAlign::Left;
-    /// Lines are wrapped at spaces to fit this width in pixels; 0 keeps every paragraph on one line.
+    /// Lines break where the Unicode line breaking rules allow, balanced to fit this width in pixels;
+    /// 0 keeps every paragraph on one line.
     int wrapWidth = 0;
     /// Direction of each paragraph; Auto follows its first strong character.
     TextDirection direction = TextDirection::Auto;

@@ -149,17 +149,68 @@ TEST_F(TextShaperTest, HebrewAndCjkTakeTheirOwnFontsAndScripts) {
     }
 }
 
-TEST_F(TextShaperTest, ClosingPunctuationNeverStartsAWrappedCjkLine) {
-    // Twelve ideographs and a full stop, wrapped so that exactly twelve characters fit a line.
-    const std::string text = "\u4E24\u79CD\u989C\u8272\u5728\u8FD9\u91CC\u76F8\u9047\u65CB\u8F6C\u65B9\u3002";
-    TextStyle style;
-    style.wrapWidth =
-        Layout("\u4E24\u79CD\u989C\u8272\u5728\u8FD9\u91CC\u76F8\u9047\u65CB\u8F6C\u65B9").width;
-    const TextLayout layout = Layout(text, style);
-    ASSERT_EQ(layout.lines.size(), 2u);
-    std::string second;
-    for (const ShapedRun& run : layout.lines[1].runs) second += run.text;
-    EXPECT_EQ(second, "\u65B9\u3002") << "the stop takes the last ideograph with it";
+std::vector<std::string> LineTexts(const TextLayout& layout) {
+    std::vector<std::string> lines;
+    for (const TextLine& line : layout.lines) {
+        std::string text;
+        // Logical order: a right-to-left line shows its runs last to first.
+        if (line.rtl) {
+            for (auto run = line.runs.rbegin(); run != line.runs.rend(); ++run) text += run->text;
+        } else {
+            for (const ShapedRun& run : line.runs) text += run.text;
+        }
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+TEST_F(TextShaperTest, BreaksLinesByTheUnicodeRulesAndBalancesThem) {
+    struct Case {
+        const char* language;
+        const char* text;
+        // The box is as wide as this text on one line.
+        const char* boxOf;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Greedy filling would leave "colour" alone on the second line.
+        {"en",
+         "Turn the tiles until every colour",
+         "Turn the tiles until every",
+         {"Turn the tiles", "until every colour"}},
+        {"de",
+         "Drehe die Kacheln, bis alle Farbverbindungen leuchten",
+         "Drehe die Kacheln, bis alle",
+         {"Drehe die Kacheln, bis", "alle Farbverbindungen", "leuchten"}},
+        // A full stop never starts a line, and the last syllable is not left on its own.
+        {"ja",
+         "ここで2つの色がぶつかっています！タイルを回して分けましょう。",
+         "ここで2つの色がぶつかっています！タイルを回して分けましょ",
+         {"ここで2つの色がぶつかっています！", "タイルを回して分けましょう。"}},
+        {"zh",
+         "两种颜色在这里相遇旋转方块。",
+         "两种颜色在这里相遇旋转方",
+         {"两种颜色在这里", "相遇旋转方块。"}},
+        // Thai has no spaces: the breaks come from the dictionary, between words.
+        {"th", "หมุนแผ่นเพื่อเชื่อมสีทั้งหมด", "หมุนแผ่นเพื่อเชื่อมสี", {"หมุนแผ่นเพื่อ", "เชื่อมสีทั้งหมด"}},
+        {"ar",
+         "أدر القطع حتى تتصل كل الألوان",
+         "أدر القطع حتى تتصل كل",
+         {"أدر القطع حتى", "تتصل كل الألوان"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const int box = Layout(c.boxOf, {.pixelSize = 24}).width;
+        const TextLayout layout = Layout(c.text, {.pixelSize = 24, .wrapWidth = box});
+        EXPECT_EQ(LineTexts(layout), c.lines);
+        for (const TextLine& line : layout.lines) EXPECT_LE(line.width, box);
+    }
+}
+
+TEST_F(TextShaperTest, AParagraphThatFitsStaysOneLine) {
+    const TextLayout layout = Layout("Rotate every tile", {.pixelSize = 24, .wrapWidth = 400});
+    EXPECT_EQ(LineTexts(layout), std::vector<std::string>{"Rotate every tile"});
+    EXPECT_EQ(layout.width, 400);
 }
 
 }  // namespace
