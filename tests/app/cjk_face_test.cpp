@@ -40,7 +40,7 @@ TEST(CjkFace, TheGameDrawsWithTheFaceOfThePlayersLanguage) {
         platform.options.language = c.language;
         InstallGame(app, platform);
         std::string family;
-        std::optional<Subscription> hook;
+        std::optional<Connection> hook;
         app.OnStart([&](Application& a) {
             hook = a.AddFrameHook(FramePhase::Render, [&] {
                 FontChain* fonts = platform.render.fonts.get();
