@@ -1,5 +1,5 @@
 // The order of signals docs/architecture.md gives in "Signals in order", held through the game: a
-// scripted run on level 1-8 records every dispatch (the signal, the signal it ran inside, its frame)
+// scripted run from level 1-8 records every dispatch (the signal, the signal it ran inside, its frame)
 // and each part of the run is compared with that section's bullet for it. The tables below mirror
 // the bullets line by line: a change of the order changes both.
 #include <gtest/gtest.h>
@@ -173,6 +173,19 @@ const std::vector<Part>& Parts() {
              {"TabShownSignal", "", -1, 21, 3},
              {"HintsCTARefreshSignal", "TabShownSignal", 10, 0},
          }},
+        // The heads-up display's restart on 1-3: on from frame n as the load from the level list.
+        {"restart",
+         "restart",
+         nullptr,
+         1,
+         {
+             {"RestartGameplaySignal", "", -1, 0},
+             {"LoadingGameplaySignal", "RestartGameplaySignal", -1, 0},
+             {"LevelShownSignal(false)", "", -1, 19, 3},
+             {"LevelShownSignal(true)", "", 2, 0},
+             {"GameplayLoadedSignal", "", 2, 0},
+             {"HintsCTARefreshSignal", "GameplayLoadedSignal", 2, 0},
+         }},
     };
     return parts;
 }
@@ -185,7 +198,7 @@ std::string Print(const std::vector<Heard>& heard, std::size_t from, std::size_t
     return out;
 }
 
-TEST(SignalOrder, ALoadAMoveAWinATabChangeAndALoadFromTheLevelListComeAsDocumented) {
+TEST(SignalOrder, LoadsAMoveAWinAndATabChangeComeInTheDocumentedOrder) {
     const auto dir = testing::TestScratch("signal_order_test");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "data");
@@ -200,6 +213,7 @@ TEST(SignalOrder, ALoadAMoveAWinATabChangeAndALoadFromTheLevelListComeAsDocument
                                          "mark tab\ntap-object Toggle.LevelPacks\nwait-idle\n"
                                          "mark list\ntap-pack 0\nwait-idle\n"
                                          "mark level\ntap-level 2\nwait-idle\n"
+                                         "mark restart\ntap-object RestartButton\nwait-idle\n"
                                          "mark end\nquit\n";
     OrderRecorder recorder;
     {
