@@ -83,8 +83,9 @@ struct Expected {
 struct Part {
     const char* name;
     const char* mark;      // nullptr: from the start of the run
-    const char* startsAt;  // the part begins at this signal after the mark; nullptr: at the mark
-    int touchFrame;        // frame 0 of the part, after the mark's frame (a button acts on release)
+    const char* startsAt;  // nullptr: the part begins at the mark; else at this signal, its frame 0
+    int touchFrame;        // frame 0 after the mark's frame: 0 for a tile (its press), 1 for a button
+                           // (its release, one frame after the press)
     std::vector<Expected> expected;
 };
 
@@ -246,25 +247,23 @@ TEST(SignalOrder, LoadsAMoveAWinAndATabChangeComeInTheDocumentedOrder) {
     }
 
     const std::vector<Heard>& heard = recorder.heard;
-    auto markAt = [&](const char* name) -> const Mark* {
-        for (const Mark& mark : recorder.marks)
-            if (mark.name == name) return &mark;
-        return nullptr;
-    };
+    const std::vector<Mark>& marks = recorder.marks;
     for (const Part& part : Parts()) {
         SCOPED_TRACE(part.name);
-        const Mark* mark = part.mark ? markAt(part.mark) : nullptr;
-        ASSERT_TRUE(!part.mark || mark) << "the script never reached mark " << part.mark;
+        // The part's mark and the next one (its end); the start of the run comes before every mark.
+        std::size_t at = 0;
+        if (part.mark)
+            while (at < marks.size() && marks[at].name != part.mark) ++at;
+        ASSERT_LT(at, marks.size()) << "the script never reached mark " << (part.mark ? part.mark : "");
+        const Mark* mark = part.mark ? &marks[at] : nullptr;
+        const std::size_t next = part.mark ? at + 1 : 0;
         std::size_t from = mark ? mark->first : 0;
+        const std::size_t to = next < marks.size() ? marks[next].first : heard.size();
         std::int64_t zero = mark ? mark->frame + part.touchFrame : 0;
-        // Up to the next mark.
-        const Mark* next = recorder.marks.empty() ? nullptr : &recorder.marks.front();
-        if (mark) next = mark + 1 == recorder.marks.data() + recorder.marks.size() ? nullptr : mark + 1;
-        const std::size_t to = next ? next->first : heard.size();
         if (part.startsAt) {
             while (from < to && heard[from].name != part.startsAt) ++from;
             ASSERT_LT(from, to) << part.startsAt << " never came:\n" << Print(heard, 0, heard.size());
-            if (!mark || part.touchFrame == 0) zero = heard[from].frame;
+            zero = heard[from].frame;
         }
         const std::string got = Print(heard, from, to);
 
