@@ -6,8 +6,8 @@
 // connection (or ConnectionGroup) goes, so no listener outlives the object that added it.
 //
 // For the wiring map each listener remembers who added it (the ListenerOwner in scope then), and
-// a DispatchRecorder, when one is installed, hears of every dispatch. Both are off by default;
-// with no recorder a dispatch costs one pointer test more.
+// a DispatchRecorder, when one is installed, hears of every dispatch and of its end. Both are off
+// by default; with no recorder a dispatch costs two pointer tests more.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -162,6 +162,10 @@ public:
     DispatchRecorder& operator=(const DispatchRecorder&) = delete;
     virtual ~DispatchRecorder() = default;
     virtual void Sent(const EventBase& event) = 0;
+    /// The dispatch last Sent that is still running has called all its listeners: a Sent between a
+    /// dispatch's Sent and its Ended came from inside it. Not called when the recorder was taken
+    /// out during the dispatch; a recorder put in during one hears an Ended it had no Sent for.
+    virtual void Ended() {}
 
     /// Installs a recorder for the lifetime of the scope (one at a time).
     class Scope {
@@ -253,6 +257,9 @@ public:
         // Held here, so a listener may destroy the event itself.
         std::shared_ptr<Table> table = table_;
         table->Run(args...);
+        // Read again: a listener may have taken the recorder out. `this` may be gone by now.
+        if (DispatchRecorder* recorder = DispatchRecorder::Active()) [[unlikely]]
+            recorder->Ended();
     }
 
     std::size_t ListenerCount() const override { return table_->live; }

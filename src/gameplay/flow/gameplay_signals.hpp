@@ -27,7 +27,8 @@ class LoadingGameplaySignal : public VoraSignal<Tuple<int, int>> {};
 class GameplayLoadedSignal : public VoraSignal<Tuple<int, int>> {};
 /// The board began (true) or stopped (false) showing a level. Caused by the gameplay controller: false
 /// from the fresh gameplay scene's start while it has no level yet (a generated level on its way),
-/// true once the level's model and view are made (before GameplayLoadedSignal). The heads-up
+/// true once the level's model and view are made (before GameplayLoadedSignal). Sent only
+/// when the state changes: the first load at start sends true alone. The heads-up
 /// display's hint and restart buttons take presses only while it is true.
 class LevelShownSignal : public VoraSignal<bool> {};
 /// The lit stars changed (stars lit, stars in the level). Caused by the gameplay controller through

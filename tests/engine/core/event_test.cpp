@@ -98,5 +98,28 @@ TEST(EventTest, AnInstalledRecorderHearsEveryDispatchEvenWithoutListeners) {
     EXPECT_EQ(DispatchRecorder::Active(), nullptr);
 }
 
+// The order a signal-order check reads: a dispatch made by a listener is seen between the Sent and
+// the Ended of the one that runs it, also when that listener destroys its own event.
+TEST(EventTest, ARecorderTellsADispatchInsideAnotherFromOneAfterIt) {
+    struct NestingRecorder : DispatchRecorder {
+        std::vector<std::string> heard;
+        void Sent(const EventBase& event) override { heard.push_back(std::string("sent ") + event.Name()); }
+        void Ended() override { heard.push_back("ended"); }
+    } recorder;
+    Event<> outer("outer");
+    Event<> after("after");
+    auto inner = std::make_unique<Event<>>("inner");
+    Connection runsInner = outer.AddListener([&] { inner->Dispatch(); });
+    Connection destroysItself = inner->AddListener([&] { inner.reset(); });
+    {
+        DispatchRecorder::Scope scope(recorder);
+        outer.Dispatch();
+        after.Dispatch();
+    }
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"sent outer", "sent inner", "ended", "ended",
+                                                        "sent after", "ended"}));
+    EXPECT_EQ(inner, nullptr);
+}
+
 }  // namespace
 }  // namespace vora
