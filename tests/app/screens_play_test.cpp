@@ -22,6 +22,9 @@
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/rect_transform.hpp"
+#include "gameplay/views/gameplay_view_host.hpp"
+#include "gameplay/views/level_view.hpp"
+#include "gameplay/views/level_view_factory.hpp"
 #include "progression/screens/level_button.hpp"
 #include "support/game_run.hpp"
 #include "support/run_process.hpp"
@@ -105,6 +108,19 @@ Json SaveWith(int completed, int packs = 1) {
         for (int i = 0; i < (p == 0 ? completed : 0); ++i)
             levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
         list.push_back({{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}});
+    }
+    return {{"packs", list}};
+}
+
+/// A save with every shipped pack open, each of the first `packs` wholly won (their sizes in
+/// `levels`) and the first `done` levels of the next one won: the game resumes at the level after.
+Json SaveThrough(const std::vector<int>& levels, int packs, int done) {
+    Json list = Json::array();
+    for (int p = 0; p < static_cast<int>(levels.size()); ++p) {
+        Json won = Json::array();
+        const int count = p < packs ? levels[static_cast<size_t>(p)] : (p == packs ? done : 0);
+        for (int i = 0; i < count; ++i) won.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
+        list.push_back({{"levels", won}, {"isUnlocked", true}, {"rewardClaimed", true}});
     }
     return {{"packs", list}};
 }
@@ -499,6 +515,76 @@ TEST(ScreensPlay, TheHintButtonSitsUnderTheBoardAndReadsOnItsPlate) {
             EXPECT_EQ((*price)["text"], "100");
             EXPECT_EQ(Join(ContrastFailures(dump, "/HintsButton/", 3.0f)), "");
         }
+    }
+}
+
+// "X Y W H" of the shown board in the screen's pixels (its tiles' cells seen by the gameplay camera),
+// then "| X Y W H" of the room it was laid out in.
+std::string BoardAndRoom(Application&, Engine& engine) {
+    auto* level = engine.Scenes().FindObjectOfType<LevelView>();
+    const LevelViewFactory* factory = LevelViewFactory::Instance();
+    if (!level || level->tiles.empty() || !factory || !factory->gameplayCamera) return "none";
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const auto& [id, tile] : level->tiles)
+        for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 1}}) {
+            const FPoint p =
+                factory->gameplayCamera->WorldToScreenPoint(tile->transform->TransformPoint(corner));
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    const Rect room = GameplayViewHost::Current().SafeArea();
+    std::ostringstream out;
+    out << left << " " << top << " " << right - left << " " << bottom - top << " | " << room.x << " "
+        << room.y << " " << room.w << " " << room.h;
+    return out.str();
+}
+
+// The largest shipped board (9 by 12 cells, the last level of the last pack) takes the room between
+// the top row and the button band: on a phone's shape it keeps at least nine tenths of the width a
+// board filling the screen's width has, and on any shape it stays inside that room.
+TEST(ScreensPlay, TheLargestBoardFillsTheRoomBetweenTheTopRowAndTheButtons) {
+    const std::vector<int> sizes = {30, 25, 25, 25, 25, 25, 25, 25, 25};
+    struct Case {
+        std::string size;
+        float minShare;  ///< of the screen's width; 0 where the height limits it by design
+    };
+    for (const Case& c : {Case{"1080x1920", 0.9f}, Case{"540x960", 0.9f}, Case{"1280x720", 0.0f}}) {
+        SCOPED_TRACE(c.size);
+        Play play = Game("largest_board_" + c.size, "wait-idle\nprobe board\ndump hud\nquit\n",
+                         SaveThrough(sizes, 8, 24), c.size);
+        play.probes = {{"board", BoardAndRoom}};
+        const GameRun run = PlayGame(play);
+        ASSERT_EQ(run.exit, 0) << run.log;
+        ASSERT_NE(run.log.find("Loading level 9-25"), std::string::npos) << run.log;
+        std::istringstream probe(run.probes.at("board"));
+        Box board, room;
+        std::string bar;
+        probe >> board.x >> board.y >> board.width >> board.height >> bar >> room.x >> room.y >> room.width >>
+            room.height;
+        ASSERT_EQ(bar, "|") << run.probes.at("board");
+        const Json& hud = run.dumps.at("hud");
+        const float screenWidth = hud["screen"]["width"].get<float>();
+        EXPECT_GE(board.width, c.minShare * screenWidth) << "board " << board.width << " of " << screenWidth;
+        EXPECT_NEAR(board.width / board.height, 9.0f / 12.0f, 0.01f) << "the board keeps its shape";
+        // Inside the room it was laid out in, with a pixel for rounding.
+        EXPECT_GE(board.x, room.x - 1);
+        EXPECT_GE(board.y, room.y - 1);
+        EXPECT_LE(board.Right(), room.Right() + 1);
+        EXPECT_LE(board.Bottom(), room.Bottom() + 1);
+        // The room is the space between the top row and the buttons, nearly all of it.
+        const Json* row = Find(hud, "/GameplayUI/TopRow");
+        const Json* hint = Find(hud, "/HintsButton");
+        const Json* area = Find(hud, "/GameplaySafeArea");
+        ASSERT_TRUE(row && hint && area);
+        const Box drawnRoom = BoxOf(*area);
+        EXPECT_GE(drawnRoom.y, BoxOf(*row).Bottom() - 1) << "the board runs under the top row";
+        EXPECT_LE(drawnRoom.Bottom(), BoxOf(*hint).y + 1) << "the board runs under the hint button";
+        EXPECT_LE(BoxOf(*hint).y - BoxOf(*row).Bottom() - drawnRoom.height, 0.05f * drawnRoom.height)
+            << "the room leaves space unused between the bands";
+        EXPECT_GE(std::max(board.width / room.width, board.height / room.height), 0.99f)
+            << "the board fills its room along one side";
     }
 }
 
