@@ -1,5 +1,6 @@
 #include "progression/screens/level_pack_view.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/scene_object.hpp"
@@ -124,13 +125,26 @@ void LevelPackView::SetLevelButtons(const std::vector<LevelButton*>& buttons) {
     fillRoutine_ = StartRoutine(Fill(buttons));
 }
 
+float LevelPackView::RowPitch(float viewportHeight, int rows) {
+    if (viewportHeight <= 0.0f || static_cast<float>(rows) * kCellSize <= viewportHeight) return kCellSize;
+    // Whole rows and a half: the nearest count of whole rows whose spread stays at least kMinRowPitch.
+    int whole = std::max(1, static_cast<int>(std::lround(viewportHeight / kCellSize - 0.5f)));
+    while (whole > 1 && viewportHeight / (static_cast<float>(whole) + 0.5f) < kMinRowPitch) --whole;
+    return viewportHeight / (static_cast<float>(whole) + 0.5f);
+}
+
 Routine LevelPackView::Fill(std::vector<LevelButton*> buttons) {
     filling_ = true;
     if (gift) gift->SetActive(false);
     if (scrollRect) scrollRect->SetEnabled(false);
-    const int rows = (static_cast<int>(levelButtons.size()) + kColumns) / kColumns;  // one more for the gift
+    // A row more for the gift of a pack still to finish.
+    const int cells = static_cast<int>(levelButtons.size()) + (isPackCompleted ? 0 : 1);
+    const int rows = (cells + kColumns - 1) / kColumns;
+    const RectTransform* viewport = scrollRect ? scrollRect->Object().GetComponent<RectTransform>() : nullptr;
+    rowPitch = RowPitch(viewport ? viewport->Size().y : 0.0f, rows);
     if (levelButtonsContainer)
-        levelButtonsContainer->SetSizeDelta({levelButtonsContainer->SizeDelta().x, rows * kCellSize});
+        levelButtonsContainer->SetSizeDelta(
+            {levelButtonsContainer->SizeDelta().x, static_cast<float>(rows) * rowPitch});
     auto place = [this](SceneObject& object, int index) {
         auto* rt = object.GetComponent<RectTransform>();
         if (!rt) return;
@@ -140,7 +154,7 @@ Routine LevelPackView::Fill(std::vector<LevelButton*> buttons) {
         const float column = static_cast<float>(cell) - (kColumns - 1) / 2.0f;
         // NOLINTNEXTLINE(bugprone-integer-division): the row is the whole quotient.
         const float row = static_cast<float>(index / kColumns);
-        rt->SetAnchoredPosition({column * kCellSize, -(row + 0.5f) * kCellSize});
+        rt->SetAnchoredPosition({column * kCellSize, -(row + 0.5f) * rowPitch});
     };
     TweenEngine* tweens = ViewTweens::Current();
     int index = static_cast<int>(levelButtons.size() - buttons.size());

@@ -28,6 +28,11 @@ public:
     /// Columns of the level grid and the size of one cell, in canvas units.
     static constexpr int kColumns = 5;
     static constexpr float kCellSize = 190.0f;
+    /// Closest the rows come together when the list is longer than its viewport: rows are spread
+    /// so that the viewport shows whole rows and half of the next one, which says the list scrolls.
+    static constexpr float kMinRowPitch = 180.0f;
+    /// Distance between rows for a viewport `viewportHeight` tall holding `rows` rows.
+    static float RowPitch(float viewportHeight, int rows);
     /// The grid reads right to left: the first level of a row is on the right.
     bool rightToLeft = false;
     /// Fade-in of each button as the list fills.
@@ -40,6 +45,8 @@ public:
     std::vector<LevelButton*> levelButtons;
     bool isPackCompleted = false;
     float endY = 0.0f;
+    /// Distance between the rows of the shown list.
+    float rowPitch = kCellSize;
 
     /// Shows the panel growing from world height `posY`; hides at once first when shown.
     void Show(float posY, bool animate = true);
