@@ -18,6 +18,8 @@
 #include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/preferences_store.hpp"
+#include "engine/render/golden_image.hpp"
+#include "engine/render/image.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/runtime/scene_object.hpp"
@@ -492,6 +494,111 @@ TEST(ScreensPlay, LevelButtonsShowStarsTheLoadedLevelAndRefuseLockedLevels) {
     EXPECT_FLOAT_EQ(std::stof(run.probes.at("after")), std::stof(run.probes.at("rest")));
     EXPECT_GT(std::stoi(run.probes.at("sounding")), std::stoi(run.probes.at("quiet")));
     EXPECT_EQ(run.log.find("Loading level 1-13"), std::string::npos) << "a locked level does not load";
+}
+
+/// What each level button of a dumped level list shows, in the list's order: "won" (its tick),
+/// "next" (open, not won: a face lighter than the won ones'), "locked" (its lock), with the
+/// button's box; a button showing none or two of them is "unclear".
+struct ButtonLook {
+    std::string state;
+    std::string number;
+    Box box;
+};
+
+std::vector<ButtonLook> LevelButtonLooks(const Json& dump) {
+    std::vector<ButtonLook> looks;
+    struct Parts {
+        bool won = false, lock = false;
+        std::string face, number;
+        Box box;
+    };
+    std::vector<Parts> parts;
+    for (const Json& o : dump["objects"]) {
+        const std::string path = o["path"];
+        if (path.find("/LevelPack/Levels/") == std::string::npos) continue;
+        if (path.ends_with("/LevelButton")) {
+            parts.push_back({});
+            parts.back().box = BoxOf(o);
+        }
+        if (parts.empty()) continue;
+        if (path.ends_with("LevelButton/Normal/Won")) parts.back().won = true;
+        if (path.ends_with("LevelButton/Lock")) parts.back().lock = true;
+        if (path.ends_with("LevelButton/Normal")) parts.back().face = o["color"];
+        if (path.ends_with("LevelButton/Normal/Number")) parts.back().number = o.value("text", "");
+    }
+    std::string wonFace;
+    for (const Parts& p : parts)
+        if (p.won) wonFace = p.face;
+    for (const Parts& p : parts) {
+        const bool next = !p.won && !p.lock && !p.face.empty() &&
+                          RelativeLuminance(ColorOf(p.face)) >
+                              RelativeLuminance(ColorOf(wonFace.empty() ? "#000000ff" : wonFace)) + 0.2f;
+        const int shown = (p.won ? 1 : 0) + (p.lock ? 1 : 0) + (next ? 1 : 0);
+        std::string state = shown != 1 ? "unclear" : p.won ? "won" : p.lock ? "locked" : "next";
+        looks.push_back({state, p.number, p.box});
+    }
+    return looks;
+}
+
+// The level list tells won, next and locked levels apart at a glance (a won level without stars
+// is not taken for one never played), shows whole rows and half of the next so the player sees it
+// scrolls, and keeps the close button off the card's medal. A finished pack is compared with its
+// golden picture.
+TEST(ScreensPlay, TheLevelListTellsWonNextAndLockedLevelsApart) {
+    const auto dir = testing::TestScratch("screens_play_test") / "finished_pack_shot";
+    std::filesystem::create_directories(dir);
+    // The pack list settles on the pack being played; a drag brings pack 1's card up from the foot.
+    const std::string open =
+        "wait-idle\ntap-object Toggle.LevelPacks\nwait-idle\nwait-seconds 1\n"
+        "down 270 600\nwait 1\nmove 270 500\nwait 1\nmove 270 400\nwait 1\nmove 270 300\nwait 1\nup 270 300\n"
+        "wait-seconds 1\ntap-pack 0\nwait-idle\nwait-seconds 1.5\n";
+    const GameRun partway = PlayGame(Game("level_states", open + "dump list\nquit\n", SaveWith(10)));
+    const GameRun finished = PlayGame(
+        Game("finished_pack", open + "dump list\nscreenshot " + (dir / "list.png").string() + "\nquit\n",
+             SaveWith(30, 2)));
+    ASSERT_EQ(partway.exit, 0) << partway.log;
+    ASSERT_EQ(finished.exit, 0) << finished.log;
+
+    // 1-10 won, 1-11 the next, the rest locked; in the finished pack every level is won.
+    const std::vector<ButtonLook> looks = LevelButtonLooks(partway.dumps.at("list"));
+    ASSERT_EQ(looks.size(), 30u);
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const std::string expected = i < 10 ? "won" : i == 10 ? "next" : "locked";
+        EXPECT_EQ(looks[i].state, expected) << "level " << i + 1;
+        if (expected != "locked") EXPECT_EQ(looks[i].number, std::to_string(i + 1));
+    }
+    const std::vector<ButtonLook> done = LevelButtonLooks(finished.dumps.at("list"));
+    ASSERT_EQ(done.size(), 30u);
+    for (std::size_t i = 0; i < done.size(); ++i) EXPECT_EQ(done[i].state, "won") << "level " << i + 1;
+    EXPECT_EQ(Join(ContrastFailures(partway.dumps.at("list"), "/LevelPack/", 3.0f)), "");
+
+    // Whole rows, then one row cut about in half by the viewport's foot.
+    const Json& list = partway.dumps.at("list");
+    const Json* viewport = Find(list, "/LevelPack/Levels");
+    ASSERT_NE(viewport, nullptr);
+    const float foot = BoxOf(*viewport).Bottom();
+    std::vector<float> cut;
+    for (const ButtonLook& look : looks)
+        if (look.box.y < foot && look.box.Bottom() > foot)
+            cut.push_back((foot - look.box.y) / look.box.height);
+    ASSERT_EQ(cut.size(), 5u) << "one row of five is cut by the viewport";
+    EXPECT_GE(cut.front(), 0.3f);
+    EXPECT_LE(cut.front(), 0.7f);
+
+    // The close button and the medal of the finished pack do not overlap.
+    const Json& full = finished.dumps.at("list");
+    const Json* close = Find(full, "/LevelPack/Close");
+    const Json* medal = Find(full, "/LevelPack/Card/Medal");
+    ASSERT_TRUE(close && medal);
+    const Box c = BoxOf(*close), m = BoxOf(*medal);
+    EXPECT_TRUE(c.Bottom() <= m.y || m.Bottom() <= c.y || c.Right() <= m.x || m.Right() <= c.x)
+        << "the close button lies over the medal";
+
+    const GoldenResult result = CompareWithGolden(
+        Image::LoadPng(dir / "list.png"),
+        std::filesystem::path(VORA_SOURCE_DIR) / "tests/app/golden/play_level_list_finished.png",
+        GoldenTolerance{8, 0.002});
+    EXPECT_TRUE(result.passed) << result.message;
 }
 
 // The hint button sits between the board's area and the bottom bar at any size, and its texts read
