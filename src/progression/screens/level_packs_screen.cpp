@@ -157,7 +157,7 @@ LevelPackButton& BuildCard(SceneObject& parent, const UiSprites& sprites, bool r
     return button;
 }
 
-LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites) {
+LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites, bool rightToLeft) {
     SceneObject& object =
         AddFixed(parent, "LevelButton", {0.5f, 0.5f}, {}, {kLevelButtonSize, kLevelButtonSize}).Object();
     object.SetActive(false);
@@ -189,8 +189,10 @@ LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites) {
         stars.slots.push_back(&AddImage(slot, stars.unearnedSprite, stars.unearnedColor));
     }
 
-    // A won level's tick in the corner, clear of the number and the stars.
-    SceneObject& won = AddFixed(normal, "Won", {1, 1}, {-4, -4}, {kTickSize, kTickSize}, {1, 1}).Object();
+    // A won level's tick in the corner where the reader's eye ends, clear of the number and the stars.
+    RectTransform& wonRect = AddFixed(normal, "Won", {1, 1}, {-4, -4}, {kTickSize, kTickSize}, {1, 1});
+    if (rightToLeft) MirrorRect(wonRect);
+    SceneObject& won = wonRect.Object();
     AddImage(won, SpriteOf(sprites, "icon_tick"), kWonTick);
     won.SetActive(false);
 
@@ -282,7 +284,10 @@ LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& spr
         });
     SceneObject& levels = AddStretched(root, "LevelButtonFactory").Object();
     screen.levelButtonFactory = &levels.AddComponent<LevelButtonFactory>(
-        [sprites](SceneObject& at) -> LevelButton& { return BuildLevelButton(at, sprites); }, true);
+        [sprites, rightToLeft](SceneObject& at) -> LevelButton& {
+            return BuildLevelButton(at, sprites, rightToLeft);
+        },
+        true);
 
     // The screen's content lies between the top and the bottom bar: the list fills all of it.
     SceneObject& list = AddStretched(root, "PackList").Object();
