@@ -552,7 +552,9 @@ TEST(ScreensPlay, TheLevelListTellsWonNextAndLockedLevelsApart) {
         "wait-idle\ntap-object Toggle.LevelPacks\nwait-idle\nwait-seconds 1\n"
         "down 270 600\nwait 1\nmove 270 500\nwait 1\nmove 270 400\nwait 1\nmove 270 300\nwait 1\nup 270 300\n"
         "wait-seconds 1\ntap-pack 0\nwait-idle\nwait-seconds 1.5\n";
-    const GameRun partway = PlayGame(Game("level_states", open + "dump list\nquit\n", SaveWith(10)));
+    // A taller window spreads the rows again for its viewport.
+    const GameRun partway = PlayGame(Game(
+        "level_states", open + "dump list\nresize 540 1000\nwait 3\ndump resized\nquit\n", SaveWith(10)));
     const GameRun finished = PlayGame(
         Game("finished_pack", open + "dump list\nscreenshot " + (dir / "list.png").string() + "\nquit\n",
              SaveWith(30, 2)));
@@ -572,18 +574,21 @@ TEST(ScreensPlay, TheLevelListTellsWonNextAndLockedLevelsApart) {
     for (std::size_t i = 0; i < done.size(); ++i) EXPECT_EQ(done[i].state, "won") << "level " << i + 1;
     EXPECT_EQ(Join(ContrastFailures(partway.dumps.at("list"), "/LevelPack/", 3.0f)), "");
 
-    // Whole rows, then one row cut about in half by the viewport's foot.
-    const Json& list = partway.dumps.at("list");
-    const Json* viewport = Find(list, "/LevelPack/Levels");
-    ASSERT_NE(viewport, nullptr);
-    const float foot = BoxOf(*viewport).Bottom();
-    std::vector<float> cut;
-    for (const ButtonLook& look : looks)
-        if (look.box.y < foot && look.box.Bottom() > foot)
-            cut.push_back((foot - look.box.y) / look.box.height);
-    ASSERT_EQ(cut.size(), 5u) << "one row of five is cut by the viewport";
-    EXPECT_GE(cut.front(), 0.3f);
-    EXPECT_LE(cut.front(), 0.7f);
+    // Whole rows, then one row cut about in half by the viewport's foot, before and after a resize.
+    for (const char* name : {"list", "resized"}) {
+        SCOPED_TRACE(name);
+        const Json& list = partway.dumps.at(name);
+        const Json* viewport = Find(list, "/LevelPack/Levels");
+        ASSERT_NE(viewport, nullptr);
+        const float foot = BoxOf(*viewport).Bottom();
+        std::vector<float> cut;
+        for (const ButtonLook& look : LevelButtonLooks(list))
+            if (look.box.y < foot && look.box.Bottom() > foot)
+                cut.push_back((foot - look.box.y) / look.box.height);
+        ASSERT_EQ(cut.size(), 5u) << "one row of five is cut by the viewport";
+        EXPECT_GE(cut.front(), 0.3f);
+        EXPECT_LE(cut.front(), 0.7f);
+    }
 
     // The close button and the medal of the finished pack do not overlap.
     const Json& full = finished.dumps.at("list");

@@ -63,10 +63,16 @@ protected:
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Spreads the rows again when the viewport's height changed (the window was resized).
+    void LateUpdate() override;
     void RegisterWith(MediationBinder& binder) override { binder.Register(*this); }
 
 private:
     Routine Fill(std::vector<LevelButton*> buttons);
+    /// Sizes the content for the buttons and the gift and sets the rows' spread for the viewport.
+    void LayOutRows();
+    /// Puts `object` in the grid's cell `index`.
+    void Place(SceneObject& object, int index) const;
     /// The panel's resting anchored height: where it was authored when it stretches between the
     /// bars, else half its own height above its anchor.
     float RestY() const;
@@ -74,6 +80,8 @@ private:
 
     RectTransform* rect_ = nullptr;
     float authoredY_ = 0.0f;
+    /// The viewport height the rows were spread for.
+    float laidOutHeight_ = -1.0f;
     std::weak_ptr<const void> factoryToken_;
     RoutineHandle fillRoutine_;
     bool filling_ = false;
