@@ -567,7 +567,9 @@ TEST(ScreensPlay, TheLevelListTellsWonNextAndLockedLevelsApart) {
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const std::string expected = i < 10 ? "won" : i == 10 ? "next" : "locked";
         EXPECT_EQ(looks[i].state, expected) << "level " << i + 1;
-        if (expected != "locked") EXPECT_EQ(looks[i].number, std::to_string(i + 1));
+        if (expected != "locked") {
+            EXPECT_EQ(looks[i].number, std::to_string(i + 1));
+        }
     }
     const std::vector<ButtonLook> done = LevelButtonLooks(finished.dumps.at("list"));
     ASSERT_EQ(done.size(), 30u);

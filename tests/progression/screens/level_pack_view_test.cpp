@@ -50,7 +50,9 @@ TEST_F(LevelPackViewTest, ListShowsLockedUnlockedAndCompletedLevelsWithTheirStar
         // Won levels carry their tick whatever their stars; the next level's face is lit.
         EXPECT_EQ(button.Won(), l < 3);
         EXPECT_EQ(button.wonGO->ActiveSelf(), l < 3);
-        if (l <= 3) EXPECT_EQ(button.face->color, l == 3 ? button.nextFaceColor : button.faceColor);
+        if (l <= 3) {
+            EXPECT_EQ(button.face->color, l == 3 ? button.nextFaceColor : button.faceColor);
+        }
         EXPECT_EQ(button.stars->Pattern(), Pattern(model->NumCollectedStars(0, l), total));
     }
     // The gift follows an unfinished pack's last level; scrolling is back on.
