@@ -18,10 +18,15 @@
 #include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/preferences_store.hpp"
+#include "engine/render/golden_image.hpp"
+#include "engine/render/image.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/rect_transform.hpp"
+#include "gameplay/views/gameplay_view_host.hpp"
+#include "gameplay/views/level_view.hpp"
+#include "gameplay/views/level_view_factory.hpp"
 #include "progression/screens/level_button.hpp"
 #include "support/game_run.hpp"
 #include "support/run_process.hpp"
@@ -105,6 +110,19 @@ Json SaveWith(int completed, int packs = 1) {
         for (int i = 0; i < (p == 0 ? completed : 0); ++i)
             levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
         list.push_back({{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}});
+    }
+    return {{"packs", list}};
+}
+
+/// A save with every shipped pack open, each of the first `packs` wholly won (their sizes in
+/// `levels`) and the first `done` levels of the next one won: the game resumes at the level after.
+Json SaveThrough(const std::vector<int>& levels, int packs, int done) {
+    Json list = Json::array();
+    for (int p = 0; p < static_cast<int>(levels.size()); ++p) {
+        Json won = Json::array();
+        const int count = p < packs ? levels[static_cast<size_t>(p)] : (p == packs ? done : 0);
+        for (int i = 0; i < count; ++i) won.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
+        list.push_back({{"levels", won}, {"isUnlocked", true}, {"rewardClaimed", true}});
     }
     return {{"packs", list}};
 }
@@ -478,6 +496,118 @@ TEST(ScreensPlay, LevelButtonsShowStarsTheLoadedLevelAndRefuseLockedLevels) {
     EXPECT_EQ(run.log.find("Loading level 1-13"), std::string::npos) << "a locked level does not load";
 }
 
+/// What each level button of a dumped level list shows, in the list's order: "won" (its tick),
+/// "next" (open, not won: a face lighter than the won ones'), "locked" (its lock), with the
+/// button's box; a button showing none or two of them is "unclear".
+struct ButtonLook {
+    std::string state;
+    std::string number;
+    Box box;
+};
+
+std::vector<ButtonLook> LevelButtonLooks(const Json& dump) {
+    std::vector<ButtonLook> looks;
+    struct Parts {
+        bool won = false, lock = false;
+        std::string face, number;
+        Box box;
+    };
+    std::vector<Parts> parts;
+    for (const Json& o : dump["objects"]) {
+        const std::string path = o["path"];
+        if (path.find("/LevelPack/Levels/") == std::string::npos) continue;
+        if (path.ends_with("/LevelButton")) {
+            parts.push_back({});
+            parts.back().box = BoxOf(o);
+        }
+        if (parts.empty()) continue;
+        if (path.ends_with("LevelButton/Normal/Won")) parts.back().won = true;
+        if (path.ends_with("LevelButton/Lock")) parts.back().lock = true;
+        if (path.ends_with("LevelButton/Normal")) parts.back().face = o["color"];
+        if (path.ends_with("LevelButton/Normal/Number")) parts.back().number = o.value("text", "");
+    }
+    std::string wonFace;
+    for (const Parts& p : parts)
+        if (p.won) wonFace = p.face;
+    for (const Parts& p : parts) {
+        const bool next = !p.won && !p.lock && !p.face.empty() &&
+                          RelativeLuminance(ColorOf(p.face)) >
+                              RelativeLuminance(ColorOf(wonFace.empty() ? "#000000ff" : wonFace)) + 0.2f;
+        const int shown = (p.won ? 1 : 0) + (p.lock ? 1 : 0) + (next ? 1 : 0);
+        std::string state = shown != 1 ? "unclear" : p.won ? "won" : p.lock ? "locked" : "next";
+        looks.push_back({state, p.number, p.box});
+    }
+    return looks;
+}
+
+// The level list tells won, next and locked levels apart at a glance (a won level without stars
+// is not taken for one never played), shows whole rows and half of the next so the player sees it
+// scrolls, and keeps the close button off the card's medal. A finished pack is compared with its
+// golden picture.
+TEST(ScreensPlay, TheLevelListTellsWonNextAndLockedLevelsApart) {
+    const auto dir = testing::TestScratch("screens_play_test") / "finished_pack_shot";
+    std::filesystem::create_directories(dir);
+    // The pack list settles on the pack being played; a drag brings pack 1's card up from the foot.
+    const std::string open =
+        "wait-idle\ntap-object Toggle.LevelPacks\nwait-idle\nwait-seconds 1\n"
+        "down 270 600\nwait 1\nmove 270 500\nwait 1\nmove 270 400\nwait 1\nmove 270 300\nwait 1\nup 270 300\n"
+        "wait-seconds 1\ntap-pack 0\nwait-idle\nwait-seconds 1.5\n";
+    // A taller window spreads the rows again for its viewport.
+    const GameRun partway = PlayGame(Game(
+        "level_states", open + "dump list\nresize 540 1000\nwait 3\ndump resized\nquit\n", SaveWith(10)));
+    const GameRun finished = PlayGame(
+        Game("finished_pack", open + "dump list\nscreenshot " + (dir / "list.png").string() + "\nquit\n",
+             SaveWith(30, 2)));
+    ASSERT_EQ(partway.exit, 0) << partway.log;
+    ASSERT_EQ(finished.exit, 0) << finished.log;
+
+    // 1-10 won, 1-11 the next, the rest locked; in the finished pack every level is won.
+    const std::vector<ButtonLook> looks = LevelButtonLooks(partway.dumps.at("list"));
+    ASSERT_EQ(looks.size(), 30u);
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const std::string expected = i < 10 ? "won" : i == 10 ? "next" : "locked";
+        EXPECT_EQ(looks[i].state, expected) << "level " << i + 1;
+        if (expected != "locked") {
+            EXPECT_EQ(looks[i].number, std::to_string(i + 1));
+        }
+    }
+    const std::vector<ButtonLook> done = LevelButtonLooks(finished.dumps.at("list"));
+    ASSERT_EQ(done.size(), 30u);
+    for (std::size_t i = 0; i < done.size(); ++i) EXPECT_EQ(done[i].state, "won") << "level " << i + 1;
+    EXPECT_EQ(Join(ContrastFailures(partway.dumps.at("list"), "/LevelPack/", 3.0f)), "");
+
+    // Whole rows, then one row cut about in half by the viewport's foot, before and after a resize.
+    for (const char* name : {"list", "resized"}) {
+        SCOPED_TRACE(name);
+        const Json& list = partway.dumps.at(name);
+        const Json* viewport = Find(list, "/LevelPack/Levels");
+        ASSERT_NE(viewport, nullptr);
+        const float foot = BoxOf(*viewport).Bottom();
+        std::vector<float> cut;
+        for (const ButtonLook& look : LevelButtonLooks(list))
+            if (look.box.y < foot && look.box.Bottom() > foot)
+                cut.push_back((foot - look.box.y) / look.box.height);
+        ASSERT_EQ(cut.size(), 5u) << "one row of five is cut by the viewport";
+        EXPECT_GE(cut.front(), 0.3f);
+        EXPECT_LE(cut.front(), 0.7f);
+    }
+
+    // The close button and the medal of the finished pack do not overlap.
+    const Json& full = finished.dumps.at("list");
+    const Json* close = Find(full, "/LevelPack/Close");
+    const Json* medal = Find(full, "/LevelPack/Card/Medal");
+    ASSERT_TRUE(close && medal);
+    const Box c = BoxOf(*close), m = BoxOf(*medal);
+    EXPECT_TRUE(c.Bottom() <= m.y || m.Bottom() <= c.y || c.Right() <= m.x || m.Right() <= c.x)
+        << "the close button lies over the medal";
+
+    const GoldenResult result = CompareWithGolden(
+        Image::LoadPng(dir / "list.png"),
+        std::filesystem::path(VORA_SOURCE_DIR) / "tests/app/golden/play_level_list_finished.png",
+        GoldenTolerance{8, 0.002});
+    EXPECT_TRUE(result.passed) << result.message;
+}
+
 // The hint button sits between the board's area and the bottom bar at any size, and its texts read
 // on its plate (its call to action lights the rim around the plate, never the plate).
 TEST(ScreensPlay, TheHintButtonSitsUnderTheBoardAndReadsOnItsPlate) {
@@ -499,6 +629,76 @@ TEST(ScreensPlay, TheHintButtonSitsUnderTheBoardAndReadsOnItsPlate) {
             EXPECT_EQ((*price)["text"], "100");
             EXPECT_EQ(Join(ContrastFailures(dump, "/HintsButton/", 3.0f)), "");
         }
+    }
+}
+
+// "X Y W H" of the shown board in the screen's pixels (its tiles' cells seen by the gameplay camera),
+// then "| X Y W H" of the room it was laid out in.
+std::string BoardAndRoom(Application&, Engine& engine) {
+    auto* level = engine.Scenes().FindObjectOfType<LevelView>();
+    const LevelViewFactory* factory = LevelViewFactory::Instance();
+    if (!level || level->tiles.empty() || !factory || !factory->gameplayCamera) return "none";
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const auto& [id, tile] : level->tiles)
+        for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 1}}) {
+            const FPoint p =
+                factory->gameplayCamera->WorldToScreenPoint(tile->transform->TransformPoint(corner));
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    const Rect room = GameplayViewHost::Current().SafeArea();
+    std::ostringstream out;
+    out << left << " " << top << " " << right - left << " " << bottom - top << " | " << room.x << " "
+        << room.y << " " << room.w << " " << room.h;
+    return out.str();
+}
+
+// The largest shipped board (9 by 12 cells, the last level of the last pack) takes the room between
+// the top row and the button band: on a phone's shape it keeps at least nine tenths of the width a
+// board filling the screen's width has, and on any shape it stays inside that room.
+TEST(ScreensPlay, TheLargestBoardFillsTheRoomBetweenTheTopRowAndTheButtons) {
+    const std::vector<int> sizes = {30, 25, 25, 25, 25, 25, 25, 25, 25};
+    struct Case {
+        std::string size;
+        float minShare;  ///< of the screen's width; 0 where the height limits it by design
+    };
+    for (const Case& c : {Case{"1080x1920", 0.9f}, Case{"540x960", 0.9f}, Case{"1280x720", 0.0f}}) {
+        SCOPED_TRACE(c.size);
+        Play play = Game("largest_board_" + c.size, "wait-idle\nprobe board\ndump hud\nquit\n",
+                         SaveThrough(sizes, 8, 24), c.size);
+        play.probes = {{"board", BoardAndRoom}};
+        const GameRun run = PlayGame(play);
+        ASSERT_EQ(run.exit, 0) << run.log;
+        ASSERT_NE(run.log.find("Loading level 9-25"), std::string::npos) << run.log;
+        std::istringstream probe(run.probes.at("board"));
+        Box board, room;
+        std::string bar;
+        probe >> board.x >> board.y >> board.width >> board.height >> bar >> room.x >> room.y >> room.width >>
+            room.height;
+        ASSERT_EQ(bar, "|") << run.probes.at("board");
+        const Json& hud = run.dumps.at("hud");
+        const float screenWidth = hud["screen"]["width"].get<float>();
+        EXPECT_GE(board.width, c.minShare * screenWidth) << "board " << board.width << " of " << screenWidth;
+        EXPECT_NEAR(board.width / board.height, 9.0f / 12.0f, 0.01f) << "the board keeps its shape";
+        // Inside the room it was laid out in, with a pixel for rounding.
+        EXPECT_GE(board.x, room.x - 1);
+        EXPECT_GE(board.y, room.y - 1);
+        EXPECT_LE(board.Right(), room.Right() + 1);
+        EXPECT_LE(board.Bottom(), room.Bottom() + 1);
+        // The room is the space between the top row and the buttons, nearly all of it.
+        const Json* row = Find(hud, "/GameplayUI/TopRow");
+        const Json* hint = Find(hud, "/HintsButton");
+        const Json* area = Find(hud, "/GameplaySafeArea");
+        ASSERT_TRUE(row && hint && area);
+        const Box drawnRoom = BoxOf(*area);
+        EXPECT_GE(drawnRoom.y, BoxOf(*row).Bottom() - 1) << "the board runs under the top row";
+        EXPECT_LE(drawnRoom.Bottom(), BoxOf(*hint).y + 1) << "the board runs under the hint button";
+        EXPECT_LE(BoxOf(*hint).y - BoxOf(*row).Bottom() - drawnRoom.height, 0.05f * drawnRoom.height)
+            << "the room leaves space unused between the bands";
+        EXPECT_GE(std::max(board.width / room.width, board.height / room.height), 0.99f)
+            << "the board fills its room along one side";
     }
 }
 

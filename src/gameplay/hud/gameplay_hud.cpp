@@ -37,7 +37,6 @@ constexpr float kLevelNameSize = 64.0f;
 constexpr float kCaptionSize = 48.0f;
 constexpr float kPromptSize = 52.0f;
 constexpr float kButtonIcon = 84.0f;
-constexpr float kButtonsBandHeight = kMinTouchSize + 20.0f;
 // Texts over the board sit on plates of the screen's shade, so they read on any board colour.
 constexpr std::uint8_t kPlateAlpha = 217;
 
@@ -81,7 +80,7 @@ void BuildButtons(SceneObject& root, GameplayHud& hud, const UiSprites& sprites,
                   const UIColorConfig& palette) {
     RectTransform& buttons = AddRect(root, "Buttons", {0, 0}, {1, 0}, {0, 0}, {0, 0});
     buttons.SetPivot({0.5f, 0.5f});
-    buttons.SetSizeDelta({0, kButtonsBandHeight});
+    buttons.SetSizeDelta({0, GameplayHudLayout::kButtonsBand});
     buttons.SetAnchoredPosition({0, GameplayUIView::kHiddenY});
     buttons.SetLocalScale({0, 0});
 

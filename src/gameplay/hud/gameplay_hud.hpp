@@ -5,13 +5,16 @@
 //   top row       level name at the left, the level's stars in the middle, the tab's currency
 //                 counter (built with the main screens, moved onto the row's plate) at the right
 //                 (the other way round in a right-to-left language)
-//   caption       the tutorial level's caption
-//   explanation   room for the conflict explanation (filled by the controller's AddConflictText)
-//   ... the board: the level area, the room the level is laid out in ...
+//   ... the board: the level area, the room the level is laid out in, from the top row down to
+//       the button band ...
+//   caption       the tutorial level's caption, on its plate over the board's top
+//   explanation   room for the conflict explanation (filled by the controller's AddConflictText),
+//                 on the board's top under the caption
 //   buttons       the restart button and the settings gear at the left; the rest of the band is
 //                 kept for more buttons (the hint button places itself at the right end)
 //
 // After a win the buttons drop away and the continue prompt covers the whole tab.
+#include "gameplay/hud/gameplay_ui_view.hpp"
 #include "ui/kit/panel_palette.hpp"
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/tabs/main_screens.hpp"
@@ -34,10 +37,13 @@ struct GameplayHudLayout {
     static constexpr float kTopRow = kGameplayTopRowHeight;
     static constexpr float kCaption = 84.0f;
     static constexpr float kExplanation = 76.0f;
-    /// From the content's top to the board's room.
-    static constexpr float kTop = kTopRow + kCaption + kExplanation;
-    /// From the content's bottom to the board's room: the buttons' band.
-    static constexpr float kBottom = 236.0f;
+    /// Height of the button band (the buttons and the hint button with their rim).
+    static constexpr float kButtonsBand = kMinTouchSize + 20.0f;
+    /// From the content's top to the board's room: the top row only. The caption and the
+    /// explanation lie on plates over the board's top, so the largest boards keep their width.
+    static constexpr float kTop = kTopRow;
+    /// From the content's bottom to the board's room: the top of the shown button band.
+    static constexpr float kBottom = GameplayUIView::kShownY + kButtonsBand / 2;
     /// Side margin of texts and buttons.
     static constexpr float kMargin = 32.0f;
     /// Between the level and the sides of the content.

@@ -13,8 +13,9 @@ class SceneObject;
 /// The heads-up display's buttons and continue prompt.
 class GameplayUIView : public SceneView {
 public:
-    /// Anchored y of the shown and of the hidden buttons, canvas units.
-    static constexpr float kShownY = 130.0f;
+    /// Anchored y of the shown and of the hidden buttons, canvas units: the shown band's foot
+    /// keeps a finger's gap over the bottom bar, so the board above it gets the rest.
+    static constexpr float kShownY = 112.0f;
     static constexpr float kHiddenY = -50.0f;
     static constexpr float kDuration = 0.25f;
 

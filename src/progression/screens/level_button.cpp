@@ -7,6 +7,7 @@
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/canvas_group.hpp"
 #include "engine/scene/rect_transform.hpp"
+#include "engine/scene/ui_image.hpp"
 #include "engine/scene/ui_text.hpp"
 #include "framework/utils/pending_work.hpp"
 #include "framework/views/view_tweens.hpp"
@@ -77,12 +78,20 @@ void LevelButton::SetData(int pack, int level, int totalStars) {
     OnRefresh.Dispatch();
 }
 
-void LevelButton::Refresh(bool unlocked, bool active, int collectedStars) {
+void LevelButton::Refresh(bool unlocked, bool won, bool active, int collectedStars) {
     unlocked_ = unlocked;
+    won_ = unlocked && won;
     if (normalGO) normalGO->SetActive(unlocked);
     if (lockGO) lockGO->SetActive(!unlocked);
+    if (wonGO) wonGO->SetActive(won_);
+    const bool next = unlocked && !won;
+    if (face) face->color = next ? nextFaceColor : faceColor;
+    if (number) number->color = next ? nextNumberColor : numberColor;
     if (activeGO) activeGO->SetActive(active);
-    if (stars) stars->SetStars(collectedStars, stars->TotalStars());
+    if (stars) {
+        stars->unearnedColor = next ? nextUnearnedStarColor : unearnedStarColor;
+        stars->SetStars(collectedStars, stars->TotalStars());
+    }
 }
 
 void LevelButtonMediator::OnRegister() {
@@ -103,7 +112,8 @@ void LevelButtonMediator::Refresh() {
     if (view->packID < 0 || view->levelID < 0) return;
     const auto loaded = navigation->LoadedLevel();
     const Tuple<int, int> level(view->packID, view->levelID);
-    view->Refresh(levelPacksModel->IsLevelUnlocked(view->packID, view->levelID), loaded && *loaded == level,
+    view->Refresh(levelPacksModel->IsLevelUnlocked(view->packID, view->levelID),
+                  levelPacksModel->IsLevelCompleted(view->packID, view->levelID), loaded && *loaded == level,
                   levelPacksModel->NumCollectedStars(view->packID, view->levelID));
 }
 

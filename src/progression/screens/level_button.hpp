@@ -1,8 +1,11 @@
 #pragma once
 // A level of the open pack: its number, the lock of a locked level, the marker of the loaded level
-// and the star pattern. Pressing an unlocked level plays it and switches to the gameplay tab.
+// and the star pattern. A won level carries a tick, the levels open but not yet won (the next to
+// play) sit on a lit face, a locked one shows only its lock on a dark plate. Pressing an unlocked
+// level plays it and switches to the gameplay tab.
 #include "engine/core/event.hpp"
 #include "engine/di/signal.hpp"
+#include "engine/render/color.hpp"
 #include "framework/views/vora_button.hpp"
 #include "framework/views/vora_button_mediator.hpp"
 #include "progression/packs/level_packs_model.hpp"
@@ -13,6 +16,7 @@ namespace vora {
 
 class LevelButtonStars;
 class SceneObject;
+class UiImage;
 class UiText;
 
 /// One level's button in a pack's level list.
@@ -22,6 +26,17 @@ public:
     SceneObject* normalGO = nullptr;
     SceneObject* lockGO = nullptr;
     SceneObject* activeGO = nullptr;
+    /// The tick of a won level.
+    SceneObject* wonGO = nullptr;
+    /// The face of an unlocked level and its colours: lit while the level waits to be won.
+    UiImage* face = nullptr;
+    Color faceColor;
+    Color nextFaceColor;
+    Color numberColor;
+    Color nextNumberColor;
+    /// The missing stars' tint on the plain and on the lit face.
+    Color unearnedStarColor;
+    Color nextUnearnedStarColor;
     LevelButtonStars* stars = nullptr;
     int packID = -1;
     int levelID = -1;
@@ -32,9 +47,10 @@ public:
 
     /// Shows a level with `totalStars` star slots (a centred number without slots).
     void SetData(int pack, int level, int totalStars);
-    /// Applies the lock, the loaded-level marker and the collected stars.
-    void Refresh(bool unlocked, bool active, int collectedStars);
+    /// Applies the lock, the win, the loaded-level marker and the collected stars.
+    void Refresh(bool unlocked, bool won, bool active, int collectedStars);
     bool Unlocked() const { return unlocked_; }
+    bool Won() const { return won_; }
     /// Shakes the button sideways: the answer to a press on a locked level.
     void Shake();
     /// Seconds and canvas units of the shake.
@@ -48,6 +64,7 @@ protected:
 
 private:
     bool unlocked_ = false;
+    bool won_ = false;
     bool shaking_ = false;
     float shakeFrom_ = 0.0f;
     float shake_ = 0.0f;

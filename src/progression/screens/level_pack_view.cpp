@@ -1,5 +1,6 @@
 #include "progression/screens/level_pack_view.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/scene_object.hpp"
@@ -124,31 +125,60 @@ void LevelPackView::SetLevelButtons(const std::vector<LevelButton*>& buttons) {
     fillRoutine_ = StartRoutine(Fill(buttons));
 }
 
+float LevelPackView::RowPitch(float viewportHeight, int rows) {
+    if (viewportHeight <= 0.0f || static_cast<float>(rows) * kCellSize <= viewportHeight) return kCellSize;
+    // Whole rows and a half: the nearest count of whole rows whose spread stays at least kMinRowPitch.
+    int whole = std::max(1, static_cast<int>(std::lround(viewportHeight / kCellSize - 0.5f)));
+    while (whole > 1 && viewportHeight / (static_cast<float>(whole) + 0.5f) < kMinRowPitch) --whole;
+    return viewportHeight / (static_cast<float>(whole) + 0.5f);
+}
+
+void LevelPackView::LayOutRows() {
+    // A row more for the gift of a pack still to finish.
+    const int cells = static_cast<int>(levelButtons.size()) + (isPackCompleted ? 0 : 1);
+    const int rows = (cells + kColumns - 1) / kColumns;
+    const RectTransform* viewport = scrollRect ? scrollRect->Object().GetComponent<RectTransform>() : nullptr;
+    laidOutHeight_ = viewport ? viewport->Size().y : 0.0f;
+    rowPitch = RowPitch(laidOutHeight_, rows);
+    if (levelButtonsContainer)
+        levelButtonsContainer->SetSizeDelta(
+            {levelButtonsContainer->SizeDelta().x, static_cast<float>(rows) * rowPitch});
+}
+
+void LevelPackView::Place(SceneObject& object, int index) const {
+    auto* rt = object.GetComponent<RectTransform>();
+    if (!rt) return;
+    rt->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rt->SetPivot({0.5f, 0.5f});
+    const int cell = rightToLeft ? kColumns - 1 - index % kColumns : index % kColumns;
+    const float column = static_cast<float>(cell) - (kColumns - 1) / 2.0f;
+    // NOLINTNEXTLINE(bugprone-integer-division): the row is the whole quotient.
+    const float row = static_cast<float>(index / kColumns);
+    rt->SetAnchoredPosition({column * kCellSize, -(row + 0.5f) * rowPitch});
+}
+
+void LevelPackView::LateUpdate() {
+    if (filling_ || !isShown_ || !scrollRect || levelButtons.empty()) return;
+    const auto* viewport = scrollRect->Object().GetComponent<RectTransform>();
+    if (!viewport || viewport->Size().y == laidOutHeight_) return;
+    LayOutRows();
+    for (std::size_t i = 0; i < levelButtons.size(); ++i)
+        Place(levelButtons[i]->Object(), static_cast<int>(i));
+    if (gift) Place(*gift, static_cast<int>(levelButtons.size()));
+}
+
 Routine LevelPackView::Fill(std::vector<LevelButton*> buttons) {
     filling_ = true;
     if (gift) gift->SetActive(false);
     if (scrollRect) scrollRect->SetEnabled(false);
-    const int rows = (static_cast<int>(levelButtons.size()) + kColumns) / kColumns;  // one more for the gift
-    if (levelButtonsContainer)
-        levelButtonsContainer->SetSizeDelta({levelButtonsContainer->SizeDelta().x, rows * kCellSize});
-    auto place = [this](SceneObject& object, int index) {
-        auto* rt = object.GetComponent<RectTransform>();
-        if (!rt) return;
-        rt->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        rt->SetPivot({0.5f, 0.5f});
-        const int cell = rightToLeft ? kColumns - 1 - index % kColumns : index % kColumns;
-        const float column = static_cast<float>(cell) - (kColumns - 1) / 2.0f;
-        // NOLINTNEXTLINE(bugprone-integer-division): the row is the whole quotient.
-        const float row = static_cast<float>(index / kColumns);
-        rt->SetAnchoredPosition({column * kCellSize, -(row + 0.5f) * kCellSize});
-    };
+    LayOutRows();
     TweenEngine* tweens = ViewTweens::Current();
     int index = static_cast<int>(levelButtons.size() - buttons.size());
     for (LevelButton* button : buttons) {
         SceneObject& object = button->Object();
         if (levelButtonsContainer) object.SetParent(&levelButtonsContainer->Object());
         if (auto* rt = object.GetComponent<RectTransform>()) rt->SetLocalScale({1, 1});
-        place(object, index++);
+        Place(object, index++);
         if (auto* group = object.GetComponent<CanvasGroup>()) {
             group->alpha = 0.0f;
             if (tweens)
@@ -160,7 +190,7 @@ Routine LevelPackView::Fill(std::vector<LevelButton*> buttons) {
     }
     if (gift) {
         gift->SetActive(!isPackCompleted);
-        place(*gift, static_cast<int>(levelButtons.size()));
+        Place(*gift, static_cast<int>(levelButtons.size()));
     }
     if (scrollRect) scrollRect->SetEnabled(true);
     filling_ = false;

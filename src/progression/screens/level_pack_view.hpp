@@ -28,6 +28,11 @@ public:
     /// Columns of the level grid and the size of one cell, in canvas units.
     static constexpr int kColumns = 5;
     static constexpr float kCellSize = 190.0f;
+    /// Closest the rows come together when the list is longer than its viewport: rows are spread
+    /// so that the viewport shows whole rows and half of the next one, which says the list scrolls.
+    static constexpr float kMinRowPitch = 180.0f;
+    /// Distance between rows for a viewport `viewportHeight` tall holding `rows` rows.
+    static float RowPitch(float viewportHeight, int rows);
     /// The grid reads right to left: the first level of a row is on the right.
     bool rightToLeft = false;
     /// Fade-in of each button as the list fills.
@@ -40,6 +45,8 @@ public:
     std::vector<LevelButton*> levelButtons;
     bool isPackCompleted = false;
     float endY = 0.0f;
+    /// Distance between the rows of the shown list.
+    float rowPitch = kCellSize;
 
     /// Shows the panel growing from world height `posY`; hides at once first when shown.
     void Show(float posY, bool animate = true);
@@ -56,10 +63,16 @@ protected:
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Spreads the rows again when the viewport's height changed (the window was resized).
+    void LateUpdate() override;
     void RegisterWith(MediationBinder& binder) override { binder.Register(*this); }
 
 private:
     Routine Fill(std::vector<LevelButton*> buttons);
+    /// Sizes the content for the buttons and the gift and sets the rows' spread for the viewport.
+    void LayOutRows();
+    /// Puts `object` in the grid's cell `index`.
+    void Place(SceneObject& object, int index) const;
     /// The panel's resting anchored height: where it was authored when it stretches between the
     /// bars, else half its own height above its anchor.
     float RestY() const;
@@ -67,6 +80,8 @@ private:
 
     RectTransform* rect_ = nullptr;
     float authoredY_ = 0.0f;
+    /// The viewport height the rows were spread for.
+    float laidOutHeight_ = -1.0f;
     std::weak_ptr<const void> factoryToken_;
     RoutineHandle fillRoutine_;
     bool filling_ = false;

@@ -26,6 +26,7 @@
 #include "ui/kit/ui_images.hpp"
 #include "ui/kit/ui_labels.hpp"
 #include "ui/kit/ui_rects.hpp"
+#include "ui/tabs/main_screens.hpp"
 #include "ui/utils/int_counter.hpp"
 #include "ui/utils/roman_int.hpp"
 
@@ -41,12 +42,21 @@ constexpr float kLevelStarSize = 50.0f;
 constexpr float kLevelStarSpacing = 52.0f;
 /// The ring of the loaded level around its button.
 constexpr float kActiveRing = 16.0f;
+/// The level list's close button in the card's corner, and the medal under it.
+constexpr float kCloseInset = 10.0f;
+constexpr float kListMedalSize = 120.0f;
+constexpr float kListMedalInset = 82.0f;
+constexpr float kListMedalDrop = 72.0f;
 
 constexpr Color kCardText{255, 255, 255, 255};
 constexpr Color kDim{0, 0, 0, 110};
 constexpr Color kLockedCard{70, 74, 84, 255};
 constexpr Color kStarColor{240, 228, 66, 255};
 constexpr Color kActiveColor{86, 180, 233, 255};
+/// The lit face of the level to play next, and the tick of a won level.
+constexpr Color kNextFace{232, 237, 244, 255};
+constexpr Color kWonTick{92, 214, 150, 255};
+constexpr float kTickSize = 56.0f;
 
 /// Pixel size the pack screens' sprites are rasterised at.
 constexpr int kSpritePixels = 128;
@@ -147,7 +157,7 @@ LevelPackButton& BuildCard(SceneObject& parent, const UiSprites& sprites, bool r
     return button;
 }
 
-LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites) {
+LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites, bool rightToLeft) {
     SceneObject& object =
         AddFixed(parent, "LevelButton", {0.5f, 0.5f}, {}, {kLevelButtonSize, kLevelButtonSize}).Object();
     object.SetActive(false);
@@ -160,7 +170,7 @@ LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites) {
                               .Object();
     AddPanel(active, kActiveColor);
     SceneObject& normal = AddRect(object, "Normal", {0, 0}, {1, 1}, {6, 6}, {-6, -6}).Object();
-    AddPanel(normal, PanelPalette::Game().sheet);
+    UiImage& face = AddPanel(normal, PanelPalette::Game().sheet);
     SceneObject& lock = AddFixed(object, "Lock", {0.5f, 0.5f}, {}, {80, 80}).Object();
     AddImage(lock, SpriteOf(sprites, "icon_lock"), kCardText);
     SceneObject& number = AddFixed(normal, "Number", {0.5f, 0.5f}, {0, 22}, {kLevelButtonSize, 80}).Object();
@@ -179,7 +189,22 @@ LevelButton& BuildLevelButton(SceneObject& parent, const UiSprites& sprites) {
         stars.slots.push_back(&AddImage(slot, stars.unearnedSprite, stars.unearnedColor));
     }
 
+    // A won level's tick in the corner where the reader's eye ends, clear of the number and the stars.
+    RectTransform& wonRect = AddFixed(normal, "Won", {1, 1}, {-4, -4}, {kTickSize, kTickSize}, {1, 1});
+    if (rightToLeft) MirrorRect(wonRect);
+    SceneObject& won = wonRect.Object();
+    AddImage(won, SpriteOf(sprites, "icon_tick"), kWonTick);
+    won.SetActive(false);
+
     button.number = &CardText(number, 60, TextAlign::Center);
+    button.face = &face;
+    button.faceColor = face.color;
+    button.nextFaceColor = kNextFace;
+    button.numberColor = InkOn(face.color);
+    button.nextNumberColor = InkOn(kNextFace);
+    button.unearnedStarColor = stars.unearnedColor;
+    button.nextUnearnedStarColor = InkOn(kNextFace);
+    button.wonGO = &won;
     button.normalGO = &normal;
     button.lockGO = &lock;
     button.activeGO = &active;
@@ -211,8 +236,14 @@ LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, 
     auto& view = panel.AddComponent<LevelPackView>();
     view.rightToLeft = rightToLeft;
 
-    // In the corner away from the pack's number.
-    RectTransform& closeRect = AddFixed(panel, "Close", {1, 1}, {-20, 20}, {130, 130}, {1, 1});
+    // The medal steps down and in so that the close button has the corner of the card to itself.
+    if (auto* medalRect = info.medal->Object().GetComponent<RectTransform>()) {
+        medalRect->SetSizeDelta({kListMedalSize, kListMedalSize});
+        medalRect->SetAnchoredPosition({-kListMedalInset, -kListMedalDrop});
+    }
+    // In the corner away from the pack's number, inside the card.
+    RectTransform& closeRect = AddFixed(panel, "Close", {1, 1}, {-kCloseInset, -kCloseInset},
+                                        {kMinTouchSize, kMinTouchSize}, {1, 1});
     if (rightToLeft) MirrorRect(closeRect);
     SceneObject& close = closeRect.Object();
     info.inked.push_back(&AddImage(close, SpriteOf(sprites, "icon_close"), kCardText, true));
@@ -253,7 +284,10 @@ LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& spr
         });
     SceneObject& levels = AddStretched(root, "LevelButtonFactory").Object();
     screen.levelButtonFactory = &levels.AddComponent<LevelButtonFactory>(
-        [sprites](SceneObject& at) -> LevelButton& { return BuildLevelButton(at, sprites); }, true);
+        [sprites, rightToLeft](SceneObject& at) -> LevelButton& {
+            return BuildLevelButton(at, sprites, rightToLeft);
+        },
+        true);
 
     // The screen's content lies between the top and the bottom bar: the list fills all of it.
     SceneObject& list = AddStretched(root, "PackList").Object();

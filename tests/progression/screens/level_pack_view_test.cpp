@@ -47,11 +47,40 @@ TEST_F(LevelPackViewTest, ListShowsLockedUnlockedAndCompletedLevelsWithTheirStar
         EXPECT_EQ(button.levelID, l);
         EXPECT_EQ(button.Unlocked(), l <= 3);
         EXPECT_EQ(button.lockGO->ActiveSelf(), l > 3);
+        // Won levels carry their tick whatever their stars; the next level's face is lit.
+        EXPECT_EQ(button.Won(), l < 3);
+        EXPECT_EQ(button.wonGO->ActiveSelf(), l < 3);
+        if (l <= 3) {
+            EXPECT_EQ(button.face->color, l == 3 ? button.nextFaceColor : button.faceColor);
+        }
         EXPECT_EQ(button.stars->Pattern(), Pattern(model->NumCollectedStars(0, l), total));
     }
     // The gift follows an unfinished pack's last level; scrolling is back on.
     EXPECT_TRUE(screen.levelList->gift->ActiveSelf());
     EXPECT_TRUE(screen.levelList->scrollRect->Enabled());
+}
+
+// A list that fits keeps the plain cell; a longer one spreads its rows so the viewport ends half
+// way through a row, the rows never closer than the least spread.
+TEST(LevelPackRows, ALongListEndsItsViewportHalfWayThroughARow) {
+    struct Case {
+        float viewport;
+        int rows;
+        float pitch;
+    };
+    const float cell = LevelPackView::kCellSize;
+    const Case cases[] = {
+        {1010, 5, cell},         // five rows fit
+        {1010, 7, 1010 / 5.5f},  // five whole rows and half the sixth
+        {960, 7, 960 / 4.5f},    // 174.5 would be too close: four and a half rows
+        {300, 7, 300 / 1.5f},    // one whole row and half the next
+        {100, 7, 100 / 1.5f},    // shorter than a row: the least spread does not apply
+        {0, 7, cell},            // not laid out yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.viewport);
+        EXPECT_NEAR(LevelPackView::RowPitch(c.viewport, c.rows), c.pitch, 1e-3);
+    }
 }
 
 TEST_F(LevelPackViewTest, PatternsCoverEverySlotCount) {
