@@ -132,14 +132,6 @@ Glossary ReadGlossary() {
     return glossary;
 }
 
-std::unique_ptr<LocalizationConfig> ShippedTables() {
-    auto config = std::make_unique<LocalizationConfig>();
-    const Loaded<Json> json = Resources(kAssets).LoadJson("config/LocalizationConfig.json");
-    if (!json) throw GeneralError("cannot read the tables: " + json.error);
-    config->ReadJson(*json);
-    return config;
-}
-
 // The table of exactly this code (pt-br and pt are two tables, though the languages compare equal).
 const LanguageData* TableOf(const LocalizationConfig& config, const std::string& code) {
     for (const LanguageData& data : config.languages)
@@ -184,7 +176,7 @@ TEST(Glossary, NoTwoTermsShareAWordInALanguage) {
 
 TEST(Glossary, EveryTextUsesItsLanguagesWordForEachTermItsEnglishNames) {
     const Glossary glossary = ReadGlossary();
-    const auto shipped = ShippedTables();
+    const auto shipped = testing::ShippedTables();
     const LanguageData* english = TableOf(*shipped, "en");
     ASSERT_NE(english, nullptr);
     ASSERT_TRUE(glossary.terms.count("en")) << "the glossary has no [en] section";

@@ -26,6 +26,7 @@
 #include "gameplay/hud/hud_texts.hpp"
 #include "gameplay/hud/tutorial_caption_view.hpp"
 #include "services/localization/text_localization.hpp"
+#include "support/game_run.hpp"
 #include "support/packs_save.hpp"
 #include "support/run_process.hpp"
 #include "support/shipped_languages.hpp"
@@ -122,28 +123,19 @@ Tour PlayTour(const std::string& code) {
     platform.options.language = testing::DeviceLanguageFor(code, testing::ShippedLanguages());
     InstallGame(app, platform);
     Tour tour;
-    auto step = [&app](const std::string& name, std::function<void()> run) {
-        app.ScriptCommands().Register(name, [run](const ScriptLine& line) {
-            line.ExpectArgs(0);
-            return ScriptStep([run](ScriptContext&) {
-                run();
-                return StepResult::Done;
-            });
-        });
-    };
-    step("probe", [&] { tour.overflows.push_back(Overflows(app, platform)); });
-    step("conflict", [&] {
+    testing::RegisterStep(app, "probe", [&] { tour.overflows.push_back(Overflows(app, platform)); });
+    testing::RegisterStep(app, "conflict", [&] {
         for (GameplayTutorialText* text :
              app.GetEngine().Scenes().FindObjectsOfType<GameplayTutorialText>(true))
             text->Show();
     });
-    step("conflict-off", [&] {
+    testing::RegisterStep(app, "conflict-off", [&] {
         for (GameplayTutorialText* text :
              app.GetEngine().Scenes().FindObjectsOfType<GameplayTutorialText>(true))
             text->Hide();
     });
     // Each caption in turn on the display, measured; the first stays for the picture, then goes.
-    step("captions", [&] {
+    testing::RegisterStep(app, "captions", [&] {
         std::string found;
         for (TutorialCaptionView* view :
              app.GetEngine().Scenes().FindObjectsOfType<TutorialCaptionView>(true))
@@ -153,12 +145,14 @@ Tour PlayTour(const std::string& code) {
             }
         tour.overflows.push_back(found);
     });
-    step("captions-off", [&] {
+    testing::RegisterStep(app, "captions-off", [&] {
         for (TutorialCaptionView* view :
              app.GetEngine().Scenes().FindObjectsOfType<TutorialCaptionView>(true))
             view->Hide();
     });
-    step("no-coins", [&] { platform.navigation.injector()->Get<ShowNoCurrencyWindowSignal>().Dispatch(); });
+    testing::RegisterStep(app, "no-coins", [&] {
+        platform.navigation.injector()->Get<ShowNoCurrencyWindowSignal>().Dispatch();
+    });
     ScopedLogCapture log;
     tour.exit = app.Run();
     for (const LogEntry& entry : log.Entries()) tour.log += entry.message + "\n";

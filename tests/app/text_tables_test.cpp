@@ -32,16 +32,8 @@ namespace {
 
 const std::filesystem::path kAssets = VORA_ASSETS_DIR;
 
-std::unique_ptr<LocalizationConfig> ShippedTables() {
-    auto config = std::make_unique<LocalizationConfig>();
-    const Loaded<Json> json = Resources(kAssets).LoadJson("config/LocalizationConfig.json");
-    if (!json) throw GeneralError("cannot read the tables: " + json.error);
-    config->ReadJson(*json);
-    return config;
-}
-
 TEST(TextTables, EveryLanguageHasEveryEnglishKeyWithAText) {
-    const auto shipped = ShippedTables();
+    const auto shipped = testing::ShippedTables();
     const LocalizationConfig& config = *shipped;
     std::vector<std::string> codes;
     for (const LanguageData& data : config.languages) codes.push_back(data.language.ToCode());
@@ -118,13 +110,13 @@ TEST(TextTables, TheAssetIsTheImportOfTheTextFiles) {
     ScopedLogCapture log;
     ImportTextTables(kAssets / "texts", imported);
     EXPECT_FALSE(log.Contains("already exists")) << "a text file repeats a key";
-    const std::string differences = TableDifferences(*ShippedTables(), imported);
+    const std::string differences = TableDifferences(*testing::ShippedTables(), imported);
     EXPECT_TRUE(differences.empty())
         << "assets/config/LocalizationConfig.json is not the import of assets/texts:\n"
         << differences << "run scripts/import-texts.sh";
     // Whatever the comparison above misses shows here.
     if (differences.empty()) {
-        EXPECT_TRUE(ShippedTables()->WriteJson()["languages"] == imported.WriteJson()["languages"])
+        EXPECT_TRUE(testing::ShippedTables()->WriteJson()["languages"] == imported.WriteJson()["languages"])
             << "run scripts/import-texts.sh";
     }
 }
@@ -149,7 +141,7 @@ TEST(TextTables, DifferencesNameTheLanguageAndTheKey) {
 }
 
 TEST(TextTables, EveryKeyTheGameUsesHasAnEnglishText) {
-    const auto shipped = ShippedTables();
+    const auto shipped = testing::ShippedTables();
     const LocalizationConfig& config = *shipped;
     const LanguageData& english = *config.GetLanguageData(Language::EN);
     std::vector<std::string> keys = {

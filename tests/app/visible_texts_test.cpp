@@ -25,12 +25,6 @@
 namespace vora {
 namespace {
 
-std::unique_ptr<LocalizationConfig> ShippedTables() {
-    auto config = std::make_unique<LocalizationConfig>();
-    config->ReadJson(*Resources(VORA_ASSETS_DIR).LoadJson("config/LocalizationConfig.json"));
-    return config;
-}
-
 class VisibleTexts : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
@@ -77,7 +71,7 @@ TEST_P(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
         for (char32_t c : DecodeUtf8(text))
             EXPECT_FALSE(c >= 0xFB50 && c <= 0xFEFF) << "presentation form in: " << text;
     }
-    const auto tables = ShippedTables();
+    const auto tables = testing::ShippedTables();
     const LanguageData& table = *tables->GetLanguageData(Language::FromCode(device));
     // The heads-up display's caption of the first tutorial and its continue prompt, the hint button
     // of the first level after them.

@@ -172,17 +172,10 @@ Shown ShowWindow(const std::string& language, const WindowCase& window) {
     InstallGame(app, platform);
     Shown shown;
     const bool rtl = language == "ar";
-    auto step = [&app](const std::string& name, std::function<void()> run) {
-        app.ScriptCommands().Register(name, [run](const ScriptLine& line) {
-            line.ExpectArgs(0);
-            return ScriptStep([run](ScriptContext&) {
-                run();
-                return StepResult::Done;
-            });
-        });
-    };
-    step("probe", [&] { shown.faults = WindowFaults(app, platform, window, rtl); });
-    step("no-coins", [&] { platform.navigation.injector()->Get<ShowNoCurrencyWindowSignal>().Dispatch(); });
+    testing::RegisterStep(app, "probe", [&] { shown.faults = WindowFaults(app, platform, window, rtl); });
+    testing::RegisterStep(app, "no-coins", [&] {
+        platform.navigation.injector()->Get<ShowNoCurrencyWindowSignal>().Dispatch();
+    });
     ScopedLogCapture log;
     shown.exit = app.Run();
     for (const LogEntry& entry : log.Entries()) shown.log += entry.message + "\n";

@@ -53,6 +53,17 @@ inline void RegisterProbes(Application& app, GamePlatform& platform,
     });
 }
 
+/// Registers the script command `name` (no arguments), which runs `run` once and goes on.
+inline void RegisterStep(Application& app, const std::string& name, std::function<void()> run) {
+    app.ScriptCommands().Register(name, [run = std::move(run)](const ScriptLine& line) {
+        line.ExpectArgs(0);
+        return ScriptStep([run](ScriptContext&) {
+            run();
+            return StepResult::Done;
+        });
+    });
+}
+
 /// Registers "wait-won": until the heads-up display shows the level won (before the result
 /// window's delay), ten seconds at most.
 inline void RegisterWaitWon(Application& app) {

@@ -4,10 +4,14 @@
 // covered by each of them without a test being edited.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/error.hpp"
+#include "engine/platform/resources.hpp"
 #include "services/localization/language.hpp"
+#include "services/localization/localization_config.hpp"
 
 namespace vora::testing {
 
@@ -21,6 +25,15 @@ inline std::vector<std::string> ShippedLanguages() {
         if (!line.empty()) codes.push_back(line);
     }
     return codes;
+}
+
+/// The string tables the game ships (config/LocalizationConfig.json); throws when they cannot be read.
+inline std::unique_ptr<LocalizationConfig> ShippedTables() {
+    auto config = std::make_unique<LocalizationConfig>();
+    const Loaded<Json> json = Resources(VORA_ASSETS_DIR).LoadJson("config/LocalizationConfig.json");
+    if (!json) throw GeneralError("cannot read the tables: " + json.error);
+    config->ReadJson(*json);
+    return config;
 }
 
 /// The device language that makes the game pick the table `code` of `codes` (the first table equal
