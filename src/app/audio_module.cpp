@@ -4,6 +4,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/null_audio_driver.hpp"
 #include "engine/platform/preferences_store.hpp"
+#include "services/ads/ad_signals.hpp"
 #include "services/audio/audio_clips_config.hpp"
 #include "services/audio/audio_commands.hpp"
 #include "services/audio/audio_controller.hpp"
@@ -35,6 +36,8 @@ void AudioModule::MapBindings() {
     injectionBinder->Bind<AudioController>().ToSingleton();
     injectionBinder->Bind<AudioCommandState>().ToSingleton();
 
+    BindSignalToCommand<AdShownSignal, MuteMusicCommand>();
+    BindSignalToCommand<AdCompleteSignal, RestoreMusicCommand>();
     BindSignalToCommand<TabShowingSignal, PlayTabChangeSfxCommand>();
     BindSignalToCommand<WindowShownSignal, PlayWindowSfxCommand>();
     BindSignalToCommand<WindowHiddenSignal, PlayWindowSfxCommand>();

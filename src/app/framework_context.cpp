@@ -2,6 +2,7 @@
 
 #include "app/audio_module.hpp"
 #include "app/stand_ins.hpp"
+#include "economy/ads/ads_module.hpp"
 #include "economy/currency/economy_module.hpp"
 #include "economy/hints/hints_module.hpp"
 #include "economy/result/result_module.hpp"
@@ -42,6 +43,8 @@ void FrameworkContext::AddModules() {
     /* 17 */ Add<CloudSaveModule>();
     /* 18 */ Add<FTUEModule>();
     /* 23 */ Add<LocalizationModule>();
+    /* 24 */ Add<AdsModule>();
+    /* 25 */ Add<NoAdsModule>();
     /* 26 */ Add<AudioModule>();
     /* 31 */ Add<HapticsModule>();
 }

@@ -1,6 +1,6 @@
 #include "app/game_navigation.hpp"
 
-#include "economy/result/try_show_ad_signal.hpp"
+#include "economy/ads/try_show_ad_signal.hpp"
 #include "engine/core/log.hpp"
 #include "engine/di/injector.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"

@@ -24,6 +24,7 @@
 #include "gameplay/views/tile_view.hpp"
 #include "progression/screens/level_button.hpp"
 #include "progression/screens/level_pack_button.hpp"
+#include "ui/windows/script_window_openers.hpp"
 
 namespace vora {
 namespace {
@@ -137,6 +138,26 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
             if (*quiet >= kIdleFrames) return StepResult::Done;
             if (context.Time() - **started > kScriptWaitLimit) throw ScriptError("the game did not settle");
             return StepResult::Running;
+        });
+    });
+    // open-window NAME [ARG...]: opens a window the way the game builds it (ScriptWindowOpeners).
+    registry.Register("open-window", [](const ScriptLine& line) {
+        if (line.args.empty()) throw ScriptError("names no window");
+        return ScriptStep([args = line.args](ScriptContext&) {
+            const std::string& name = args[0];
+            ScriptWindowOpeners::Opener open = ScriptWindowOpeners::Find(name);
+            if (!open) {
+                std::string known;
+                for (const std::string& each : ScriptWindowOpeners::Names())
+                    known += (known.empty() ? "" : ", ") + each;
+                throw ScriptError("no window is called '" + name + "' (known: " + known + ")");
+            }
+            try {
+                open(std::vector<std::string>(args.begin() + 1, args.end()));
+            } catch (const GeneralError& error) {
+                throw ScriptError(error.what());
+            }
+            return StepResult::Done;
         });
     });
 }

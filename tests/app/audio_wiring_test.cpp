@@ -18,6 +18,8 @@
 #include "engine/platform/preferences_store.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "gameplay/views/puzzle_sounds.hpp"
+#include "services/ads/ad_signals.hpp"
+#include "services/ads/iads_model.hpp"
 #include "services/audio/audio_settings_model.hpp"
 #include "services/audio/haptics_model.hpp"
 #include "support/game_run.hpp"
@@ -167,6 +169,39 @@ TEST(AudioWiring, TheMusicRowShowsTheSavedSwitchDuringAMute) {
               "music=on sound=on vibration=on | saved on on on | mixer sfx | Music silent");
     EXPECT_EQ(run.probes.at("restored"),
               "music=on sound=on vibration=on | saved on on on | mixer both | Music heard");
+}
+
+// A rewarded advertisement asked for as a window's button asks: the music goes silent at once (the
+// saved switch untouched) and returns when the null provider completes it at the end of the frame.
+TEST(AudioWiring, ARewardedAdvertisementSilencesTheMusicUntilItEnds) {
+    std::vector<AdResultData> completed;
+    auto request = [&completed](Application& app, GamePlatform& platform) {
+        Injector& injector = *platform.navigation.injector();
+        auto& listeners = injector.Get<AdCompleteSignal>();
+        static Connection listening;
+        listening =
+            listeners.AddListener([&completed](const AdResultData& data) { completed.push_back(data); });
+        const bool started = injector.Get<IAdsModel>().TryShowAd(AdPlacement::DoubleGift);
+        return std::string(started ? "started" : "refused") + " | " + Switches(app, platform) + " | " +
+               Music(app, platform) + " | completions " + std::to_string(completed.size());
+    };
+    auto state = [](Application& app, GamePlatform& platform) {
+        return Switches(app, platform) + " | " + Music(app, platform);
+    };
+    const AudioRun run = Play("ad", "wait-idle\nprobe request\nwait-idle\nprobe after\nquit\n",
+                              {{"request", request}, {"after", state}});
+    ASSERT_EQ(run.exit, 0) << run.log;
+    EXPECT_EQ(run.probes.at("request"),
+              "started | music=none sound=none vibration=none | saved on on on | mixer sfx | Music heard | "
+              "completions 0")
+        << "the mixer starts its 0.1 s move to the effects alone";
+    EXPECT_EQ(run.probes.at("after"),
+              "music=none sound=none vibration=none | saved on on on | mixer both | Music heard");
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].placement, AdPlacement::DoubleGift);
+    EXPECT_EQ(completed[0].result, AdResult::Finished);
+    EXPECT_EQ(completed[0].provider, "null");
+    EXPECT_NE(run.log.find("[Ads] Fake ad shown. Placement: DoubleGift."), std::string::npos) << run.log;
 }
 
 // The first tab at start-up is silent; a tab the player switches to sounds. With the sound switch

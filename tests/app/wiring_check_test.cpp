@@ -30,7 +30,7 @@ const std::map<std::string, std::string> kSentUnheard = {
     {"GameplayFlowHooks::ShowLevelPackReward", "the pack reward window is a later feature"},
     {"GameplayFlowHooks::ShowAsyncLoader", "the asynchronous loader is a later feature"},
     {"GameplayFlowHooks::HideAsyncLoader", "the asynchronous loader is a later feature"},
-    {"TryShowAdSignal", "ads are a later feature (the level list's and the result window's interstitials)"},
+    {"BannerConfiguredSignal", "its listener, the menus' layout container, is a later feature"},
     {"LevelPackUnlockedSignal", "its listener, the analytics of pack unlocks, is a later feature"},
     {"ConfigChangedSignal", "no built feature re-reads its configuration when it changes"},
     {"PlayerStarsChangedSignal",
@@ -41,6 +41,14 @@ const std::map<std::string, std::string> kSentUnheard = {
 const std::map<std::string, std::string> kHeardUnsent = {
     {"SetLevelPackInfoRefreshPauseSignal",
      "sent by the pack-completed step that follows the pack reward window, a later feature"},
+    {"AdShownSignal",
+     "sent by rewarded placements, whose buttons come with the pack reward and spin windows"},
+    {"AdCompleteSignal",
+     "sent by rewarded placements, whose buttons come with the pack reward and spin windows"},
+    {"NullAdsProviderService::OnAdComplete",
+     "sent by rewarded placements, whose buttons come with the pack reward and spin windows"},
+    {"AdsRemovedSignal", "the game ships with advertisements removed; nothing removes them during a run"},
+    {"NullAdsProviderService::BannerShown", "the null provider shows no banner of its own accord"},
     {"GameplayFlowHooks::ShowLevelPackLocked",
      "sent when no level follows a finished pack, which comes after the pack reward window, a later feature"},
 };

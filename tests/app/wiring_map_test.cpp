@@ -10,7 +10,7 @@
 #include "app/framework_context.hpp"
 #include "app/framework_context_view.hpp"
 #include "app/game_navigation.hpp"
-#include "economy/result/try_show_ad_signal.hpp"
+#include "economy/ads/try_show_ad_signal.hpp"
 #include "engine/core/error.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/resources.hpp"

@@ -3,7 +3,7 @@
 // placement, dispatches the button's signal and closes the result window.
 #include <functional>
 
-#include "economy/result/try_show_ad_signal.hpp"
+#include "economy/ads/try_show_ad_signal.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "framework/views/signal_button_mediator.hpp"
 #include "ui/windows/window_model.hpp"

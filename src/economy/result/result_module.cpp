@@ -9,7 +9,6 @@
 #include "economy/result/show_spin_window_signal.hpp"
 #include "economy/result/star_reward_rate.hpp"
 #include "economy/result/try_claim_level_reward_command.hpp"
-#include "economy/result/try_show_ad_signal.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "ui/windows/window_shown_signal.hpp"
 
@@ -19,7 +18,6 @@ void ResultModule::MapBindings() {
     // IStarRewardRate and ILevelSpinOffer belong to the pack economy and the spin; until those
     // features exist the composition root binds stand-ins (app/stand_ins). The continue and
     // restart signals the window's buttons send are the gameplay flow's.
-    injectionBinder->Bind<TryShowAdSignal>().ToSingleton();
     injectionBinder->Bind<ShowSpinWindowSignal>().ToSingleton();
 
     BindSignalToCommand<GameplayWonSignal, ShowResultWindowCommand>();

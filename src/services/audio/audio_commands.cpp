@@ -7,7 +7,7 @@
 namespace vora {
 
 void MuteMusicCommand::Execute() {
-    if (!fullScreen) return;
+    if (AdPlacementExtensions::IsBanner(showData.placement)) return;
     state->adMuted = true;
     audioSettingsModel->SetMusic(false, false);
 }

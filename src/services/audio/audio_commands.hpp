@@ -3,6 +3,7 @@
 // advertisement plays and back afterwards, the tab-change sound, and the window sounds.
 #include "engine/di/injector.hpp"
 #include "framework/core/vora_command.hpp"
+#include "services/ads/ad_placement.hpp"
 
 namespace vora {
 
@@ -26,18 +27,18 @@ public:
     VORA_INJECT(audioSettingsModel, state)
 };
 
-/// A full-screen (interstitial or rewarded) advertisement starts: the music goes silent without
-/// the saved switch changing.
+/// On AdShownSignal: a full-screen (interstitial or rewarded) advertisement starts: the music goes
+/// silent without the saved switch changing. A banner leaves it playing.
 class MuteMusicCommand : public OnAdAudioCommand {
 public:
-    /// The advertisement covers the screen; the ads feature sets it from the placement.
-    bool fullScreen = true;
+    AdShowData showData;
+    VORA_INJECT_DERIVED(OnAdAudioCommand, showData)
 
     void Execute() override;
 };
 
-/// An advertisement ended: after a mute in this run, the music returns to the saved switch, so a
-/// switch changed in the settings during the advertisement holds.
+/// On AdCompleteSignal: an advertisement ended: after a mute in this run, the music returns to the saved
+/// switch, so a switch changed in the settings during the advertisement holds.
 class RestoreMusicCommand : public OnAdAudioCommand {
 public:
     void Execute() override;

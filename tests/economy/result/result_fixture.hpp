@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/ads/try_show_ad_signal.hpp"
 #include "economy/currency/economy_config.hpp"
 #include "economy/currency/economy_model.hpp"
 #include "economy/result/level_spin_offer.hpp"
@@ -14,7 +15,6 @@
 #include "economy/result/result_window.hpp"
 #include "economy/result/result_window_template.hpp"
 #include "economy/result/star_reward_rate.hpp"
-#include "economy/result/try_show_ad_signal.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/scene/scene_fixture.hpp"
 #include "engine/tween/tween_engine.hpp"
@@ -87,6 +87,8 @@ public:
         // The gameplay flow's signals that the window's buttons send.
         injectionBinder->Bind<ContinueGameplaySignal>().ToSingleton();
         injectionBinder->Bind<RestartGameplaySignal>().ToSingleton();
+        // The ads feature owns this signal; the result window sends it.
+        injectionBinder->Bind<TryShowAdSignal>().ToSingleton();
     }
 };
 

@@ -16,7 +16,7 @@ struct AdFixture : AudioFixture {
         MuteMusicCommand command;
         command.audioSettingsModel = &settings;
         command.state = &state;
-        command.fullScreen = fullScreen;
+        command.showData.placement = fullScreen ? AdPlacement::DoubleSpin : AdPlacement::Banner;
         command.Execute();
     }
     void Restore() {

@@ -1,0 +1,34 @@
+#pragma once
+// The commands of the ads feature.
+#include "economy/ads/try_show_ad_signal.hpp"
+#include "engine/di/injector.hpp"
+#include "framework/core/vora_command.hpp"
+#include "progression/packs/level_packs_model.hpp"
+#include "services/ads/ad_signals.hpp"
+#include "services/ads/iads_model.hpp"
+
+namespace vora {
+
+/// On TryShowAdSignal: shows an interstitial where the rules allow. A Level placement is skipped on
+/// the last level of a pack whose reward is still to claim (the pack's reward sequence follows).
+class TryShowAdCommand : public VoraCommand {
+public:
+    AdPlacement placement = AdPlacement::Level;
+    IAdsModel* adsModel = nullptr;
+    LevelPacksModel* levelPacksModel = nullptr;
+    VORA_INJECT(placement, adsModel, levelPacksModel)
+
+    void Execute() override;
+};
+
+/// On LoadingGameplaySignal: shows or hides the banner, then reports it (BannerConfiguredSignal).
+class ConfigureBannerCommand : public VoraCommand {
+public:
+    IAdsModel* adsModel = nullptr;
+    BannerConfiguredSignal* bannerConfigured = nullptr;
+    VORA_INJECT(adsModel, bannerConfigured)
+
+    void Execute() override;
+};
+
+}  // namespace vora
