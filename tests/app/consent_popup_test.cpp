@@ -121,7 +121,8 @@ ConsentRun Play(const std::string& name, const std::string& language, const std:
 
 /// True when the dump shows the main scene's screens and no pop-up.
 bool ShowsTheGameAlone(const Json& dump) {
-    return testing::dump::Count(dump, kConsentPopupName) == 0 && testing::dump::Seen(dump, "GameplayUI/TopRow/LevelNumber");
+    return testing::dump::Count(dump, kConsentPopupName) == 0 &&
+           testing::dump::Seen(dump, "GameplayUI/TopRow/LevelNumber");
 }
 
 // The font file a text of the pop-up asks for in each language with a script of its own.
@@ -217,7 +218,8 @@ TEST(ConsentFlow, DecliningStoresZeroLoadsTheGameAtOnceAndALaterStartAsksNoMore)
     EXPECT_TRUE(ShowsTheGameAlone(first.dumps.at("game")));
 
     // The same data folder: straight into the game, the answer kept.
-    const ConsentRun second = Play("decline", "de", "listen\nwait 1\ndump start\nwait-idle\ndump game\nquit\n");
+    const ConsentRun second =
+        Play("decline", "de", "listen\nwait 1\ndump start\nwait-idle\ndump game\nquit\n");
     ASSERT_EQ(second.exit, 0) << second.log;
     EXPECT_EQ(testing::dump::Count(second.dumps.at("start"), kConsentPopupName), 0);
     EXPECT_TRUE(ShowsTheGameAlone(second.dumps.at("game")));
