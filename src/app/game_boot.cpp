@@ -122,7 +122,14 @@ void InstallGame(Application& app, GamePlatform& platform) {
             // the keys it writes.
             scenes.CreateObject("MigrateOldSave").AddComponent<MigrateOldSave>(a.Preferences());
             // A first start asks for consent before the main scene; once answered, never again.
-            const bool ask = platform.options.askConsent && !ConsentScreen::AskedForConsent(a.Preferences());
+            bool ask = platform.options.askConsent && !ConsentScreen::AskedForConsent(a.Preferences());
+            if (ask && LocalizationManager::LoadedLanguages().empty()) {
+                // A pop-up without a readable text cannot be answered knowingly: the game opens
+                // and the next start asks again.
+                Log::Error(
+                    "[Consent] No message file under consent/ could be read; the game starts without asking");
+                ask = false;
+            }
             scenes.CreateObject("Boot").AddComponent<LoadScene>(ask ? kConsentScene : "Main");
         });
         engine.Scenes().RegisterScene(kConsentScene, [&a, &platform](SceneManager& scenes) {
