@@ -14,6 +14,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/link_opener.hpp"
 #include "engine/platform/preferences_store.hpp"
+#include "engine/platform/resources.hpp"
 #include "engine/render/golden_image.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/unicode_text.hpp"
@@ -66,7 +67,8 @@ struct ConsentRun {
 
 /// Plays `script` (with "dump NAME", "mark" and "measure-lines" lines) on the data folder of
 /// `name`, as the game binary starts: asking for consent. The folder is kept for a later start.
-ConsentRun Play(const std::string& name, const std::string& language, const std::string& script) {
+ConsentRun Play(const std::string& name, const std::string& language, const std::string& script,
+                const std::optional<fs::path>& assets = std::nullopt) {
     const fs::path dir = RunDir(name);
     fs::create_directories(dir / "data");
     const testing::DumpingScript dumping = testing::WithDumps(script, dir);
@@ -79,6 +81,7 @@ ConsentRun Play(const std::string& name, const std::string& language, const std:
         options.linkDriver = "null";
         Application app(options);
         GamePlatform platform;
+        if (assets) platform.content.resources = Resources(*assets);
         platform.options.language = language;
         platform.options.askConsent = true;
         InstallGame(app, platform);
@@ -246,6 +249,19 @@ TEST(ConsentFlow, TheStoredLanguageOverridesTheDevicesForThePopUp) {
     ASSERT_EQ(run.exit, 0) << run.log;
     EXPECT_EQ(testing::dump::TextOf(run.dumps.at("popup"), "DeclineButton/Decline"),
               Messages("vi").at("gdpr_reject"));
+}
+
+TEST(ConsentFlow, WithoutReadableMessagesTheGameOpensAndStoresNoAnswer) {
+    const fs::path dir = RunDir("nofiles");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(VORA_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
+    fs::remove_all(dir / "assets" / "consent");
+    const ConsentRun run = Play("nofiles", "en", "wait-idle\ndump game\nquit\n", dir / "assets");
+    ASSERT_EQ(run.exit, 0) << run.log;
+    EXPECT_NE(run.log.find("[Consent] No message file under consent/ could be read"), std::string::npos);
+    EXPECT_TRUE(ShowsTheGameAlone(run.dumps.at("game")));
+    EXPECT_FALSE(run.consent);
 }
 
 }  // namespace
