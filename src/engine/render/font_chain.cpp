@@ -136,7 +136,7 @@ std::size_t FontChain::Named(const std::string& fileName) {
     for (std::size_t i = 0; i < files_.size() && index == kNoFont; ++i)
         if (files_[i].filename() == fileName) index = i;
     if (index == kNoFont) {
-        if (const auto found = FontLocator().Find(fileName)) {
+        if (const auto found = locator_.Find(fileName)) {
             index = files_.size();
             files_.push_back(*found);
             failed_.push_back(false);

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/font_locator.hpp"
+
 namespace vora {
 
 /// Fallback chain of fonts, opened on demand per pixel size and kept open.
@@ -62,6 +64,8 @@ private:
     /// The fallback chain is files_[0, chainSize_); named fonts follow it.
     std::size_t chainSize_ = 0;
     std::map<std::string, std::size_t> named_;
+    /// Finds named fonts; scans the font folders once, on the first name the chain lacks.
+    FontLocator locator_;
     std::map<std::pair<std::size_t, int>, TTF_Font*> open_;
     std::vector<bool> failed_;
     std::string face_ = "JP";

@@ -25,7 +25,7 @@ struct TextStyle {
     float lineSpacing = 1.0f;
     /// A font file by name ("NotoSansThai-Bold.ttf", FontChain::Named) that draws every letter it has,
     /// the chain the rest; empty: the chain alone.
-    std::string font;
+    std::string font{};
 };
 
 }  // namespace vora
