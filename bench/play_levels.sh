@@ -34,7 +34,7 @@ for p, pack in enumerate(packs):
             print("wait-idle")
 print("quit")
 PY
-SDL_AUDIODRIVER=dummy /usr/bin/time -f "peak %M kB, %e s" "$GAME" --headless --size 540x960 \
+SDL_AUDIODRIVER=dummy /usr/bin/time -f "peak %M kB, %e s" "$GAME" --headless --no-consent --size 540x960 \
   --data-dir "$OUT/data" --log-file "$OUT/game.log" --script "$OUT/play.script" || true
 echo "levels played: $(grep -c 'Memory after' "$OUT/game.log"), loaded: $(grep -c 'Loading level' "$OUT/game.log")"
 grep "Memory after" "$OUT/game.log" | sed -n '1p;10p;20p;30p;40p;50p'

@@ -40,6 +40,9 @@ vora_module(framework_context src/framework/context DEPS vora_framework_utils vo
 vora_module(framework_views src/framework/views DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween)
 vora_module(services_localization src/services/localization
             DEPS vora_framework_views vora_services_config vora_engine_platform vora_engine_scene)
+# The consent pop-up before the main scene, with its own message files and fonts.
+vora_module(services_consent src/services/consent
+            DEPS vora_framework_utils vora_engine_scene vora_engine_platform vora_engine_render)
 vora_module(ui_utils src/ui/utils DEPS vora_framework_views vora_services_config vora_engine_platform)
 vora_module(ui_kit src/ui/kit DEPS vora_ui_windows vora_engine_scene vora_services_localization)
 vora_module(progression_packs src/progression/packs DEPS vora_framework_core vora_framework_persistence vora_services_config vora_generation)
@@ -73,6 +76,7 @@ add_library(vora_game STATIC ${vora_game_sources})
 target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config vora_services_audio vora_services_localization
+                      vora_services_consent
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_progression_packs vora_progression_screens
                       vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_ads vora_economy_result vora_economy_hints
                       vora_editor)
@@ -109,6 +113,7 @@ function(vora_platform_tests)
   vora_tests(framework_utils tests/framework/utils DEPS vora_framework_utils)
   vora_tests(services_audio tests/services/audio DEPS vora_services_audio)
   vora_tests(services_localization tests/services/localization DEPS vora_services_localization)
+  vora_tests(services_consent tests/services/consent DEPS vora_services_consent)
   vora_tests(progression_packs tests/progression/packs DEPS vora_progression_packs)
   vora_tests(progression_screens tests/progression/screens DEPS vora_progression_screens)
   vora_tests(economy_currency tests/economy/currency DEPS vora_economy_currency)

@@ -11,9 +11,12 @@
 
 #include "app/game_probe.hpp"
 #include "economy/result/result_window.hpp"
+#include "engine/platform/preferences_store.hpp"
+#include "engine/scene/ui_text.hpp"
 #include "game_run.hpp"
 #include "gameplay/controller/gameplay_controller.hpp"
 #include "generation/level_generator_wrapper.hpp"
+#include "services/consent/consent_screen.hpp"
 
 namespace vora {
 namespace {
@@ -147,7 +150,24 @@ BENCHMARK(BM_WinAnimationFrame)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1
 // From constructing the application to the end of the first frame in which the first level
 // takes touches; the wall time is the figure (the level load waits 0.3 s of game time, which
 // headless frames pass at once and a window passes in real time).
-void StartupToInteractive(benchmark::State& state, bool headless, const std::string& language = "") {
+// How a start-up bench meets the consent pop-up.
+enum class Consent {
+    /// Not asked (the start-up before the pop-up existed).
+    Off,
+    /// A first start: the pop-up shows, and the figure ends when its buttons take touches.
+    FirstStart,
+    /// A later start: the answer is stored, so the game opens straight away.
+    Answered,
+};
+
+// The pop-up takes touches once its screen has started (its texts filled in).
+bool ConsentInteractive(Engine& engine) {
+    const ConsentScreen* screen = engine.Scenes().FindObjectOfType<ConsentScreen>();
+    return screen && screen->Accept && !screen->Accept->text.empty();
+}
+
+void StartupToInteractive(benchmark::State& state, bool headless, const std::string& language = "",
+                          Consent consent = Consent::Off) {
     if (!headless && !bench::HasDisplay()) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
@@ -157,6 +177,8 @@ void StartupToInteractive(benchmark::State& state, bool headless, const std::str
     int64_t frameCount = 0;
     for (auto _ : state) {
         const auto data = bench::DataDirAt("vora_startup_interactive_bench", 0, 0);
+        if (consent == Consent::Answered)
+            PreferencesStore(data / kPreferencesFileName).SetInt(ConsentScreen::CONSENT_PREF_KEY, 1);
         const double wallStart = bench::WallSeconds();
         const double cpuStart = bench::ThreadCpuSeconds();
         ApplicationOptions options = bench::GameOptions(data, headless, 540, 960);
@@ -164,13 +186,16 @@ void StartupToInteractive(benchmark::State& state, bool headless, const std::str
         Application app(options);
         GamePlatform platform;
         platform.options.language = language;
+        platform.options.askConsent = consent != Consent::Off;
         InstallGame(app, platform);
         std::optional<Connection> hook;
         app.OnStart([&](Application& a) {
             hook = a.AddFrameHook(
                 FramePhase::Render,
                 [&] {
-                    if (!LevelInteractive(a.GetEngine())) return;
+                    if (!(consent == Consent::FirstStart ? ConsentInteractive(a.GetEngine())
+                                                         : LevelInteractive(a.GetEngine())))
+                        return;
                     wall.push_back(bench::WallSeconds() - wallStart);
                     cpu.push_back(bench::ThreadCpuSeconds() - cpuStart);
                     frameCount += a.Loop().Time().frameCount;
@@ -194,6 +219,19 @@ void BM_WindowStartupToInteractive(benchmark::State& state) {
     StartupToInteractive(state, false);
 }
 BENCHMARK(BM_WindowStartupToInteractive)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A first start, to the frame in which the consent pop-up takes touches, and a later start with the
+// answer stored, to the first level as above (arg 0 and 1).
+void BM_HeadlessStartupWithConsent(benchmark::State& state) {
+    StartupToInteractive(state, true, "", state.range(0) == 0 ? Consent::FirstStart : Consent::Answered);
+    state.SetLabel(state.range(0) == 0 ? "first start, pop-up" : "later start, answered");
+}
+BENCHMARK(BM_HeadlessStartupWithConsent)
+    ->ArgName("answered")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
 
 // The same in English, Japanese (the CJK font opens for the first texts drawn) and Arabic; the
 // string tables of every language are one asset, loaded whichever is shown.

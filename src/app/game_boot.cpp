@@ -10,7 +10,9 @@
 #include "app/main_scene.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/sound_set.hpp"
+#include "engine/core/log.hpp"
 #include "engine/haptics/haptics_driver.hpp"
+#include "engine/platform/device_locale.hpp"
 #include "engine/platform/link_opener.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/resources.hpp"
@@ -18,9 +20,44 @@
 #include "framework/persistence/migrate_old_save.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
 #include "gameplay/flow/vora_api.hpp"
+#include "services/consent/consent_popup.hpp"
+#include "services/consent/consent_screen.hpp"
+#include "services/consent/localization_manager.hpp"
 #include "services/localization/precise_locale_provider.hpp"
 
 namespace vora {
+namespace {
+
+/// Name of the scene that shows the consent pop-up on a first start.
+constexpr const char* kConsentScene = "Consent";
+
+// The consent pop-up's messages come from assets/consent/<code>; its language is the stored
+// "Language" when there is one, else the command line's --lang, else the device's.
+ConsentLanguageSource ConsentLanguages(Application& app, GamePlatform& platform) {
+    ConsentLanguageSource source;
+    const Resources resources = platform.content.resources;
+    source.loadMessages = [resources](std::string_view code) -> std::optional<std::string> {
+        const std::string name = "consent/" + std::string(code);
+        if (!resources.Exists(name)) return std::nullopt;
+        Loaded<std::string> text = resources.LoadText(name);
+        if (!text) {
+            Log::Error("[Consent] Cannot read " + name + ": " + text.error);
+            return std::nullopt;
+        }
+        return std::move(*text.value);
+    };
+    source.languagePreference = [&app]() -> std::optional<std::string> {
+        const PreferencesStore& store = app.Preferences();
+        if (!store.HasKey(ConsentScreen::kLanguageKey)) return std::nullopt;
+        return store.GetString(ConsentScreen::kLanguageKey);
+    };
+    const std::optional<DeviceLocale> locale =
+        platform.options.language.empty() ? ReadDeviceLocale() : ParseLocaleName(platform.options.language);
+    source.device = locale.value_or(DeviceLocale{"en", ""});
+    return source;
+}
+
+}  // namespace
 
 void InstallGame(Application& app, GamePlatform& platform) {
     app.OnStart([&platform](Application& a) {
@@ -79,11 +116,28 @@ void InstallGame(Application& app, GamePlatform& platform) {
             if (!platform.options.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.options.remoteConfig);
         };
-        engine.Scenes().RegisterScene("Boot", [&a](SceneManager& scenes) {
+        LocalizationManager::Configure(ConsentLanguages(a, platform));
+        engine.Scenes().RegisterScene("Boot", [&a, &platform](SceneManager& scenes) {
             // The earlier release's save is converted first, before the main scene's models read
             // the keys it writes.
             scenes.CreateObject("MigrateOldSave").AddComponent<MigrateOldSave>(a.Preferences());
-            scenes.CreateObject("Boot").AddComponent<LoadScene>("Main");
+            // A first start asks for consent before the main scene; once answered, never again.
+            bool ask = platform.options.askConsent && !ConsentScreen::AskedForConsent(a.Preferences());
+            if (ask && LocalizationManager::LoadedLanguages().empty()) {
+                // A pop-up without a readable text cannot be answered knowingly: the game opens
+                // and the next start asks again.
+                Log::Error(
+                    "[Consent] No message file under consent/ could be read; the game starts without asking");
+                ask = false;
+            }
+            scenes.CreateObject("Boot").AddComponent<LoadScene>(ask ? kConsentScene : "Main");
+        });
+        engine.Scenes().RegisterScene(kConsentScene, [&a, &platform](SceneManager& scenes) {
+            ConsentPopupSetup setup;
+            setup.preferences = &a.Preferences();
+            setup.links = &a.Links();
+            setup.textMeasure = platform.render.texts.get();
+            BuildConsentPopup(scenes, setup);
         });
         engine.Scenes().RegisterScene("Main", [binder, &platform](SceneManager& scenes) {
             const bool rightToLeft = platform.languageProvider->GetCurrentLanguage().IsRightToLeft();

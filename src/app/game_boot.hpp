@@ -25,6 +25,10 @@ struct GameOptions {
     std::string customLevelDir;
     /// The language to show (--lang, "ar", "pt-BR"); empty: the device's.
     std::string language;
+    /// Shows the consent pop-up before the main scene while no answer is stored. The game binary
+    /// asks (unless --no-consent); runs made in process (tests, tools, benchmarks) ask only when
+    /// they set it, as they start on a fresh save and go straight to the main scene.
+    bool askConsent = false;
     /// The remote configuration's endpoint (--remote-config); empty: the null service.
     RemoteConfigSettings remoteConfig;
 };

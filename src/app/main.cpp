@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     std::string levelCode;
     std::string customLevels;
     std::string language;
+    bool noConsent = false;
     vora::ApplicationOptions options = vora::ApplicationOptions::Parse(
         argc, argv,
         [&](CLI::App& parser) {
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
                 "language of the texts (en, ar, de, ja, pt-BR, ...; the device's by default)");
             vora::AddTextOption(parser, "--level", levelCode,
                                 "play a level code (V1-... or R1-...) in the editor's player");
+            vora::AddFlagOption(parser, "--no-consent", noConsent,
+                                "start without the consent pop-up (scripted runs; nothing is stored)");
         },
         vora::GameIdentity());
     if (options.exitCode) return vora::FinishStandardOutput("vora", *options.exitCode);
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
     platform.options.levelCode = levelCode;
     platform.options.customLevelDir = customLevels;
     platform.options.language = language;
+    platform.options.askConsent = !noConsent;
     vora::InstallGame(app, platform);
     return app.Run();
 }

@@ -100,7 +100,7 @@ BinaryRun RunGame(const DamagedAssets& copy, const std::string& script) {
     BinaryRun run;
     run.process = testing::RunProcess(
         "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy timeout 300 " + std::string(VORA_GAME_BINARY) +
-            " --headless --assets-dir " + copy.Assets().string() + " --data-dir " +
+            " --headless --no-consent --assets-dir " + copy.Assets().string() + " --data-dir " +
             (copy.Dir() / "data").string() + " --log-file " + (copy.Dir() / "vora.log").string() +
             " --script " + (copy.Dir() / "run.script").string(),
         copy.Dir());

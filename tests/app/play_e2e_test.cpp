@@ -61,10 +61,10 @@ TEST(PlayEndToEnd, FirstTutorialLevelIsWonByTouchesAndSaved) {
                           << "tap-tile 1\ntap-tile 2\ntap-tile 3\n"
                           << "wait-idle\nwait 90\n"
                           << "screenshot " << result.string() << "\nquit\n";
-    const auto run = testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
-                                             std::string(VORA_GAME_BINARY) + " --headless --data-dir " +
-                                             (dir / "data").string() + " --script " + script.string(),
-                                         dir);
+    const auto run = testing::RunProcess(
+        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) +
+            " --headless --no-consent --data-dir " + (dir / "data").string() + " --script " + script.string(),
+        dir);
     ASSERT_EQ(run.exit, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(start));
     EXPECT_TRUE(std::filesystem::exists(result));
@@ -83,10 +83,10 @@ TEST(PlayEndToEnd, ARestartResumesAtTheSavedLevel) {
     auto play = [&](const std::string& name, const std::string& lines) {
         const auto script = dir / name;
         std::ofstream(script) << "wait-idle\n" << lines << "wait-idle\nwait 90\nquit\n";
-        return testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
-                                       std::string(VORA_GAME_BINARY) + " --headless --data-dir " +
-                                       data.string() + " --script " + script.string(),
-                                   dir);
+        return testing::RunProcess(
+            "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) +
+                " --headless --no-consent --data-dir " + data.string() + " --script " + script.string(),
+            dir);
     };
     const auto first = play("level_1_1.script", "tap-tile 1\ntap-tile 2\ntap-tile 3\n");
     ASSERT_EQ(first.exit, 0) << first.err;
@@ -118,11 +118,12 @@ TEST(PlayEndToEnd, AFirstSessionPlaysRestartsPicksALevelAndResumes) {
     auto run = [&](const std::string& name, const std::string& lines) {
         const auto script = dir / (name + ".script");
         std::ofstream(script) << lines;
-        return testing::RunProcess(
-            "cd " + dir.string() + " && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
-                std::string(VORA_GAME_BINARY) + " --headless --size 540x960 --data-dir " + data.string() +
-                " --log-file " + (dir / (name + ".log")).string() + " --script " + script.string(),
-            dir);
+        return testing::RunProcess("cd " + dir.string() + " && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
+                                       std::string(VORA_GAME_BINARY) +
+                                       " --headless --no-consent --size 540x960 --data-dir " + data.string() +
+                                       " --log-file " + (dir / (name + ".log")).string() + " --script " +
+                                       script.string(),
+                                   dir);
     };
 
     std::string first = "wait-idle\nscreenshot play_gameplay.png\n";
@@ -215,8 +216,8 @@ TEST(PlayEndToEnd, AFinishedPackLeadsToThePackListAndTheNextPack) {
     const auto log = dir / "pack_end.log";
     const auto run =
         testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) +
-                                " --headless --data-dir " + (dir / "data").string() + " --log-file " +
-                                log.string() + " --script " + script.string(),
+                                " --headless --no-consent --data-dir " + (dir / "data").string() +
+                                " --log-file " + log.string() + " --script " + script.string(),
                             dir);
     ASSERT_EQ(run.exit, 0) << run.err;
     const std::string text = testing::Slurp(log);
@@ -257,10 +258,10 @@ TEST(PlayEndToEnd, ATapOnAnUnknownTileEndsTheScriptWithAnError) {
     const auto dir = testing::TestScratch("play_e2e_test");
     const auto script = dir / "bad.script";
     std::ofstream(script) << "tap-tile\n";
-    const auto run = testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
-                                             std::string(VORA_GAME_BINARY) + " --headless --data-dir " +
-                                             (dir / "data").string() + " --script " + script.string(),
-                                         dir);
+    const auto run = testing::RunProcess(
+        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) +
+            " --headless --no-consent --data-dir " + (dir / "data").string() + " --script " + script.string(),
+        dir);
     EXPECT_EQ(run.exit, 2);
     EXPECT_NE(run.err.find("tap-tile"), std::string::npos) << run.err;
 }

@@ -36,8 +36,8 @@ TEST(VoraBinary, HeadlessBootRunsFramesAndExitsCleanly) {
     const auto dir = Scratch();
     const auto data = dir / "data";
     const auto log = dir / "vora.log";
-    const Result r =
-        Vora(dir, "--headless --frames 20 --data-dir " + data.string() + " --log-file " + log.string());
+    const Result r = Vora(dir, "--headless --no-consent --frames 20 --data-dir " + data.string() +
+                                   " --log-file " + log.string());
     EXPECT_EQ(r.exit, 0) << r.err;
     EXPECT_NE(Slurp(log).find("[Utils] Platform dependency status: Available"), std::string::npos)
         << Slurp(log);
@@ -50,7 +50,7 @@ TEST(VoraBinary, AScreenshotWithoutFramesExitsAfterThePicture) {
     const auto shot = dir / "shot.png";
     const Result r =
         testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy timeout 120 " +
-                                std::string(VORA_GAME_BINARY) + " --headless --data-dir " +
+                                std::string(VORA_GAME_BINARY) + " --headless --no-consent --data-dir " +
                                 (dir / "data").string() + " --screenshot " + shot.string() + " --at-frame 5",
                             dir);
     EXPECT_EQ(r.exit, 0) << r.err;
@@ -63,7 +63,7 @@ TEST(VoraBinary, WithoutASoundDeviceOneLineSaysSoundIsOff) {
     const auto dir = Scratch();
     const Result r =
         testing::RunProcess("SDL_AUDIODRIVER=alsa SDL_VIDEODRIVER=dummy " + std::string(VORA_GAME_BINARY) +
-                                " --headless --frames 5 --data-dir " + (dir / "data").string(),
+                                " --headless --no-consent --frames 5 --data-dir " + (dir / "data").string(),
                             dir);
     EXPECT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
@@ -99,7 +99,7 @@ TEST(VoraBinary, SavesLiveInTheGamesFolderOfTheUserDataFolder) {
 
 TEST(VoraBinary, WithoutItsAssetsTheGameFailsWithTheReason) {
     const auto dir = Scratch();
-    const Result r = Vora(dir, "--headless --frames 20 --data-dir " + (dir / "data").string() +
+    const Result r = Vora(dir, "--headless --no-consent --frames 20 --data-dir " + (dir / "data").string() +
                                    " --assets-dir " + (dir / "no-assets").string());
     EXPECT_EQ(r.exit, 1) << r.err;
     EXPECT_NE(r.err.find("[Assets] Nothing can be played: The assets folder '" +
@@ -119,8 +119,8 @@ TEST(VoraBinary, LangTakesALanguageCode) {
         EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
     }
     const auto log = dir / "vora.log";
-    const Result r = Vora(dir, "--headless --frames 20 --lang sw-KE --data-dir " + (dir / "data").string() +
-                                   " --log-file " + log.string());
+    const Result r = Vora(dir, "--headless --no-consent --frames 20 --lang sw-KE --data-dir " +
+                                   (dir / "data").string() + " --log-file " + log.string());
     EXPECT_EQ(r.exit, 0) << r.err;
     EXPECT_NE(Slurp(log).find(
                   "[Localization] Localization for language: 'sw-ke' not found. Falling back to: 'en'."),

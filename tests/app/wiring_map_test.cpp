@@ -60,7 +60,7 @@ TEST(GameStart, ConvertsTheEarlierReleasesSaveBeforeTheModelsReadIt) {
     }
     std::ofstream(dir / "start.script") << "wait-idle\nquit\n";
     const testing::ProcessResult run =
-        Vora("--headless --data-dir " + (dir / "data").string() + " --log-file " +
+        Vora("--headless --no-consent --data-dir " + (dir / "data").string() + " --log-file " +
              (dir / "start.log").string() + " --script " + (dir / "start.script").string());
     ASSERT_EQ(run.exit, 0) << run.err;
     EXPECT_NE(

@@ -202,9 +202,10 @@ struct RunEnd {
 /// Starts the game on `data` with `script`; kills it `killAfterMs` after the start unless it ended before.
 RunEnd RunAndKill(const fs::path& data, const fs::path& script, const fs::path& log, const fs::path& console,
                   int killAfterMs) {
-    const std::vector<std::string> args = {VORA_GAME_BINARY, "--headless",   "--size",     "135x240",
-                                           "--data-dir",     data.string(),  "--log-file", log.string(),
-                                           "--script",       script.string()};
+    // As a player who has answered the consent pop-up: the script plays levels from the start.
+    const std::vector<std::string> args = {VORA_GAME_BINARY, "--headless", "--no-consent", "--size",
+                                           "135x240",        "--data-dir", data.string(),  "--log-file",
+                                           log.string(),     "--script",   script.string()};
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);

@@ -122,6 +122,10 @@ void AddTextOption(CLI::App& parser, const std::string& name, std::string& value
     });
 }
 
+void AddFlagOption(CLI::App& parser, const std::string& name, bool& value, const std::string& description) {
+    parser.add_flag(name, value, description);
+}
+
 ApplicationOptions ApplicationOptions::TryParse(const std::vector<std::string>& args, const Extender& extend,
                                                 const AppIdentity& identity) {
     std::vector<const char*> argv{identity.program.c_str()};

@@ -92,5 +92,7 @@ struct ApplicationOptions {
 /// parser's header (costly to compile). An empty value is refused ("--name: the value is empty").
 void AddTextOption(CLI::App& parser, const std::string& name, std::string& value,
                    const std::string& description);
+/// Adds a flag without a value (`value` becomes true when it is given), as AddTextOption does.
+void AddFlagOption(CLI::App& parser, const std::string& name, bool& value, const std::string& description);
 
 }  // namespace vora

@@ -11,7 +11,10 @@
 namespace vora {
 
 FontChain::FontChain(std::vector<std::filesystem::path> files)
-    : files_(std::move(files)), failed_(files_.size()), faceIndex_(files_.size(), -1) {
+    : files_(std::move(files)),
+      chainSize_(files_.size()),
+      failed_(files_.size()),
+      faceIndex_(files_.size(), -1) {
     if (files_.empty()) throw GeneralError("[Render] A font chain needs at least one font file");
     // TTF_Init counts its callers, so every chain can start and stop the library for itself.
     if (TTF_Init() != 0) throw GeneralError(std::string("[Render] Cannot start SDL_ttf: ") + TTF_GetError());
@@ -25,9 +28,12 @@ FontChain::~FontChain() {
 const std::vector<std::string>& FontChain::DefaultFontFiles() {
     // Fonts open lazily, per pixel size, when a character first needs them: the large CJK collection
     // is never read by a text without Chinese, Japanese or Korean characters.
-    static const std::vector<std::string> files = {"NotoSans-Regular.ttf", "NotoSansArabic-Regular.ttf",
-                                                   "NotoSansHebrew-Regular.ttf", "NotoSansCJK-Regular.ttc",
-                                                   "DejaVuSans.ttf"};
+    // Devanagari and Thai come after the CJK collection, so no Chinese, Japanese or Korean letter
+    // opens them first.
+    static const std::vector<std::string> files = {
+        "NotoSans-Regular.ttf",    "NotoSansArabic-Regular.ttf",     "NotoSansHebrew-Regular.ttf",
+        "NotoSansCJK-Regular.ttc", "NotoSansDevanagari-Regular.ttf", "NotoSansThai-Regular.ttf",
+        "DejaVuSans.ttf"};
     return files;
 }
 
@@ -124,19 +130,37 @@ TTF_Font* FontChain::Font(std::size_t index, int pixelSize) {
     return font;
 }
 
+std::size_t FontChain::Named(const std::string& fileName) {
+    if (auto it = named_.find(fileName); it != named_.end()) return it->second;
+    std::size_t index = kNoFont;
+    for (std::size_t i = 0; i < files_.size() && index == kNoFont; ++i)
+        if (files_[i].filename() == fileName) index = i;
+    if (index == kNoFont) {
+        if (const auto found = locator_.Find(fileName)) {
+            index = files_.size();
+            files_.push_back(*found);
+            failed_.push_back(false);
+            faceIndex_.push_back(-1);
+        } else {
+            Log::Warning("[Render] No font file '" + fileName + "' is installed; its texts use the chain");
+        }
+    }
+    named_.emplace(fileName, index);
+    return index;
+}
+
 bool FontChain::Provides(std::size_t index, char32_t character, int pixelSize) {
     TTF_Font* font = Font(index, pixelSize);
     return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(character)) != 0;
 }
 
 std::size_t FontChain::FontFor(char32_t character, int pixelSize) {
-    std::size_t fallback = files_.size();
-    for (std::size_t i = 0; i < files_.size(); ++i) {
+    std::size_t fallback = chainSize_;
+    for (std::size_t i = 0; i < chainSize_; ++i) {
         if (Provides(i, character, pixelSize)) return i;
-        if (fallback == files_.size() && Font(i, pixelSize)) fallback = i;
+        if (fallback == chainSize_ && Font(i, pixelSize)) fallback = i;
     }
-    if (fallback == files_.size())
-        throw GeneralError("[Render] None of the fonts of the chain can be opened");
+    if (fallback == chainSize_) throw GeneralError("[Render] None of the fonts of the chain can be opened");
     return fallback;
 }
 

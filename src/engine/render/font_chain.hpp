@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/font_locator.hpp"
+
 namespace vora {
 
 /// Fallback chain of fonts, opened on demand per pixel size and kept open.
@@ -22,8 +24,9 @@ public:
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;
 
-    /// Latin, Arabic, Hebrew, Chinese/Japanese/Korean, then a wide-coverage last resort, as the Debian
-    /// font packages install them (fonts-noto-core, fonts-noto-cjk, fonts-dejavu-core).
+    /// Latin, Arabic, Hebrew, Chinese/Japanese/Korean, Devanagari, Thai, then a wide-coverage last
+    /// resort, as the Debian font packages install them (fonts-noto-core, fonts-noto-cjk,
+    /// fonts-dejavu-core).
     static const std::vector<std::string>& DefaultFontFiles();
     /// The chain of DefaultFontFiles found under /usr/share/fonts (see FontLocator).
     static std::unique_ptr<FontChain> System();
@@ -42,15 +45,27 @@ public:
     /// The face index opened for font `index` (0 but for a collection).
     long FaceIndex(std::size_t index);
 
+    /// The index of a font file named `fileName` ("NotoSansThai-Bold.ttf"), found in the chain or under
+    /// the font folders (FontLocator) and added after the chain; kNoFont (logged once) when no such
+    /// file is installed. A named font is only used where a text asks for it (TextStyle::font): it never
+    /// joins the fallback order of FontFor.
+    std::size_t Named(const std::string& fileName);
+    static constexpr std::size_t kNoFont = static_cast<std::size_t>(-1);
+
     /// Font `index` at `pixelSize`; nullptr (logged once) when that file cannot be opened.
     TTF_Font* Font(std::size_t index, int pixelSize);
     /// True when font `index` has a glyph for the character.
     bool Provides(std::size_t index, char32_t character, int pixelSize);
-    /// The first font that has the character, or the first font that opens when none has it.
+    /// The first font of the chain that has the character, or the first that opens when none has it.
     std::size_t FontFor(char32_t character, int pixelSize);
 
 private:
     std::vector<std::filesystem::path> files_;
+    /// The fallback chain is files_[0, chainSize_); named fonts follow it.
+    std::size_t chainSize_ = 0;
+    std::map<std::string, std::size_t> named_;
+    /// Finds named fonts; scans the font folders once, on the first name the chain lacks.
+    FontLocator locator_;
     std::map<std::pair<std::size_t, int>, TTF_Font*> open_;
     std::vector<bool> failed_;
     std::string face_ = "JP";

@@ -29,7 +29,7 @@ std::string TextRenderer::Key(std::string_view text, const TextStyle& style) {
     std::string key = std::to_string(style.pixelSize) + '|' + std::to_string(static_cast<int>(style.align)) +
                       '|' + std::to_string(style.wrapWidth) + '|' +
                       std::to_string(static_cast<int>(style.direction)) + '|' +
-                      std::to_string(style.lineSpacing) + '|';
+                      std::to_string(style.lineSpacing) + '|' + style.font + '|';
     key.append(text);
     return key;
 }

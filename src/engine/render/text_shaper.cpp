@@ -57,7 +57,7 @@ int TextShaper::RunWidth(const ShapedRun& run, int pixelSize) {
 }
 
 std::vector<ShapedRun> TextShaper::ShapeLine(const BidiParagraph& paragraph, std::size_t begin,
-                                             std::size_t end, int pixelSize) {
+                                             std::size_t end, int pixelSize, std::size_t preferred) {
     const std::u32string& text = paragraph.Text();
     std::vector<ShapedRun> line;
     int x = 0;
@@ -66,7 +66,11 @@ std::vector<ShapedRun> TextShaper::ShapeLine(const BidiParagraph& paragraph, std
         const std::size_t n = run.end - run.begin;
         std::vector<std::size_t> font(n, kNoFont);
         for (std::size_t i = 0; i < n; ++i) {
-            if (PicksOwnFont(text[run.begin + i])) font[i] = fonts_.FontFor(text[run.begin + i], pixelSize);
+            const char32_t c = text[run.begin + i];
+            if (!PicksOwnFont(c)) continue;
+            font[i] = preferred != kNoFont && fonts_.Provides(preferred, c, pixelSize)
+                          ? preferred
+                          : fonts_.FontFor(c, pixelSize);
         }
         for (std::size_t i = 0; i < n; ++i) {
             if (font[i] != kNoFont) continue;
@@ -105,14 +109,16 @@ std::vector<ShapedRun> TextShaper::ShapeLine(const BidiParagraph& paragraph, std
     return line;
 }
 
-int TextShaper::LineWidth(const BidiParagraph& paragraph, std::size_t begin, std::size_t end, int pixelSize) {
+int TextShaper::LineWidth(const BidiParagraph& paragraph, std::size_t begin, std::size_t end, int pixelSize,
+                          std::size_t preferred) {
     int width = 0;
-    for (const ShapedRun& run : ShapeLine(paragraph, begin, end, pixelSize)) width += run.width;
+    for (const ShapedRun& run : ShapeLine(paragraph, begin, end, pixelSize, preferred)) width += run.width;
     return width;
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> TextShaper::BreakLines(const BidiParagraph& paragraph,
-                                                                        int wrapWidth, int pixelSize) {
+                                                                        int wrapWidth, int pixelSize,
+                                                                        std::size_t preferred) {
     const std::u32string& t = paragraph.Text();
     const std::vector<std::size_t> breaks = LineBreakPositions(t);
     // Widths of candidate lines, measured as shaped (joined Arabic is narrower than its letters
@@ -121,7 +127,7 @@ std::vector<std::pair<std::size_t, std::size_t>> TextShaper::BreakLines(const Bi
     auto width = [&](std::size_t begin, std::size_t end) {
         const auto key = std::make_pair(begin, end);
         if (auto it = widths.find(key); it != widths.end()) return it->second;
-        const int w = LineWidth(paragraph, begin, end, pixelSize);
+        const int w = LineWidth(paragraph, begin, end, pixelSize, preferred);
         widths.emplace(key, w);
         return w;
     };
@@ -229,6 +235,7 @@ TextLayout TextShaper::Layout(std::string_view text, const TextStyle& style) {
     if (size <= 0 || size > 2048) throw ArgumentError("[Render] Bad text size " + std::to_string(size));
     TextLayout layout;
     layout.pixelSize = size;
+    const std::size_t preferred = style.font.empty() ? kNoFont : fonts_.Named(style.font);
 
     for (std::u32string& content : Paragraphs(text)) {
         const BidiParagraph paragraph(std::move(content), style.direction);
@@ -237,7 +244,7 @@ TextLayout TextShaper::Layout(std::string_view text, const TextStyle& style) {
         auto addLine = [&](std::size_t begin, std::size_t end) {
             TextLine line;
             line.rtl = paragraph.Rtl();
-            line.runs = ShapeLine(paragraph, begin, end, size);
+            line.runs = ShapeLine(paragraph, begin, end, size, preferred);
             for (const ShapedRun& run : line.runs) line.width += run.width;
             layout.lines.push_back(std::move(line));
         };
@@ -245,7 +252,8 @@ TextLayout TextShaper::Layout(std::string_view text, const TextStyle& style) {
             addLine(0, n);
             continue;
         }
-        for (const auto& [begin, end] : BreakLines(paragraph, style.wrapWidth, size)) addLine(begin, end);
+        for (const auto& [begin, end] : BreakLines(paragraph, style.wrapWidth, size, preferred))
+            addLine(begin, end);
     }
 
     // One line height for the whole text, from the fonts it uses, so mixed lines are spaced evenly.

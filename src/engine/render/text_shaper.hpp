@@ -66,12 +66,14 @@ public:
     FontChain& Fonts() { return fonts_; }
 
 private:
+    /// `preferred`: the font that draws every letter it has (FontChain::kNoFont: the chain alone).
     std::vector<ShapedRun> ShapeLine(const BidiParagraph& paragraph, std::size_t begin, std::size_t end,
-                                     int pixelSize);
-    int LineWidth(const BidiParagraph& paragraph, std::size_t begin, std::size_t end, int pixelSize);
+                                     int pixelSize, std::size_t preferred);
+    int LineWidth(const BidiParagraph& paragraph, std::size_t begin, std::size_t end, int pixelSize,
+                  std::size_t preferred);
     /// Lines of a paragraph as [begin, end) in logical order, trailing spaces left out.
     std::vector<std::pair<std::size_t, std::size_t>> BreakLines(const BidiParagraph& paragraph, int wrapWidth,
-                                                                int pixelSize);
+                                                                int pixelSize, std::size_t preferred);
 
     FontChain& fonts_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 // How a text is laid out and coloured.
+#include <string>
+
 #include "engine/render/bidi_paragraph.hpp"
 #include "engine/render/color.hpp"
 
@@ -21,6 +23,9 @@ struct TextStyle {
     TextDirection direction = TextDirection::Auto;
     /// Line advance as a multiple of the line height.
     float lineSpacing = 1.0f;
+    /// A font file by name ("NotoSansThai-Bold.ttf", FontChain::Named) that draws every letter it has,
+    /// the chain the rest; empty: the chain alone.
+    std::string font{};
 };
 
 }  // namespace vora

@@ -3,6 +3,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
+#include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
 #include <memory>
@@ -126,6 +127,40 @@ std::vector<ScriptRun> ScriptRuns(std::u32string_view text) {
     if (begin < text.size() || runs.empty())
         runs.push_back({begin, text.size(), Tag(HasOwnScript(current) ? current : USCRIPT_LATIN)});
     return runs;
+}
+
+std::u32string UpperCase(std::u32string_view text, std::string_view languageCode) {
+    std::u16string units;
+    for (char32_t c : text) {
+        const UChar32 code =
+            c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF) ? static_cast<UChar32>(c) : kReplacement;
+        if (code <= 0xFFFF) {
+            units.push_back(static_cast<char16_t>(code));
+        } else {
+            units.push_back(static_cast<char16_t>(U16_LEAD(code)));
+            units.push_back(static_cast<char16_t>(U16_TRAIL(code)));
+        }
+    }
+    // ICU takes a locale id with underscores ("pt_BR"); the case rules only look at the language.
+    std::string locale(languageCode.substr(0, languageCode.find_first_of("-_")));
+    std::u16string upper(units.size() * 3 + 1, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        u_strToUpper(reinterpret_cast<UChar*>(upper.data()), static_cast<int32_t>(upper.size()),
+                     reinterpret_cast<const UChar*>(units.data()), static_cast<int32_t>(units.size()),
+                     locale.c_str(), &status);
+    if (U_FAILURE(status)) return std::u32string(text);
+    upper.resize(static_cast<std::size_t>(length));
+    std::u32string out;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        char32_t c = upper[i];
+        if (U16_IS_LEAD(c) && i + 1 < upper.size() && U16_IS_TRAIL(upper[i + 1])) {
+            c = static_cast<char32_t>(U16_GET_SUPPLEMENTARY(c, upper[i + 1]));
+            ++i;
+        }
+        out.push_back(c);
+    }
+    return out;
 }
 
 }  // namespace vora

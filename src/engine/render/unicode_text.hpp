@@ -20,6 +20,10 @@ std::vector<std::size_t> CharacterBoundaries(std::u32string_view text);
 /// True for the white space a line drops at its end.
 bool IsLineEndSpace(char32_t c);
 
+/// The text in capitals by the Unicode case rules for the language (a code such as "tr", "de":
+/// Turkish i becomes İ, German ß becomes SS); letters without case stay as they are.
+std::u32string UpperCase(std::u32string_view text, std::string_view languageCode);
+
 /// A stretch of one script.
 struct ScriptRun {
     std::size_t begin = 0;

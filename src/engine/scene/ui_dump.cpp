@@ -54,7 +54,10 @@ protected:
             entry.color = HexOf(graphic->color);
             if (graphic->raycastTarget && node.group.blocksRaycasts && node.group.interactable)
                 entry.interactable = true;
-            if (auto* text = dynamic_cast<UiText*>(graphic)) entry.text = text->text;
+            if (auto* text = dynamic_cast<UiText*>(graphic)) {
+                entry.text = text->text;
+                entry.font = text->font;
+            }
             if (auto* image = dynamic_cast<UiImage*>(graphic); image && image->sprite.texture)
                 entry.sprite = image->sprite.texture->Label();
         }
@@ -96,6 +99,7 @@ Json UiDumpToJson(const std::vector<UiDumpEntry>& entries) {
                     {"width", e.screenRect.width},
                     {"height", e.screenRect.height}}}};
         if (!e.text.empty()) o["text"] = e.text;
+        if (!e.font.empty()) o["font"] = e.font;
         if (!e.sprite.empty()) o["sprite"] = e.sprite;
         if (!e.color.empty()) o["color"] = e.color;
         objects.push_back(std::move(o));

@@ -26,6 +26,8 @@ struct UiDumpEntry {
     Rect2D screenRect;
     /// The text it shows, if it is a text.
     std::string text;
+    /// The font file a text asks for first (UiText::font), if it names one.
+    std::string font;
     /// The label of the picture it draws, if it draws one.
     std::string sprite;
     /// The element's tint as "#rrggbbaa", if it has a graphic.
@@ -36,7 +38,7 @@ struct UiDumpEntry {
 std::vector<UiDumpEntry> DumpUi(const SceneManager& scenes);
 
 /// {"screen":{"width","height"},"objects":[{"path","active","interactable","alpha","rect":{"x","y",
-/// "width","height"},"text","sprite","color"}...]} (the last three only where present).
+/// "width","height"},"text","font","sprite","color"}...]} (the last four only where present).
 Json UiDumpToJson(const std::vector<UiDumpEntry>& entries);
 
 }  // namespace vora

@@ -10,7 +10,7 @@ namespace {
 
 bool SameLayout(const TextStyle& a, const TextStyle& b) {
     return a.pixelSize == b.pixelSize && a.align == b.align && a.wrapWidth == b.wrapWidth &&
-           a.direction == b.direction && a.lineSpacing == b.lineSpacing;
+           a.direction == b.direction && a.lineSpacing == b.lineSpacing && a.font == b.font;
 }
 
 }  // namespace
@@ -30,6 +30,7 @@ void UiText::DrawGraphic(DrawContext& context, const Affine2D& matrix, const Rec
         wrap ? std::max(1, static_cast<int>(std::lround(rect.width * context.pixelsPerUnit))) : 0;
     style.direction = rightToLeft ? TextDirection::RightToLeft : TextDirection::Auto;
     style.lineSpacing = lineSpacing;
+    style.font = font;
     if (style.pixelSize <= 0) return;
     if (renderedBy_ != context.text || renderedText_ != text || !SameLayout(renderedStyle_, style)) {
         try {

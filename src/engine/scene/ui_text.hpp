@@ -29,6 +29,8 @@ public:
     /// Lays paragraphs out right to left (Arabic); otherwise each follows its first strong letter.
     bool rightToLeft = false;
     float lineSpacing = 1.0f;
+    /// A font file by name that draws every letter it has (TextStyle::font); empty: the font chain.
+    std::string font;
 
     void DrawGraphic(DrawContext& context, const Affine2D& matrix, const Rect2D& rect) override;
     /// Pixel size of the texture drawn last (zero before the first draw).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/error.hpp"
+#include "engine/core/log.hpp"
 #include "text_test_fonts.hpp"
 
 namespace vora {
@@ -147,6 +148,40 @@ TEST_F(TextShaperTest, HebrewAndCjkTakeTheirOwnFontsAndScripts) {
         EXPECT_EQ(run.rtl, c.rtl) << c.text;
         EXPECT_GT(run.width, 0) << c.text;
     }
+}
+
+TEST_F(TextShaperTest, DevanagariAndThaiTakeFontsOfTheirScripts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\u0938\u0947\u0935\u093E", "NotoSansDevanagari-Regular.ttf"},
+        {"\u0E22\u0E2D\u0E21\u0E23\u0E31\u0E1A", "NotoSansThai-Regular.ttf"},
+    };
+    for (const auto& [text, font] : cases) {
+        const TextLayout layout = Layout(text);
+        ASSERT_EQ(layout.lines.size(), 1u) << text;
+        ASSERT_EQ(layout.lines[0].runs.size(), 1u) << text;
+        EXPECT_EQ(FontName(layout.lines[0].runs[0].font), font) << text;
+    }
+}
+
+TEST_F(TextShaperTest, ANamedFontDrawsTheLettersItHasAndTheChainTheRest) {
+    const TextLayout layout =
+        Layout("\u0645\u0631\u062D\u0628\u0627 Vora", {.font = "NotoSansArabic-Bold.ttf"});
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const auto& runs = layout.lines[0].runs;
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(FontName(runs[0].font), "NotoSans-Regular.ttf");
+    EXPECT_EQ(runs[0].text, "Vora");
+    EXPECT_EQ(FontName(runs[1].font), "NotoSansArabic-Bold.ttf");
+    // A named font never joins the fallback order: a plain text keeps the chain's fonts.
+    EXPECT_EQ(FontName(Layout("\u0645\u0631\u062D\u0628\u0627").lines[0].runs[0].font),
+              "NotoSansArabic-Regular.ttf");
+
+    ScopedLogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        const TextLayout fallback = Layout("Vora", {.font = "NoSuchFont-Regular.ttf"});
+        EXPECT_EQ(FontName(fallback.lines[0].runs[0].font), "NotoSans-Regular.ttf");
+    }
+    EXPECT_EQ(log.Count("No font file 'NoSuchFont-Regular.ttf' is installed"), 1);
 }
 
 std::vector<std::string> LineTexts(const TextLayout& layout) {

@@ -66,6 +66,25 @@ TEST(LineBreakPositions, FollowTheUnicodeLineBreakingRules) {
     }
 }
 
+TEST(UpperCase, FollowsTheCaseRulesOfTheLanguage) {
+    struct Case {
+        const char* language;
+        std::u32string text;
+        std::u32string upper;
+    };
+    const Case cases[] = {
+        {"en", U"Accept", U"ACCEPT"},
+        {"tr", U"kabul et, izin", U"KABUL ET, \u0130Z\u0130N"},
+        {"de", U"Stra\u00DFe", U"STRASSE"},
+        {"ru", U"\u043F\u0440\u0438\u043D\u044F\u0442\u044C", U"\u041F\u0420\u0418\u041D\u042F\u0422\u042C"},
+        {"pt_BR", U"n\u00E3o", U"N\u00C3O"},
+        // Scripts without case stay as they are.
+        {"th", U"\u0E22\u0E2D\u0E21\u0E23\u0E31\u0E1A", U"\u0E22\u0E2D\u0E21\u0E23\u0E31\u0E1A"},
+        {"en", U"\U0001F600 ok", U"\U0001F600 OK"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UpperCase(c.text, c.language), c.upper) << c.language;
+}
+
 TEST(CharacterBoundaries, KeepMarksWithTheirLetter) {
     // e + combining acute, then x; an emoji with its skin tone modifier.
     EXPECT_EQ(CharacterBoundaries(U"e\u0301x"), (std::vector<std::size_t>{2, 3}));
