@@ -20,8 +20,8 @@ ImVec4 Colour(Color c, float alpha = 1.0f) {
                   static_cast<float>(c.b) / 255.0f, static_cast<float>(c.a) / 255.0f * alpha);
 }
 
-// The game's shades on Dear ImGui's widgets: windows of the window shade, frames and buttons of
-// the raised shade, the accent where a widget is hovered or checked.
+// The game's shades on Dear ImGui's widgets: windows of the window shade, fields, boxes and buttons
+// of the raised shade, the accent where a widget is hovered or checked.
 void ApplyGameColours(const EditorLook& look) {
     const PanelPalette& shades = PanelPalette::Game();
     ImVec4* colours = ImGui::GetStyle().Colors;
@@ -30,9 +30,9 @@ void ApplyGameColours(const EditorLook& look) {
     colours[ImGuiCol_WindowBg] = Colour(shades.window);
     colours[ImGuiCol_PopupBg] = Colour(shades.panel);
     colours[ImGuiCol_Border] = Colour(shades.raised);
-    colours[ImGuiCol_FrameBg] = Colour(shades.sheet);
-    colours[ImGuiCol_FrameBgHovered] = Colour(shades.raised);
-    colours[ImGuiCol_FrameBgActive] = Colour(shades.raised);
+    colours[ImGuiCol_FrameBg] = Colour(shades.raised);
+    colours[ImGuiCol_FrameBgHovered] = Colour(MixOpaque(shades.raised, look.accent, 0.25f));
+    colours[ImGuiCol_FrameBgActive] = Colour(MixOpaque(shades.raised, look.accent, 0.4f));
     colours[ImGuiCol_TitleBg] = Colour(shades.bar);
     colours[ImGuiCol_TitleBgActive] = Colour(shades.bar);
     colours[ImGuiCol_Button] = Colour(shades.raised);
