@@ -268,7 +268,8 @@ std::optional<std::string> LevelEditorController::CodePlayProblem(
                       std::to_string(record.size.y) + " grid is larger than the " +
                       std::to_string(kMaxEditorSide) + "x" + std::to_string(kMaxEditorSide) +
                       " the player shows";
-        else if (auto unplayable = PlayableProblem(record))
+        else if (auto unplayable = ProblemOf(record))
+            // What the editor's Play would refuse, said before anything starts.
             problem = "Level code: " + *unplayable;
     } catch (const LevelCodeError& e) {
         problem = e.what();

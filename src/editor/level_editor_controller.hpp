@@ -130,7 +130,8 @@ public:
     static SerializedLevelModel RecordOfCode(const std::string& code, LevelGenerator& generator,
                                              const std::vector<LevelGeneratorParameters>& sets);
     /// Why the level of a code cannot be played as it is loaded (vora --level): what RecordOfCode
-    /// refuses, a level PlayableProblem refuses, a grid larger than kMaxEditorSide. None when it
+    /// refuses, a grid larger than kMaxEditorSide, the first problem the drawing check finds (what
+    /// Play would refuse). None when it
     /// can be played. Generates with a generator of its own and leaves the pinned generator's
     /// state as it found it.
     static std::optional<std::string> CodePlayProblem(const std::string& code,

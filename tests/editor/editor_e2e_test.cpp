@@ -190,6 +190,16 @@ std::string CodeOf(const char* second, const char* size) {
     return EncodeLevelCode(ParseLevelRecord(text, "test record"));
 }
 
+// As CodeOf with a destination, the source in `source` colour and the destination in `destination`.
+std::string CodeOfColours(int source, int destination) {
+    const std::string text = R"({"size":{"x":2,"y":1},"serializedTiles":[
+        {"position":{"x":0,"y":0},"id":0,"tileType":2,"connectionLayers":[{"targetValue":)" +
+                             std::to_string(source) + R"(,"connections":[{"x":1,"y":0}]}]},
+        {"position":{"x":1,"y":0},"id":1,"tileType":3,"connectionLayers":[{"targetValue":)" +
+                             std::to_string(destination) + R"(,"connections":[{"x":-1,"y":0}]}]}]})";
+    return EncodeLevelCode(ParseLevelRecord(text, "test record"));
+}
+
 // A code that cannot be played stops on one line before the game starts (no log is even opened),
 // whatever is wrong with it.
 TEST(EditorEndToEnd, CodesThatCannotBePlayedExitTwoBeforeTheGameStarts) {
@@ -208,8 +218,9 @@ TEST(EditorEndToEnd, CodesThatCannotBePlayedExitTwoBeforeTheGameStarts) {
         {"V1-999-1", "Level code: parameter set 999 is not loaded (loaded: 0, 1, 2, 3, 4, 5, 6)"},
         // A 1x1 grid holding one standard tile, packed by hand: the record check wants a source.
         {"R1-AAymIEkAeUY", "no source tile with a connection layer"},
-        {CodeOf("1", R"({"x":2,"y":1})"),
-         "Level code: A level needs at least one source and one destination."},
+        {CodeOf("1", R"({"x":2,"y":1})"), "Level code: A level needs a destination."},
+        // The editor's check: the destination's colour is not the source's.
+        {CodeOfColours(1, 2), "Level code: Destination (1, 0): no colour reaches it."},
         {CodeOf("3", R"({"x":20,"y":3})"),
          "Level code: the level's 20x3 grid is larger than the 16x16 the player shows"},
         {"\"$(printf 'R1-\033[2J')\"", "Level code: '\\x1B' is not a base-64url character"},
