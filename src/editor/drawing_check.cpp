@@ -21,11 +21,17 @@ bool FacesBorder(const SerializedTileModel& tile, Point2D size) {
     return false;
 }
 
-std::string CellText(Point2D cell) {
-    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
-}
-
 }  // namespace
+
+std::string DrawingCellText(Point2D cell) {
+    // Appended, not "(" + std::string: GCC 12 warns falsely (-Wrestrict) on that in Release.
+    std::string text = "(";
+    text += std::to_string(cell.x);
+    text += ", ";
+    text += std::to_string(cell.y);
+    text += ")";
+    return text;
+}
 
 std::vector<DrawingProblem> CheckDrawing(const SerializedLevelModel& record) {
     using Kind = DrawingProblem::Kind;
@@ -64,9 +70,9 @@ std::string DescribeDrawingProblem(const DrawingProblem& problem) {
         case DrawingProblem::Kind::NoDestination:
             return "A level needs a destination.";
         case DrawingProblem::Kind::Unreached:
-            return "Destination " + CellText(problem.cell) + ": no colour reaches it.";
+            return "Destination " + DrawingCellText(problem.cell) + ": no colour reaches it.";
         case DrawingProblem::Kind::OpenToBorder:
-            return "Tile " + CellText(problem.cell) + ": an open side faces the border.";
+            return "Tile " + DrawingCellText(problem.cell) + ": an open side faces the border.";
     }
     return {};
 }

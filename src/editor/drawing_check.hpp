@@ -29,6 +29,9 @@ struct DrawingProblem {
 /// Rotations are ignored: the drawing is checked as it is drawn, which is the level solved.
 std::vector<DrawingProblem> CheckDrawing(const SerializedLevelModel& record);
 
+/// A cell as the check's lines write it: "(2, 3)".
+std::string DrawingCellText(Point2D cell);
+
 /// The English line of a problem, for the status line and the log ("Destination (2, 3): no colour
 /// reaches it.").
 std::string DescribeDrawingProblem(const DrawingProblem& problem);

@@ -35,10 +35,6 @@ constexpr EditorTileType kToolOrder[] = {
 const Color kTileFace{45, 52, 66, 255};
 const Color kPlainLines{190, 196, 208, 255};
 
-std::string CellText(Point2D cell) {
-    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
-}
-
 // The open sides a kind's picture shows, and the sprite drawn for them unturned (the interface
 // does not turn pictures): the sides are turned until the sprite needs no angle.
 std::optional<EditorSprite> PictureLines(const LevelEditorGraphicsProvider& graphics, EditorTileType kind) {
@@ -271,15 +267,19 @@ std::string EditorToolBar::CheckLines() const {
                 line = look_.Text(EditorTexts::kNoDestination);
                 break;
             case DrawingProblem::Kind::Unreached:
-                line = look_.Text(EditorTexts::kUnreached, {CellText(p.cell)});
+                line = look_.Text(EditorTexts::kUnreached, {DrawingCellText(p.cell)});
                 break;
             case DrawingProblem::Kind::OpenToBorder:
-                line = look_.Text(EditorTexts::kOpenToBorder, {CellText(p.cell)});
+                line = look_.Text(EditorTexts::kOpenToBorder, {DrawingCellText(p.cell)});
                 break;
         }
-        if (i + 1 == kShown && problems.size() > kShown)
-            line += " (+" + std::to_string(problems.size() - kShown) + ")";
-        lines += (lines.empty() ? "" : "\n") + line;
+        if (i + 1 == kShown && problems.size() > kShown) {
+            line += " (+";
+            line += std::to_string(problems.size() - kShown);
+            line += ")";
+        }
+        if (!lines.empty()) lines += "\n";
+        lines += line;
     }
     return lines;
 }
