@@ -19,6 +19,9 @@
 #include "services/audio/audio_manager.hpp"
 #include "services/audio/audio_player_model.hpp"
 #include "services/audio/audio_settings_model.hpp"
+#include "services/localization/localization_config.hpp"
+#include "services/localization/localization_model.hpp"
+#include "ui/utils/ui_color_config.hpp"
 
 namespace vora {
 namespace {
@@ -65,8 +68,12 @@ private:
 class EditorHost : public Behaviour {
 public:
     EditorHost(Application& app, GameRender& render, const GameContent& content,
-               std::filesystem::path levelDir)
-        : app_(app), render_(render), content_(content), levelDir_(std::move(levelDir)) {}
+               std::filesystem::path levelDir, Language language)
+        : app_(app),
+          render_(render),
+          content_(content),
+          levelDir_(std::move(levelDir)),
+          language_(language) {}
 
     EditorSession& Session() { return *Current(); }
 
@@ -81,6 +88,7 @@ public:
         services.play.spriteSource = services.sprites;
         services.customLevelDir = levelDir_;
         services.input = &app_.GetInputSystem();
+        services.look = LoadEditorLook(content_.resources, language_);
         Current() = std::make_unique<EditorSession>(std::move(services));
         EditorSession& session = *Current();
         session.Register(app_.GetEngine().Scenes());
@@ -89,8 +97,11 @@ public:
         // The panel draws through SDL itself, past what the renderer compares.
         app_.DrawEveryFrame();
         try {
+            EditorImGui::Style style;
+            if (render_.fonts && render_.fonts->Count() > 0) style.fontFile = render_.fonts->File(0);
+            style.look = session.ToolBar() ? EditorLook(services.look) : EditorLook{};
             imgui_ = std::make_unique<EditorImGui>(window->NativeWindow(), window->NativeRenderer(), session,
-                                                   window->PixelScale());
+                                                   window->PixelScale(), style);
         } catch (const std::exception& e) {
             Log::Error(std::string("[Editor] The panel could not start: ") + e.what());
             return;
@@ -114,6 +125,7 @@ private:
     GameRender& render_;
     const GameContent& content_;
     std::filesystem::path levelDir_;
+    Language language_;
     std::unique_ptr<EditorAudio> audio_;
     std::unique_ptr<EditorImGui> imgui_;
     Connection events_;
@@ -122,6 +134,46 @@ private:
 
 }  // namespace
 
+EditorLook LoadEditorLook(const Resources& resources, const Language& language) {
+    EditorLook look;
+    look.rightToLeft = language.IsRightToLeft();
+    if (const Loaded<Json> colours = resources.LoadJson("config/UIColorConfig.json")) {
+        try {
+            UIColorConfig palette;
+            palette.ReadJson(*colours);
+            look.ink = palette.normalColor.ToColor();
+            look.accent = palette.accentColor.ToColor();
+            look.ready = palette.cta2Color.ToColor();
+            look.warning = palette.cta1Color.ToColor();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[Editor] config/UIColorConfig.json: ") + e.what() +
+                       "; the default colours");
+        }
+    }
+    auto tables = std::make_shared<LocalizationConfig>();
+    if (const Loaded<Json> json = resources.LoadJson("config/LocalizationConfig.json")) {
+        try {
+            tables->ReadJson(*json);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[Editor] config/LocalizationConfig.json: ") + e.what() +
+                       "; the panel shows keys");
+            tables->languages.clear();
+        }
+    }
+    const LanguageData* table = tables->GetLanguageData(language);
+    if (!table) {
+        table = tables->GetLanguageData(Language::EN);
+        look.rightToLeft = false;
+    }
+    const LanguageData* english = tables->GetLanguageData(Language::EN);
+    look.text = [tables, table, english](const std::string& key, const std::vector<std::string>& arguments) {
+        const std::string* text = table ? table->Find(key) : nullptr;
+        if ((!text || text->empty()) && english) text = english->Find(key);
+        return LocalizationModel::Format(text && !text->empty() ? *text : key, arguments);
+    };
+    return look;
+}
+
 std::optional<std::string> LevelCodePlayProblem(const std::string& code, const Resources& resources) {
     // A set that cannot be read is told by the asset check once the game runs; here it is only
     // not there.
@@ -129,31 +181,31 @@ std::optional<std::string> LevelCodePlayProblem(const std::string& code, const R
 }
 
 void RegisterEditor(Application& app, GameRender& render, const GameContent& content,
-                    const std::string& customLevelDir, std::string levelCode) {
+                    const std::string& customLevelDir, std::string levelCode, const Language& language) {
     Current().reset();
     const std::filesystem::path levelDir =
         customLevelDir.empty() ? content.resources.Root() / LevelEditorController::kCustomLevelFolder
                                : std::filesystem::path(customLevelDir);
     RegisterEditorScriptCommands(app.ScriptCommands(), [] { return Current().get(); });
     // The first load makes the host; the session then registers its own scene builders.
-    app.GetEngine().Scenes().RegisterScene(
-        kEditorSceneName, [&app, &render, &content, levelDir, levelCode](SceneManager& scenes) {
-            // Create replaces this builder with the session's own: nothing captured is read after it.
-            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy outlives the builder.
-            const std::string code = levelCode;
-            Application& application = app;
-            GameRender& drawing = render;
-            const GameContent& assets = content;
-            SceneObject& object = scenes.CreateObject("EditorHost");
-            object.MarkSurviveSceneLoads();
-            EditorHost& host = object.AddComponent<EditorHost>(application, drawing, assets, levelDir);
-            host.Create();
-            host.Session().BuildEditor(scenes);
-            if (!code.empty()) {
-                host.Session().Panel().LoadCode(code);
-                host.Session().Panel().Play();
-            }
-        });
+    app.GetEngine().Scenes().RegisterScene(kEditorSceneName, [&app, &render, &content, levelDir, levelCode,
+                                                              language](SceneManager& scenes) {
+        // Create replaces this builder with the session's own: nothing captured is read after it.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy outlives the builder.
+        const std::string code = levelCode;
+        Application& application = app;
+        GameRender& drawing = render;
+        const GameContent& assets = content;
+        SceneObject& object = scenes.CreateObject("EditorHost");
+        object.MarkSurviveSceneLoads();
+        EditorHost& host = object.AddComponent<EditorHost>(application, drawing, assets, levelDir, language);
+        host.Create();
+        host.Session().BuildEditor(scenes);
+        if (!code.empty()) {
+            host.Session().Panel().LoadCode(code);
+            host.Session().Panel().Play();
+        }
+    });
 }
 
 }  // namespace vora

@@ -146,7 +146,7 @@ void InstallGame(Application& app, GamePlatform& platform) {
         });
         RegisterGallery(a, platform.tweens, platform.render, platform.content.resources);
         RegisterEditor(a, platform.render, platform.content, platform.options.customLevelDir,
-                       platform.options.levelCode);
+                       platform.options.levelCode, platform.languageProvider->GetCurrentLanguage());
         // --scene, when given, replaces this after the start hooks.
         if (check.Playable())
             engine.Scenes().LoadSceneAsync("Boot");

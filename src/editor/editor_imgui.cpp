@@ -8,10 +8,44 @@
 #include <cstring>
 #include <string>
 
+#include "ui/kit/panel_palette.hpp"
+
 namespace vora {
 namespace {
 
 constexpr float kPanelShare = 0.4f;
+
+ImVec4 Colour(Color c, float alpha = 1.0f) {
+    return ImVec4(static_cast<float>(c.r) / 255.0f, static_cast<float>(c.g) / 255.0f,
+                  static_cast<float>(c.b) / 255.0f, static_cast<float>(c.a) / 255.0f * alpha);
+}
+
+// The game's shades on Dear ImGui's widgets: windows of the window shade, fields, boxes and buttons
+// of the raised shade, the accent where a widget is hovered or checked.
+void ApplyGameColours(const EditorLook& look) {
+    const PanelPalette& shades = PanelPalette::Game();
+    ImVec4* colours = ImGui::GetStyle().Colors;
+    colours[ImGuiCol_Text] = Colour(look.ink);
+    colours[ImGuiCol_TextDisabled] = Colour(look.ink, 0.6f);
+    colours[ImGuiCol_WindowBg] = Colour(shades.window);
+    colours[ImGuiCol_PopupBg] = Colour(shades.panel);
+    colours[ImGuiCol_Border] = Colour(shades.raised);
+    colours[ImGuiCol_FrameBg] = Colour(shades.raised);
+    colours[ImGuiCol_FrameBgHovered] = Colour(MixOpaque(shades.raised, look.accent, 0.25f));
+    colours[ImGuiCol_FrameBgActive] = Colour(MixOpaque(shades.raised, look.accent, 0.4f));
+    colours[ImGuiCol_TitleBg] = Colour(shades.bar);
+    colours[ImGuiCol_TitleBgActive] = Colour(shades.bar);
+    colours[ImGuiCol_Button] = Colour(shades.raised);
+    colours[ImGuiCol_ButtonHovered] = Colour(MixOpaque(shades.raised, look.accent, 0.35f));
+    colours[ImGuiCol_ButtonActive] = Colour(MixOpaque(shades.raised, look.accent, 0.6f));
+    colours[ImGuiCol_Header] = Colour(shades.raised);
+    colours[ImGuiCol_HeaderHovered] = Colour(MixOpaque(shades.raised, look.accent, 0.35f));
+    colours[ImGuiCol_HeaderActive] = Colour(MixOpaque(shades.raised, look.accent, 0.6f));
+    colours[ImGuiCol_CheckMark] = Colour(look.accent);
+    colours[ImGuiCol_Separator] = Colour(shades.raised);
+    ImGui::GetStyle().FrameRounding = 6.0f;
+    ImGui::GetStyle().WindowBorderSize = 0.0f;
+}
 
 void CopyInto(char* buffer, size_t size, const std::string& text) {
     const size_t n = std::min(size - 1, text.size());
@@ -21,7 +55,20 @@ void CopyInto(char* buffer, size_t size, const std::string& text) {
 
 }  // namespace
 
-EditorImGui::EditorImGui(SDL_Window* window, SDL_Renderer* renderer, EditorSession& session, float pixelScale)
+EditorKeyCommand EditorKeyOf(SDL_Keycode key, Uint16 modifiers) {
+    const bool ctrl = (modifiers & KMOD_CTRL) != 0;
+    const bool shift = (modifiers & KMOD_SHIFT) != 0;
+    if (ctrl && key == SDLK_z) return shift ? EditorKeyCommand::Redo : EditorKeyCommand::Undo;
+    if (ctrl && key == SDLK_y) return EditorKeyCommand::Redo;
+    if (ctrl) return EditorKeyCommand::None;
+    if (key == SDLK_1) return EditorKeyCommand::Colour1;
+    if (key == SDLK_2) return EditorKeyCommand::Colour2;
+    if (key == SDLK_3) return EditorKeyCommand::Colour3;
+    return EditorKeyCommand::None;
+}
+
+EditorImGui::EditorImGui(SDL_Window* window, SDL_Renderer* renderer, EditorSession& session, float pixelScale,
+                         const Style& style)
     : renderer_(renderer), session_(session), pixelScale_(pixelScale) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -29,12 +76,21 @@ EditorImGui::EditorImGui(SDL_Window* window, SDL_Renderer* renderer, EditorSessi
     io.IniFilename = nullptr;
     int width = 0;
     SDL_GetRendererOutputSize(renderer_, &width, nullptr);
-    // The default font is 13 pixels; phone-sized windows need it larger.
-    const float scale = std::clamp(static_cast<float>(width) / 540.0f, 1.0f, 3.0f);
-    ImFontConfig font;
-    font.SizePixels = 13.0f * scale;
-    io.Fonts->AddFontDefault(&font);
+    // Sizes follow the game's canvas: its 1080-unit width over the window's pixels, in points
+    // (Dear ImGui lays out in window points).
+    const float scale =
+        std::clamp(static_cast<float>(width) / 540.0f / std::max(1.0f, pixelScale), 1.0f, 3.0f);
+    ImFont* font = nullptr;
+    std::error_code missing;
+    if (!style.fontFile.empty() && std::filesystem::is_regular_file(style.fontFile, missing))
+        font = io.Fonts->AddFontFromFileTTF(style.fontFile.string().c_str(), 17.0f * scale);
+    if (!font) {
+        ImFontConfig fallback;
+        fallback.SizePixels = 13.0f * scale;
+        io.Fonts->AddFontDefault(&fallback);
+    }
     ImGui::StyleColorsDark();
+    ApplyGameColours(style.look);
     ImGui::GetStyle().ScaleAllSizes(scale);
     ImGui_ImplSDL2_InitForSDLRenderer(window);
     ImGui_ImplSDLRenderer_Init(renderer_);
@@ -50,25 +106,35 @@ void EditorImGui::OnEvent(const SDL_Event& event, bool& consumed) {
     ImGui_ImplSDL2_ProcessEvent(&event);
     const ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONDOWN: {
             // A press is the panel's by where it is: Dear ImGui's capture flag is from its last
             // frame and still holds after a click on the panel, which would swallow the next
             // click on the grid.
-            if (PanelTakes(static_cast<float>(event.button.x), static_cast<float>(event.button.y))) {
+            const float x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
+            if (PanelTakes(x, y)) {
                 consumed = true;
+            } else if (session_.Editing() && session_.PanelAt(x * pixelScale_, y * pixelScale_)) {
+                // The game draws this part of the panel: its buttons take the press.
             } else if (session_.Editing() && event.button.which != SDL_TOUCH_MOUSEID) {
                 const auto button = event.button.button == SDL_BUTTON_RIGHT    ? EditorMouseButton::Right
                                     : event.button.button == SDL_BUTTON_MIDDLE ? EditorMouseButton::Middle
                                                                                : EditorMouseButton::Left;
-                session_.ClickAt(static_cast<float>(event.button.x) * pixelScale_,
-                                 static_cast<float>(event.button.y) * pixelScale_, button);
+                session_.ClickAt(x * pixelScale_, y * pixelScale_, button);
                 consumed = true;
             }
             break;
+        }
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-            if (io.WantCaptureMouse || session_.Editing()) consumed = true;
+        case SDL_MOUSEMOTION: {
+            // The game's buttons on the panel hear the release and the moves of their press.
+            const bool overGame =
+                session_.Editing() &&
+                session_.PanelAt(static_cast<float>(event.button.x) * pixelScale_,
+                                 static_cast<float>(event.button.y) * pixelScale_) &&
+                !PanelTakes(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (!overGame && (io.WantCaptureMouse || session_.Editing())) consumed = true;
             break;
+        }
         case SDL_MOUSEWHEEL:
             if (!io.WantCaptureMouse && session_.Editing() && event.wheel.y != 0)
                 session_.ColourInput(static_cast<float>(event.wheel.y), 0);
@@ -78,8 +144,25 @@ void EditorImGui::OnEvent(const SDL_Event& event, bool& consumed) {
             if (io.WantCaptureKeyboard) {
                 consumed = event.key.keysym.sym != SDLK_ESCAPE;
             } else if (session_.Editing() && event.key.repeat == 0) {
-                const SDL_Keycode key = event.key.keysym.sym;
-                if (key >= SDLK_1 && key <= SDLK_3) session_.ColourInput(0, static_cast<int>(key - SDLK_0));
+                switch (EditorKeyOf(event.key.keysym.sym, event.key.keysym.mod)) {
+                    case EditorKeyCommand::Undo:
+                        session_.Panel().Undo();
+                        break;
+                    case EditorKeyCommand::Redo:
+                        session_.Panel().Redo();
+                        break;
+                    case EditorKeyCommand::Colour1:
+                        session_.ColourInput(0, 1);
+                        break;
+                    case EditorKeyCommand::Colour2:
+                        session_.ColourInput(0, 2);
+                        break;
+                    case EditorKeyCommand::Colour3:
+                        session_.ColourInput(0, 3);
+                        break;
+                    case EditorKeyCommand::None:
+                        break;
+                }
             }
             break;
         default:
@@ -112,8 +195,12 @@ void EditorImGui::Draw() {
     const float width = display.x, height = display.y;
     if (session_.Playing())
         DrawPlayBar(width);
-    else if (session_.Editing())
-        DrawEditorPanel(width, height);
+    else if (session_.Editing()) {
+        // Under the game's part of the panel, in window points; the old share without it.
+        const float top =
+            session_.ToolBar() ? session_.ToolBar()->FilesTop() / pixelScale_ : height * (1.0f - kPanelShare);
+        DrawEditorPanel(width, top, height);
+    }
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
@@ -129,14 +216,12 @@ void EditorImGui::DrawPlayBar(float width) {
     ImGui::End();
 }
 
-void EditorImGui::DrawEditorPanel(float width, float height) {
+void EditorImGui::DrawEditorPanel(float width, float top, float height) {
     EditorPanel& panel = session_.Panel();
     LevelEditorController& controller = panel.Controller();
-    const float top = height * (1.0f - kPanelShare);
     ImGui::SetNextWindowPos(ImVec2(0, top));
     ImGui::SetNextWindowSize(ImVec2(width, height - top));
-    ImGui::Begin("Level editor", nullptr,
-                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    ImGui::Begin("Level editor", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
     KeepArea();
     if (ImGui::Button("Generate")) panel.Generate();
     ImGui::SameLine();
@@ -148,18 +233,9 @@ void EditorImGui::DrawEditorPanel(float width, float height) {
     bool rotation = controller.RotationMode();
     if (ImGui::Checkbox("Rotation mode", &rotation)) panel.SetRotationMode(rotation);
     ImGui::SameLine();
-    if (ImGui::Button("Play")) panel.Play();
-
-    int colour = LevelEditorController::value;
-    ImGui::TextUnformatted("Colour (keys 1-3, wheel)");
-    for (int v = 1; v <= LevelEditorController::maxValue; ++v) {
-        ImGui::SameLine();
-        if (ImGui::RadioButton(std::to_string(v).c_str(), colour == v)) panel.SetColour(v);
-    }
-
     grid_[0] = panel.gridWidth;
     grid_[1] = panel.gridHeight;
-    ImGui::SetNextItemWidth(width * 0.3f);
+    ImGui::SetNextItemWidth(width * 0.25f);
     ImGui::InputInt2("##grid", grid_);
     panel.gridWidth = grid_[0];
     panel.gridHeight = grid_[1];

@@ -4,16 +4,31 @@
 // for it: there the script commands call the same EditorPanel calls.
 #include <SDL.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "editor/editor_session.hpp"
 
 namespace vora {
 
+/// What a key press asks of the editor.
+enum class EditorKeyCommand { None, Undo, Redo, Colour1, Colour2, Colour3 };
+
+/// The editor's meaning of a key with its modifiers: Ctrl+Z undo, Ctrl+Shift+Z (and Ctrl+Y) redo,
+/// 1, 2, 3 the colour number (without Ctrl).
+EditorKeyCommand EditorKeyOf(SDL_Keycode key, Uint16 modifiers);
+
 class EditorImGui {
 public:
+    /// The game's look for the panel: its font (the first of the font chain) and palette.
+    struct Style {
+        std::filesystem::path fontFile;
+        EditorLook look;
+    };
+
     /// Starts Dear ImGui on the window and its renderer; `pixelScale` maps window points to pixels.
-    EditorImGui(SDL_Window* window, SDL_Renderer* renderer, EditorSession& session, float pixelScale);
+    EditorImGui(SDL_Window* window, SDL_Renderer* renderer, EditorSession& session, float pixelScale,
+                const Style& style = {});
     ~EditorImGui();
     EditorImGui(const EditorImGui&) = delete;
     EditorImGui& operator=(const EditorImGui&) = delete;
@@ -30,7 +45,7 @@ private:
         float x, y, width, height;
     };
 
-    void DrawEditorPanel(float width, float height);
+    void DrawEditorPanel(float width, float top, float height);
     void DrawPlayBar(float width);
     // Keeps the window Dear ImGui is drawing (between Begin and End) as one of the panel's areas.
     void KeepArea();

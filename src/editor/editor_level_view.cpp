@@ -85,6 +85,38 @@ std::optional<std::string> EditorLevelView::LoadLevel(const SerializedLevelModel
     return std::nullopt;
 }
 
+EditorDrawing EditorLevelView::Snapshot() const {
+    EditorDrawing drawing;
+    drawing.size = size;
+    drawing.tiles.reserve(tiles.size());
+    for (const auto& tile : tiles) {
+        EditorDrawing::Tile state;
+        for (size_t i = 0; i < 4; ++i) state.open[i] = tile->connections[i].second->on;
+        state.type = tile->type;
+        state.specialBridgeRotation = tile->specialBridgeRotation;
+        state.targetValue = tile->targetValue;
+        state.rotation = tile->rotation;
+        drawing.tiles.push_back(state);
+    }
+    return drawing;
+}
+
+void EditorLevelView::Restore(const EditorDrawing& drawing) {
+    if (drawing.size != size || drawing.tiles.size() != tiles.size()) {
+        Initialize(drawing.size);
+    }
+    for (size_t t = 0; t < tiles.size() && t < drawing.tiles.size(); ++t) {
+        EditorTile& tile = *tiles[t];
+        const EditorDrawing::Tile& state = drawing.tiles[t];
+        for (size_t i = 0; i < 4; ++i) tile.connections[i].second->on = state.open[i];
+        tile.type = state.type;
+        tile.specialBridgeRotation = state.specialBridgeRotation;
+        tile.targetValue = state.targetValue;
+        tile.rotation = state.rotation;
+        tile.center.Refresh();
+    }
+}
+
 void EditorLevelView::SetRotationMode(bool on) {
     rotationMode_ = on;
     for (const auto& tile : tiles) tile->SetRotationMode(on);

@@ -1,5 +1,6 @@
 #pragma once
 // The editor grid: editor tiles in column order, turned into a level record and loaded back.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +11,22 @@
 #include "puzzle/level_record.hpp"
 
 namespace vora {
+
+/// The drawing as the editor's history keeps it: the grid size and every tile's state, in the
+/// grid's column order.
+struct EditorDrawing {
+    struct Tile {
+        std::array<bool, 4> open{};
+        EditorTileType type = EditorTileType::Standard;
+        int specialBridgeRotation = 0;
+        int targetValue = 0;
+        int rotation = 0;
+        bool operator==(const Tile&) const = default;
+    };
+    Point2D size;
+    std::vector<Tile> tiles;
+    bool operator==(const EditorDrawing&) const = default;
+};
 
 /// Text shown when a record does not fit the editor grid.
 inline constexpr const char* kSizeMismatch = "SIZE MISMATCH!";
@@ -24,6 +41,11 @@ public:
     /// Loads a record into the grid. A record larger than the grid leaves the grid alone and gives
     /// kSizeMismatch; a smaller one first sizes the grid to it. Empty on success.
     std::optional<std::string> LoadLevel(const SerializedLevelModel& record);
+
+    /// The state of every tile, for the history.
+    EditorDrawing Snapshot() const;
+    /// Puts the grid back to `drawing`, remaking it when the size differs (Rebuilt is told).
+    void Restore(const EditorDrawing& drawing);
 
     void SetRotationMode(bool on);
     /// Every tile's rotation 0.

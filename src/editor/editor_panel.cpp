@@ -145,6 +145,32 @@ void EditorPanel::LoadCode(const std::string& code) {
     Refresh();
 }
 
+bool EditorPanel::Undo() {
+    Begin();
+    const bool undone = controller_.Undo();
+    Refresh();
+    return undone;
+}
+
+bool EditorPanel::Redo() {
+    Begin();
+    const bool redone = controller_.Redo();
+    Refresh();
+    return redone;
+}
+
+void EditorPanel::SetTool(std::optional<EditorTileType> kind) {
+    Begin();
+    controller_.SetTool(kind);
+    Say(kind ? std::string("A click on a tile's centre gives it the kind ") + EditorTileTypeName(*kind) + "."
+             : std::string("A click on a tile's centre turns its sides."));
+    Refresh();
+}
+
+void EditorPanel::ToggleTool(EditorTileType kind) {
+    SetTool(controller_.Tool() == kind ? std::nullopt : std::optional<EditorTileType>(kind));
+}
+
 void EditorPanel::Back() {
     Begin();
     if (hooks_.backToEditor) hooks_.backToEditor();

@@ -4,6 +4,7 @@
 // the script commands (editor_script_commands) read their text arguments and call the same.
 // A call with a value out of range changes nothing, returns false and says why in Status().
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,15 @@ public:
     void LoadCode(const std::string& code);
     /// Leaves the play scene for the editor.
     void Back();
+    /// Undoes the last edit of the drawing (Ctrl+Z); false when there is none.
+    bool Undo();
+    /// Does the last undone edit again (Ctrl+Shift+Z); false when there is none.
+    bool Redo();
+    /// Chooses the kind a click on a tile's centre gives (none: the click turns the sides).
+    void SetTool(std::optional<EditorTileType> kind);
+    /// The tool bar's press on a kind: chooses it, or, when it is already chosen, goes back to
+    /// turning the sides.
+    void ToggleTool(EditorTileType kind);
 
     /// A save waits for the answer to "replace?".
     bool ConfirmingReplace() const { return confirmReplace_; }

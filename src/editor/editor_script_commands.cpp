@@ -84,6 +84,26 @@ const std::map<std::string, EditorAction>& EditorActions() {
          }},
         {"load-code", Text(&EditorPanel::LoadCode)},
         {"back", Plain(&EditorPanel::Back)},
+        {"undo", [](EditorPanel& panel, const std::string&, std::string&) { return panel.Undo(); }},
+        {"redo", [](EditorPanel& panel, const std::string&, std::string&) { return panel.Redo(); }},
+        {"tool",
+         [](EditorPanel& panel, const std::string& argument, std::string& error) {
+             if (argument == "none") {
+                 panel.SetTool(std::nullopt);
+                 return true;
+             }
+             for (int32_t k = 0; k < kEditorTileTypeCount; ++k) {
+                 const auto kind = static_cast<EditorTileType>(k);
+                 if (argument == EditorToolName(kind)) {
+                     panel.SetTool(kind);
+                     return true;
+                 }
+             }
+             error =
+                 "tool takes none or a kind: standard, source, destination, wifi, bridge, crossroads, "
+                 "forced-colour, star.";
+             return false;
+         }},
     };
     return actions;
 }

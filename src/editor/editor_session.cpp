@@ -20,7 +20,7 @@ namespace {
 constexpr float kTileSize = 0.94f;
 constexpr float kSideOffset = 0.40f;
 constexpr float kCentreHalf = 0.25f;
-// Share of the screen height the grid may use, from the top (the panel sits below).
+// Share of the screen height the grid may use, from the top, while no panel is drawn.
 constexpr float kGridShare = 0.6f;
 const Color kTileColour{45, 52, 66, 255};
 const Color kSideOpen{235, 238, 245, 255};
@@ -155,6 +155,7 @@ protected:
     void OnDestroy() override {
         session_.camera_ = nullptr;
         session_.gridRoot_ = nullptr;
+        session_.toolBar_ = nullptr;
         // The play scene holds its own copy; nothing keeps a record of a scene that is gone.
         session_.controller_.playRecord.reset();
     }
@@ -240,6 +241,7 @@ void EditorSession::BuildEditor(SceneManager& scenes) {
     gridRoot_ = &scenes.CreateObject("EditorGrid");
     gridRoot_->AddComponent<Transform>();
     scenes.CreateObject("LevelEditorController").AddComponent<EditorBehaviour>(*this);
+    toolBar_ = &EditorToolBar::Build(scenes, *this, services_.look, services_.sprites);
     FitCamera();
     panel_.Refresh();
 }
@@ -248,12 +250,28 @@ void EditorSession::FitCamera() {
     if (!camera_) return;
     const Point2D size = controller_.editorLevelView.size;
     const float aspect = std::max(0.1f, camera_->Aspect());
-    const float ortho = std::max((static_cast<float>(size.y) + 1.0f) / (2.0f * kGridShare),
+    // The rows between the tool bar and the check, as shares of the screen's height.
+    float top = 0.0f, bottom = kGridShare;
+    if (toolBar_) {
+        const float height = toolBar_->GridBottom() + EditorPanelLayout::kBelowGrid * toolBar_->Scale();
+        if (height > 0) {
+            top = toolBar_->GridTop() / height;
+            bottom = toolBar_->GridBottom() / height;
+        }
+    }
+    const float share = std::max(0.1f, bottom - top);
+    const float ortho = std::max((static_cast<float>(size.y) + 1.0f) / (2.0f * share),
                                  (static_cast<float>(size.x) + 1.0f) / (2.0f * aspect));
     camera_->orthographicSize = ortho;
-    // The grid's centre sits in the middle of the top share of the screen.
-    const float shift = ortho * (1.0f - kGridShare);
-    camera_->Object().GetComponent<Transform>()->SetLocalPosition({0, -shift});
+    // The grid's centre sits in the middle of its rows: the camera moves by the distance between
+    // that row and the screen's middle.
+    const float middle = (top + bottom) * 0.5f;
+    camera_->Object().GetComponent<Transform>()->SetLocalPosition({0, (middle - 0.5f) * 2.0f * ortho});
+}
+
+bool EditorSession::PanelAt(float, float y) const {
+    if (!toolBar_) return false;
+    return y < toolBar_->GridTop() || y >= toolBar_->GridBottom();
 }
 
 void EditorSession::BuildPlay(SceneManager& scenes) {
@@ -300,15 +318,15 @@ bool EditorSession::ClickTile(int id, EditorTilePart part, EditorMouseButton but
     EditorTile* tile = controller_.editorLevelView.TileById(id);
     if (!tile) return false;
     if (part == EditorTilePart::Center)
-        tile->OnCenterClicked(button);
+        controller_.ClickCentre(*tile, button);
     else if (EditorTileConnection* side = tile->Side(SideOf(part)); side && side->Clicked)
-        side->Clicked(side->connection);
+        controller_.Edit([side] { side->Clicked(side->connection); });
     panel_.Refresh();
     return true;
 }
 
 bool EditorSession::ClickAt(float x, float y, EditorMouseButton button) {
-    if (!camera_) return false;
+    if (!camera_ || PanelAt(x, y)) return false;
     const Vec2 world = camera_->ScreenToWorldPoint({x, y});
     const Point2D size = controller_.editorLevelView.size;
     const float gx = world.x + static_cast<float>(size.x) * 0.5f;

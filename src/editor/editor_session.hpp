@@ -12,6 +12,7 @@
 #include <string>
 
 #include "editor/editor_panel.hpp"
+#include "editor/editor_tool_bar.hpp"
 #include "editor/level_editor_controller.hpp"
 #include "editor/level_editor_graphics_provider.hpp"
 #include "engine/core/event.hpp"
@@ -41,6 +42,8 @@ struct EditorServices {
     /// The back key while playing returns to the editor.
     InputSystem* input = nullptr;
     Point2D gridSize{6, 8};
+    /// The panel's texts and colours.
+    EditorLook look;
 };
 
 /// Which part of an editor tile a click lands on.
@@ -69,6 +72,11 @@ public:
     bool ClickAt(float x, float y, EditorMouseButton button);
     /// The screen pixel of a tile part's centre; none while the editor is not shown.
     std::optional<FPoint> ScreenPointOf(int id, EditorTilePart part) const;
+    /// The panel the game draws while the editor is shown; none otherwise.
+    EditorToolBar* ToolBar() const { return toolBar_; }
+    /// True when a press at this screen pixel lands on the panel the game draws (its buttons
+    /// take it through the input system), not on the grid.
+    bool PanelAt(float x, float y) const;
     /// The colour number input of one frame (wheel movement, number key 1..3 or 0).
     void ColourInput(float wheel, int key);
 
@@ -102,6 +110,7 @@ private:
     SceneManager* scenes_ = nullptr;
     Camera* camera_ = nullptr;
     SceneObject* gridRoot_ = nullptr;
+    EditorToolBar* toolBar_ = nullptr;
     bool playing_ = false;
     float pendingWheel_ = 0;
     int pendingKey_ = 0;

@@ -104,6 +104,15 @@ void EditorTile::ChangeType() {
     Refresh();
 }
 
+void EditorTile::SetType(EditorTileType kind) {
+    type = kind;
+    if (kind == EditorTileType::Bridge || kind == EditorTileType::Crossroads)
+        for (auto& entry : connections) entry.second->on = true;
+    ApplyColourNumber();
+    Validate();
+    Refresh();
+}
+
 void EditorTile::ApplyColourNumber() {
     targetValue = CarriesColour(type) ? (colourNumber ? colourNumber() : 1) : 0;
 }

@@ -70,6 +70,9 @@ public:
     void RotateConnections();
     /// Advances to the next kind and gives it its colour number.
     void ChangeType();
+    /// Gives the tile `kind` with the colour number, as the tool bar's kind does on a click; a
+    /// bridge or crossroads opens all four sides, which it needs.
+    void SetType(EditorTileType kind);
     /// Gives the current kind the controller's colour number (0 for kinds without colour).
     void ApplyColourNumber();
     /// A bridge or crossroads needs all four sides; advances the kind until it fits.

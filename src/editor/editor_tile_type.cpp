@@ -67,4 +67,26 @@ const char* EditorTileTypeName(EditorTileType type) {
     return "Unknown";
 }
 
+const char* EditorToolName(EditorTileType type) {
+    switch (type) {
+        case EditorTileType::Standard:
+            return "standard";
+        case EditorTileType::Source:
+            return "source";
+        case EditorTileType::Destination:
+            return "destination";
+        case EditorTileType::Wifi:
+            return "wifi";
+        case EditorTileType::Bridge:
+            return "bridge";
+        case EditorTileType::Crossroads:
+            return "crossroads";
+        case EditorTileType::ForcedColor:
+            return "forced-colour";
+        case EditorTileType::Star:
+            return "star";
+    }
+    return "unknown";
+}
+
 }  // namespace vora

@@ -29,5 +29,8 @@ EditorTileType GetEditorTileType(TileType type);
 bool CarriesColour(EditorTileType type);
 /// "Standard", "Bridge", ...; "Unknown" outside the enumeration.
 const char* EditorTileTypeName(EditorTileType type);
+/// The name scripts choose the kind by: "standard", "source", "destination", "wifi", "bridge",
+/// "crossroads", "forced-colour", "star"; "unknown" outside the enumeration.
+const char* EditorToolName(EditorTileType type);
 
 }  // namespace vora

@@ -83,8 +83,79 @@ int32_t LevelEditorController::LevelNumberOf(const std::tm& local) {
     return static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, INT32_MAX));
 }
 
+void LevelEditorController::Edit(const std::function<void()>& change) {
+    if (editDepth_ > 0) {
+        change();
+        return;
+    }
+    EditorDrawing before = editorLevelView.Snapshot();
+    ++editDepth_;
+    try {
+        change();
+    } catch (...) {
+        --editDepth_;
+        throw;
+    }
+    --editDepth_;
+    if (editorLevelView.Snapshot() == before) return;
+    undo_.push_back(std::move(before));
+    if (undo_.size() > kHistoryLimit) undo_.erase(undo_.begin());
+    redo_.clear();
+}
+
+bool LevelEditorController::Undo() {
+    if (undo_.empty()) {
+        SetStatus("Nothing to undo.");
+        return false;
+    }
+    redo_.push_back(editorLevelView.Snapshot());
+    editorLevelView.Restore(undo_.back());
+    undo_.pop_back();
+    size = editorLevelView.size;
+    SetStatus("Undone.");
+    return true;
+}
+
+bool LevelEditorController::Redo() {
+    if (redo_.empty()) {
+        SetStatus("Nothing to redo.");
+        return false;
+    }
+    undo_.push_back(editorLevelView.Snapshot());
+    editorLevelView.Restore(redo_.back());
+    redo_.pop_back();
+    size = editorLevelView.size;
+    SetStatus("Redone.");
+    return true;
+}
+
+void LevelEditorController::ClickCentre(EditorTile& tile, EditorMouseButton button) {
+    Edit([&] {
+        if (button == EditorMouseButton::Left && tool_ && !rotationMode_)
+            tile.SetType(*tool_);
+        else
+            tile.OnCenterClicked(button);
+    });
+}
+
+const std::vector<DrawingProblem>& LevelEditorController::Problems() const {
+    EditorDrawing now = editorLevelView.Snapshot();
+    if (!checked_ || *checked_ != now) {
+        problems_ = CheckDrawing(editorLevelView.CreateLevel());
+        checked_ = std::move(now);
+    }
+    return problems_;
+}
+
+std::optional<std::string> LevelEditorController::ProblemOf(const SerializedLevelModel& record) {
+    if (record.serializedTiles.empty()) return std::string(kNoLevel);
+    const std::vector<DrawingProblem> problems = CheckDrawing(record);
+    if (problems.empty()) return std::nullopt;
+    return DescribeDrawingProblem(problems.front());
+}
+
 void LevelEditorController::GenerateLevel() {
-    Clear();
+    Edit([this] { Clear(); });
     if (!LevelGeneratorWrapper::Instance()) {
         SetStatus("No level generator: the parameter sets could not be read.", true);
         return;
@@ -103,31 +174,34 @@ void LevelEditorController::OnLevelGenerated(std::unique_ptr<LevelModel>& level)
     if (!generating_ || !level) return;
     generating_ = false;
     SerializedLevelModel record = LevelFactory::SerializeLevelModel(*level);
-    if (record.size.x > size.x || record.size.y > size.y) {
-        // A generated level is drawn whatever its size: the grid grows to it.
-        size = {std::max(size.x, record.size.x), std::max(size.y, record.size.y)};
-        editorLevelView.Initialize(size);
-    }
-    currentLoadedLevel = std::move(record);
-    if (Load())
-        SetStatus("Generated a " + std::to_string(currentLoadedLevel->size.x) + "x" +
-                  std::to_string(currentLoadedLevel->size.y) + " level.");
+    // One edit: the grid growing to the level and the level drawn on it.
+    Edit([&] {
+        if (record.size.x > size.x || record.size.y > size.y) {
+            // A generated level is drawn whatever its size: the grid grows to it.
+            size = {std::max(size.x, record.size.x), std::max(size.y, record.size.y)};
+            editorLevelView.Initialize(size);
+        }
+        currentLoadedLevel = std::move(record);
+        if (Load())
+            SetStatus("Generated a " + std::to_string(currentLoadedLevel->size.x) + "x" +
+                      std::to_string(currentLoadedLevel->size.y) + " level.");
+    });
     levelName.clear();
 }
 
 void LevelEditorController::Clear() {
-    editorLevelView.Clear();
+    Edit([this] { editorLevelView.Clear(); });
     levelName.clear();
     levelID = 0;
     SetStatus("Cleared.");
 }
 
 void LevelEditorController::ResetRotation() {
-    editorLevelView.ResetRotation();
+    Edit([this] { editorLevelView.ResetRotation(); });
 }
 
 void LevelEditorController::RandomRotation() {
-    editorLevelView.RandomRotation();
+    Edit([this] { editorLevelView.RandomRotation(); });
 }
 
 void LevelEditorController::SetRotationMode(bool on) {
@@ -138,9 +212,11 @@ void LevelEditorController::SetRotationMode(bool on) {
 void LevelEditorController::SetGridSize(Point2D newSize) {
     newSize.x = std::clamp(newSize.x, 1, kMaxEditorSide);
     newSize.y = std::clamp(newSize.y, 1, kMaxEditorSide);
-    size = newSize;
-    editorLevelView.Initialize(size);
-    editorLevelView.SetRotationMode(rotationMode_);
+    Edit([&] {
+        size = newSize;
+        editorLevelView.Initialize(size);
+        editorLevelView.SetRotationMode(rotationMode_);
+    });
 }
 
 std::optional<std::string> LevelEditorController::PlayableProblem(const SerializedLevelModel& record) {
@@ -192,7 +268,8 @@ std::optional<std::string> LevelEditorController::CodePlayProblem(
                       std::to_string(record.size.y) + " grid is larger than the " +
                       std::to_string(kMaxEditorSide) + "x" + std::to_string(kMaxEditorSide) +
                       " the player shows";
-        else if (auto unplayable = PlayableProblem(record))
+        else if (auto unplayable = ProblemOf(record))
+            // What the editor's Play would refuse, said before anything starts.
             problem = "Level code: " + *unplayable;
     } catch (const LevelCodeError& e) {
         problem = e.what();
@@ -204,12 +281,7 @@ std::optional<std::string> LevelEditorController::CodePlayProblem(
 bool LevelEditorController::Play() {
     playMode = true;
     SerializedLevelModel record = editorLevelView.CreateLevel();
-    if (record.serializedTiles.empty()) {
-        SetStatus(kNoLevel, true);
-        playMode = false;
-        return false;
-    }
-    if (auto problem = PlayableProblem(record)) {
+    if (auto problem = ProblemOf(record)) {
         SetStatus(*problem, true);
         playMode = false;
         return false;
@@ -241,11 +313,7 @@ std::filesystem::path LevelEditorController::PathOf(const std::string& name) con
 
 EditorSaveResult LevelEditorController::Save(bool replace) {
     SerializedLevelModel record = editorLevelView.CreateLevel();
-    if (record.serializedTiles.empty()) {
-        SetStatus(kNoLevel, true);
-        return EditorSaveResult::Refused;
-    }
-    if (auto problem = PlayableProblem(record)) {
+    if (auto problem = ProblemOf(record)) {
         SetStatus(*problem, true);
         return EditorSaveResult::Refused;
     }
@@ -297,19 +365,29 @@ EditorSaveResult LevelEditorController::Save(bool replace) {
 }
 
 bool LevelEditorController::Load() {
-    editorLevelView.Clear();
     if (!currentLoadedLevel) {
+        Edit([this] { editorLevelView.Clear(); });
         SetStatus(kNoLevel, true);
         return false;
     }
-    levelID = currentLoadedLevel->id;
-    if (auto problem = editorLevelView.LoadLevel(*currentLoadedLevel)) {
-        SetStatus(*problem, true);
+    // A record that does not fit leaves the drawing as it is.
+    if (currentLoadedLevel->size.x > size.x || currentLoadedLevel->size.y > size.y) {
+        SetStatus(kSizeMismatch, true);
         return false;
     }
-    size = editorLevelView.size;
-    editorLevelView.SetRotationMode(rotationMode_);
-    return true;
+    bool loaded = false;
+    Edit([&] {
+        editorLevelView.Clear();
+        levelID = currentLoadedLevel->id;
+        if (auto problem = editorLevelView.LoadLevel(*currentLoadedLevel)) {
+            SetStatus(*problem, true);
+            return;
+        }
+        size = editorLevelView.size;
+        editorLevelView.SetRotationMode(rotationMode_);
+        loaded = true;
+    });
+    return loaded;
 }
 
 bool LevelEditorController::LoadFile(const std::string& name) {
@@ -362,10 +440,14 @@ bool LevelEditorController::LoadCode(const std::string& code) {
         return false;
     }
     // A code names a whole level: the grid grows to it (up to the editor's largest grid).
-    const Point2D wanted{std::max(size.x, currentLoadedLevel->size.x),
-                         std::max(size.y, currentLoadedLevel->size.y)};
-    if (wanted != size && wanted.x <= kMaxEditorSide && wanted.y <= kMaxEditorSide) SetGridSize(wanted);
-    if (!Load()) return false;
+    bool loaded = false;
+    Edit([&] {
+        const Point2D wanted{std::max(size.x, currentLoadedLevel->size.x),
+                             std::max(size.y, currentLoadedLevel->size.y)};
+        if (wanted != size && wanted.x <= kMaxEditorSide && wanted.y <= kMaxEditorSide) SetGridSize(wanted);
+        loaded = Load();
+    });
+    if (!loaded) return false;
     levelName.clear();
     SetStatus("Loaded a level code.");
     return true;

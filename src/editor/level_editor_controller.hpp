@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/drawing_check.hpp"
 #include "editor/editor_level_view.hpp"
 #include "generation/level_generator.hpp"
 #include "puzzle/level_model.hpp"
@@ -41,6 +42,8 @@ public:
     static constexpr const char* kCustomLevelFolder = "levels/custom";
     /// Largest grid side the panel offers.
     static constexpr int kMaxEditorSide = 16;
+    /// Edits the history keeps; the oldest goes first.
+    static constexpr size_t kHistoryLimit = 1000;
 
     /// Colour number given to sources, destinations and forced-colour tiles.
     static inline int value = 1;
@@ -82,6 +85,27 @@ public:
     /// else why the drawing has no code yet.
     std::string CodeHint() const;
 
+    /// Runs one edit of the drawing. When it changed the drawing, the drawing as it was goes on the
+    /// undo list and the redo list is emptied; edits inside an edit count as one.
+    void Edit(const std::function<void()>& change);
+    /// Puts the drawing back as it was before the last edit; false (and the status says so) when
+    /// there is none.
+    bool Undo();
+    /// Does the last undone edit again; false when nothing was undone since the last edit.
+    bool Redo();
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+
+    /// A left click on a tile's centre: with a kind chosen on the tool bar it gives the tile that
+    /// kind, else it turns the tile's sides (rotation mode: it turns the tile). One edit.
+    void ClickCentre(EditorTile& tile, EditorMouseButton button);
+    /// The kind a left click on a tile's centre gives; none: the click turns the sides.
+    const std::optional<EditorTileType>& Tool() const { return tool_; }
+    void SetTool(std::optional<EditorTileType> kind) { tool_ = kind; }
+
+    /// Why the drawing cannot be played or saved yet (empty: it can), as of the last change.
+    const std::vector<DrawingProblem>& Problems() const;
+
     bool RotationMode() const { return rotationMode_; }
     void SetRotationMode(bool on);
     /// Makes a new, empty grid of this size (1..kMaxEditorSide each side).
@@ -106,7 +130,8 @@ public:
     static SerializedLevelModel RecordOfCode(const std::string& code, LevelGenerator& generator,
                                              const std::vector<LevelGeneratorParameters>& sets);
     /// Why the level of a code cannot be played as it is loaded (vora --level): what RecordOfCode
-    /// refuses, a level PlayableProblem refuses, a grid larger than kMaxEditorSide. None when it
+    /// refuses, a grid larger than kMaxEditorSide, the first problem the drawing check finds (what
+    /// Play would refuse). None when it
     /// can be played. Generates with a generator of its own and leaves the pinned generator's
     /// state as it found it.
     static std::optional<std::string> CodePlayProblem(const std::string& code,
@@ -131,6 +156,8 @@ public:
 
 private:
     void SetStatus(const std::string& text, bool error = false);
+    /// The first problem of `record` as the status says it; none when it can be played.
+    static std::optional<std::string> ProblemOf(const SerializedLevelModel& record);
     void OnLevelGenerated(std::unique_ptr<LevelModel>& level);
     std::filesystem::path PathOf(const std::string& name) const;
 
@@ -139,6 +166,11 @@ private:
     bool generating_ = false;
     Connection generatorConnection_;
     std::string status_;
+    std::optional<EditorTileType> tool_;
+    std::vector<EditorDrawing> undo_, redo_;
+    int editDepth_ = 0;
+    mutable std::optional<EditorDrawing> checked_;
+    mutable std::vector<DrawingProblem> problems_;
 };
 
 }  // namespace vora

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/json.hpp"
+#include "engine/render/golden_image.hpp"
 #include "generation/level_code.hpp"
 #include "puzzle/level_record_check.hpp"
 #include "support/run_process.hpp"
@@ -66,11 +67,11 @@ TEST(EditorEndToEnd, DrawsSavesLoadsPlaysToAWinAndComesBack) {
         std::vector<int> targets;
     };
     const std::vector<Expected> expected = {
-        {0, 0, 0, 2, 0, {Sides({{0, 1}})}, {1}},
-        {1, 0, 1, 7, 1, {Sides({{0, 1}, {0, -1}})}, {0}},
-        {2, 0, 2, 5, 0, {Sides({{0, 1}, {0, -1}}), Sides({{1, 0}, {-1, 0}})}, {0, 0}},
-        {3, 0, 3, 3, 2, {Sides({{0, -1}})}, {1}},
-        {6, 1, 2, 2, 0, {Sides({{-1, 0}})}, {2}},
+        {4, 1, 0, 2, 0, {Sides({{0, 1}})}, {1}},
+        {5, 1, 1, 7, 1, {Sides({{0, 1}, {0, -1}})}, {0}},
+        {6, 1, 2, 5, 0, {Sides({{0, 1}, {0, -1}}), Sides({{1, 0}, {-1, 0}})}, {0, 0}},
+        {7, 1, 3, 3, 2, {Sides({{0, -1}})}, {1}},
+        {10, 2, 2, 2, 0, {Sides({{-1, 0}})}, {2}},
     };
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE("tile " + std::to_string(i));
@@ -90,6 +91,78 @@ TEST(EditorEndToEnd, DrawsSavesLoadsPlaysToAWinAndComesBack) {
     }
     // After the round of play the drawing is still there, tile for tile.
     EXPECT_EQ(Json::parse(testing::Slurp(custom / "e2e-reloaded.json")), saved);
+}
+
+// The text of the object at `path` in a dump-ui file; empty when there is none.
+std::string TextIn(const std::filesystem::path& dump, const std::string& path) {
+    const Json ui = Json::parse(testing::Slurp(dump));
+    for (const Json& object : ui["objects"])
+        if (object["path"] == path && object.contains("text")) return object["text"];
+    return {};
+}
+
+// A player's round through the panel the game draws: kinds from the tool bar, undo and redo by
+// its buttons, play, back, and undo again; the live check follows every step. The editor's
+// picture (tool bar, grid, check, legend) is held in English and in Arabic, mirrored.
+TEST(EditorEndToEnd, DrawUndoRedoPlayBackAndUndoAgain) {
+    for (const std::string language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const auto dir = testing::TestScratch("editor_undo_test") / language;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const auto log = dir / "vora.log";
+        const auto script = dir / "undo.script";
+        const auto dump = [&](const char* name) { return "dump-ui " + (dir / name).string() + ".json\n"; };
+        {
+            std::ofstream(script) << "editor-action grid 3x3\n"
+                                     "tap-object ToolSource\n"
+                                     "editor-click 0 n left\n"
+                                     "editor-click 0 center left\n"
+                                     "editor-click 1 s left\n"
+                                     // The scramble the player undoes: a quarter turn.
+                                     "editor-action rotation-mode on\n"
+                                     "editor-click 1 center left\n"
+                                     "editor-action rotation-mode off\n"
+                                     "tap-object ToolDestination\n"
+                                     "editor-click 1 center left\n"
+                                  << dump("drawn") << "tap-object Undo\n"
+                                  << dump("undone") << "tap-object Redo\n"
+                                  << dump("redone") << "screenshot " << (dir / "editor.png").string() << "\n"
+                                  << "tap-object Play\nsolve-level\nwait-idle\nkey back\neditor-wait\n"
+                                     "tap-object Undo\n"
+                                  << dump("undone-after-play") << "quit\n";
+        }
+        int exit = -1;
+        const std::string err =
+            RunGame(dir,
+                    "--lang " + language + " --scene editor --custom-levels " + (dir / "custom").string() +
+                        " --log-file " + log.string() + " --script " + script.string(),
+                    exit);
+        const std::string text = testing::Slurp(log);
+        ASSERT_EQ(exit, 0) << err << text;
+        EXPECT_NE(text.find("[Editor] The drawing was won."), std::string::npos) << text;
+        EXPECT_EQ(text.find("error:"), std::string::npos) << text;
+
+        const std::string check = "EditorCanvas/BelowGrid/Check";
+        const std::string ready = TextIn(dir / "drawn.json", check);
+        EXPECT_FALSE(ready.empty());
+        // Undone, the second tile is a plain tile again and the check asks for a destination.
+        const std::string wanting = TextIn(dir / "undone.json", check);
+        EXPECT_NE(wanting, ready);
+        EXPECT_FALSE(wanting.empty());
+        EXPECT_EQ(TextIn(dir / "redone.json", check), ready);
+        EXPECT_EQ(TextIn(dir / "undone-after-play.json", check), wanting);
+        if (language == "en") {
+            EXPECT_EQ(ready, "Ready: it can be played and saved.");
+            EXPECT_EQ(wanting, "Add a square for the colours to reach.");
+            EXPECT_EQ(TextIn(dir / "drawn.json", "EditorCanvas/ToolBar/ToolDestination/Name"), "Square");
+        }
+        // Text edges and the software rasteriser may differ by a shade on other machines.
+        const GoldenResult golden =
+            CompareWithGolden(Image::LoadPng(dir / "editor.png"),
+                              kSource / "tests/editor/golden" / ("editor_" + language + ".png"), {8, 0.002});
+        EXPECT_TRUE(golden.passed) << golden.message;
+    }
 }
 
 TEST(EditorEndToEnd, LevelCodesOpenTheGameOnTheirLevelAndBadOnesExitTwo) {
@@ -117,6 +190,16 @@ std::string CodeOf(const char* second, const char* size) {
     return EncodeLevelCode(ParseLevelRecord(text, "test record"));
 }
 
+// As CodeOf with a destination, the source in `source` colour and the destination in `destination`.
+std::string CodeOfColours(int source, int destination) {
+    const std::string text = R"({"size":{"x":2,"y":1},"serializedTiles":[
+        {"position":{"x":0,"y":0},"id":0,"tileType":2,"connectionLayers":[{"targetValue":)" +
+                             std::to_string(source) + R"(,"connections":[{"x":1,"y":0}]}]},
+        {"position":{"x":1,"y":0},"id":1,"tileType":3,"connectionLayers":[{"targetValue":)" +
+                             std::to_string(destination) + R"(,"connections":[{"x":-1,"y":0}]}]}]})";
+    return EncodeLevelCode(ParseLevelRecord(text, "test record"));
+}
+
 // A code that cannot be played stops on one line before the game starts (no log is even opened),
 // whatever is wrong with it.
 TEST(EditorEndToEnd, CodesThatCannotBePlayedExitTwoBeforeTheGameStarts) {
@@ -135,8 +218,9 @@ TEST(EditorEndToEnd, CodesThatCannotBePlayedExitTwoBeforeTheGameStarts) {
         {"V1-999-1", "Level code: parameter set 999 is not loaded (loaded: 0, 1, 2, 3, 4, 5, 6)"},
         // A 1x1 grid holding one standard tile, packed by hand: the record check wants a source.
         {"R1-AAymIEkAeUY", "no source tile with a connection layer"},
-        {CodeOf("1", R"({"x":2,"y":1})"),
-         "Level code: A level needs at least one source and one destination."},
+        {CodeOf("1", R"({"x":2,"y":1})"), "Level code: A level needs a destination."},
+        // The editor's check: the destination's colour is not the source's.
+        {CodeOfColours(1, 2), "Level code: Destination (1, 0): no colour reaches it."},
         {CodeOf("3", R"({"x":20,"y":3})"),
          "Level code: the level's 20x3 grid is larger than the 16x16 the player shows"},
         {"\"$(printf 'R1-\033[2J')\"", "Level code: '\\x1B' is not a base-64url character"},

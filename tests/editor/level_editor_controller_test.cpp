@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "editor/editor_imgui.hpp"
 #include "editor/editor_panel.hpp"
 #include "editor/editor_script_commands.hpp"
 #include "editor/level_editor_controller.hpp"
@@ -62,7 +63,9 @@ TEST_F(EditorController, PlayAndSaveNeedASourceAndADestination) {
     source.OnCenterClicked(EditorMouseButton::Right);
     EXPECT_FALSE(controller->Play());
     EXPECT_EQ(controller->Save(), EditorSaveResult::Refused);
-    EXPECT_NE(controller->Status().find("one source and one destination"), std::string::npos);
+    EXPECT_EQ(controller->Status(), "A level needs a destination.");
+    // The panel says so before any press.
+    EXPECT_EQ(controller->Problems(), (std::vector<DrawingProblem>{{DrawingProblem::Kind::NoDestination}}));
     EXPECT_FALSE(std::filesystem::exists(dir));
     controller->Clear();
     DrawPlayable();
@@ -201,6 +204,135 @@ TEST_F(EditorController, CodesOfTheDrawingLoadBackAndBadCodesSayWhy) {
         << controller->Status();
 }
 
+// Every kind of edit is undone to the drawing exactly as it was and redone to the drawing it made;
+// a new edit empties the redo list, and an edit that changes nothing is not one.
+TEST_F(EditorController, UndoAndRedoEveryEdit) {
+    DrawPlayable();
+    EditorTile& corner = *controller->editorLevelView.TileAt({2, 2});
+    const std::string code = controller->CurrentCode();
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"a side", [&] { controller->Edit([&] { corner.OnSideClicked(Point2D::W); }); }},
+        {"the next kind", [&] { controller->ClickCentre(corner, EditorMouseButton::Right); }},
+        {"the sides turned", [&] { controller->ClickCentre(corner, EditorMouseButton::Left); }},
+        {"a kind from the tool bar",
+         [&] {
+             controller->SetTool(EditorTileType::Bridge);
+             controller->ClickCentre(corner, EditorMouseButton::Left);
+             controller->SetTool(std::nullopt);
+         }},
+        {"random rotation", [&] { controller->RandomRotation(); }},
+        {"reset rotation", [&] { controller->ResetRotation(); }},
+        {"clear", [&] { controller->Clear(); }},
+        {"a new grid",
+         [&] {
+             controller->SetGridSize({5, 2});
+         }},
+        {"a level code", [&] { ASSERT_TRUE(controller->LoadCode(code)); }},
+    };
+    std::vector<EditorDrawing> made{controller->editorLevelView.Snapshot()};
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        e.edit();
+        made.push_back(controller->editorLevelView.Snapshot());
+        EXPECT_NE(made.back(), made[made.size() - 2]);
+    }
+    for (size_t i = made.size() - 1; i > 0; --i) {
+        SCOPED_TRACE(edits[i - 1].what);
+        ASSERT_TRUE(controller->Undo());
+        EXPECT_EQ(controller->editorLevelView.Snapshot(), made[i - 1]);
+        EXPECT_EQ(controller->size, made[i - 1].size);
+    }
+    EXPECT_FALSE(controller->Undo());
+    EXPECT_EQ(controller->Status(), "Nothing to undo.");
+    for (size_t i = 1; i < made.size(); ++i) {
+        ASSERT_TRUE(controller->Redo());
+        EXPECT_EQ(controller->editorLevelView.Snapshot(), made[i]) << edits[i - 1].what;
+    }
+    EXPECT_FALSE(controller->Redo());
+
+    // A new edit after an undo drops what could have been redone; a click that changes nothing
+    // (a middle click on a plain tile) is no edit.
+    ASSERT_TRUE(controller->Undo());
+    const EditorDrawing undone = controller->editorLevelView.Snapshot();
+    controller->Edit([&] { controller->editorLevelView.TileAt({0, 0})->OnSideClicked(Point2D::E); });
+    EXPECT_FALSE(controller->CanRedo());
+    controller->ClickCentre(*controller->editorLevelView.TileAt({0, 0}), EditorMouseButton::Middle);
+    ASSERT_TRUE(controller->Undo());
+    EXPECT_EQ(controller->editorLevelView.Snapshot(), undone);
+}
+
+// Play and back leave the history alone: the drawing played is undone afterwards like any other.
+TEST_F(EditorController, TheHistoryOutlivesARoundOfPlay) {
+    controller->Edit([this] { DrawPlayable(); });
+    const EditorDrawing drawn = controller->editorLevelView.Snapshot();
+    ASSERT_TRUE(controller->Play());
+    controller->EndPlay();
+    EXPECT_EQ(controller->editorLevelView.Snapshot(), drawn);
+    ASSERT_TRUE(controller->Undo());
+    EXPECT_NE(controller->editorLevelView.Snapshot(), drawn);
+    ASSERT_TRUE(controller->Redo());
+    EXPECT_EQ(controller->editorLevelView.Snapshot(), drawn);
+}
+
+TEST_F(EditorController, TheHistoryKeepsTheLastEdits) {
+    EditorTile& tile = *controller->editorLevelView.TileAt({1, 1});
+    const size_t edits = LevelEditorController::kHistoryLimit + 5;
+    for (size_t i = 0; i < edits; ++i) controller->Edit([&] { tile.OnSideClicked(Point2D::N); });
+    size_t undone = 0;
+    while (controller->Undo()) ++undone;
+    EXPECT_EQ(undone, LevelEditorController::kHistoryLimit);
+}
+
+// A kind chosen on the tool bar is given by a left click on the centre (a bridge or crossroads
+// opening the four sides it needs); rotation mode still turns the tile, and the right click still
+// cycles the kinds.
+TEST_F(EditorController, AToolGivesItsKindOnALeftClick) {
+    EditorTile& tile = *controller->editorLevelView.TileAt({1, 1});
+    tile.OnSideClicked(Point2D::N);
+    LevelEditorController::value = 2;
+    controller->SetTool(EditorTileType::Destination);
+    controller->ClickCentre(tile, EditorMouseButton::Left);
+    EXPECT_EQ(tile.type, EditorTileType::Destination);
+    EXPECT_EQ(tile.targetValue, 2);
+    EXPECT_EQ(tile.OpenCount(), 1);
+    controller->ClickCentre(tile, EditorMouseButton::Right);
+    EXPECT_EQ(tile.type, EditorTileType::Wifi);
+    EXPECT_EQ(tile.targetValue, 0);
+    controller->SetTool(EditorTileType::Crossroads);
+    controller->ClickCentre(tile, EditorMouseButton::Left);
+    EXPECT_EQ(tile.type, EditorTileType::Crossroads);
+    EXPECT_EQ(tile.OpenCount(), 4);
+    controller->SetRotationMode(true);
+    controller->ClickCentre(tile, EditorMouseButton::Left);
+    EXPECT_EQ(tile.rotation, 1);
+    EXPECT_EQ(tile.type, EditorTileType::Crossroads);
+    LevelEditorController::value = 1;
+}
+
+TEST(EditorKeys, UndoRedoAndColoursByTheirKeys) {
+    const struct {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        EditorKeyCommand command;
+    } cases[] = {
+        {SDLK_z, KMOD_LCTRL, EditorKeyCommand::Undo},
+        {SDLK_z, KMOD_RCTRL, EditorKeyCommand::Undo},
+        {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, EditorKeyCommand::Redo},
+        {SDLK_y, KMOD_LCTRL, EditorKeyCommand::Redo},
+        {SDLK_z, KMOD_NONE, EditorKeyCommand::None},
+        {SDLK_z, KMOD_LSHIFT, EditorKeyCommand::None},
+        {SDLK_2, KMOD_NONE, EditorKeyCommand::Colour2},
+        {SDLK_3, KMOD_NUM, EditorKeyCommand::Colour3},
+        {SDLK_1, KMOD_LCTRL, EditorKeyCommand::None},
+        {SDLK_4, KMOD_NONE, EditorKeyCommand::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EditorKeyOf(c.key, c.modifiers), c.command) << SDL_GetKeyName(c.key) << " " << c.modifiers;
+}
+
 TEST(EditorLevelNumber, CountsSecondsFromTheStartOf2018) {
     std::tm t{};
     t.tm_year = 118;
@@ -282,6 +414,13 @@ TEST_F(EditorController, ScriptActionsReadTheirTextArgumentsAndSayWhyTheyFail) {
         {"rotation-mode", "", true, ""},  // flips it back off
         {"replace", "", false, "Nothing waits to be replaced."},
         {"name", "a b", true, ""},
+        {"tool", "forced-colour", true, ""},
+        {"tool", "none", true, ""},
+        {"tool", "Source", false, "tool takes none or a kind"},
+        {"undo", "", true, ""},  // the grid of the first case
+        {"undo", "", false, "Nothing to undo."},
+        {"redo", "", true, ""},
+        {"redo", "", false, "Nothing to redo."},
         {"fly", "", false, "unknown editor action"},
     };
     for (const Case& c : cases) {
