@@ -17,10 +17,13 @@
 #include "gameplay/hud/gameplay_ui_view.hpp"
 #include "progression/packs/level_packs_config.hpp"
 #include "progression/screens/level_packs_screen.hpp"
+#include "ui/back_to_game/back_to_game_notice.hpp"
 #include "ui/kit/root_canvas.hpp"
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/kit/window_layer.hpp"
+#include "ui/quit/quit_window_template.hpp"
 #include "ui/settings/settings_window_template.hpp"
+#include "ui/tabs/bottom_bar.hpp"
 #include "ui/tabs/currency_view.hpp"
 #include "ui/tabs/main_screens.hpp"
 #include "ui/tabs/tab_view.hpp"
@@ -104,6 +107,10 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
     AddTopBarSettingsButton(screens.topBar->Object(), sprites, options.rightToLeft);
+    // Back on the gameplay tab with nothing above it asks whether to quit.
+    AddQuitGameBackButton(screens.Content(TabType::Gameplay));
+    SceneObject& bottomBar = screens.bottomBar->Object();
+    AddBackToGameNotice(*bottomBar.Parent(), bottomBar, sprites, options.rightToLeft);
 
     SceneObject& windowCanvas = MakeRootCanvas(
         scenes, "WindowCanvas", {.sortingOrder = kWindowSortingOrder, .surviveSceneLoads = true});
@@ -113,7 +120,8 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     factory.AddComponent<WindowFactory>(
         std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites, nullptr, options.rightToLeft),
                                     MakeNoCurrencyWindowTemplate(sprites, nullptr, options.rightToLeft),
-                                    MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft)});
+                                    MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft),
+                                    MakeQuitGameWindowTemplate(sprites, nullptr, options.rightToLeft)});
 }
 
 }  // namespace vora
