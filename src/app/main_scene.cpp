@@ -15,6 +15,7 @@
 #include "gameplay/flow/gameplay_view.hpp"
 #include "gameplay/hud/gameplay_hud.hpp"
 #include "gameplay/hud/gameplay_ui_view.hpp"
+#include "gameplay/hud/keyboard_focus.hpp"
 #include "progression/packs/level_packs_config.hpp"
 #include "progression/screens/level_packs_screen.hpp"
 #include "ui/back_to_game/back_to_game_notice.hpp"
@@ -104,6 +105,8 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     hud.levelArea->relativeTo = gameplayScreen.GetComponent<RectTransform>();
     *conflictText = &AddConflictText(*hud.explanation);
     AddHudHintsButton(hud.ui->buttons->Object(), sprites, options.rightToLeft);
+    // Over the board's picture and the display, as the picture fills the screen.
+    AddKeyboardFocus(gameplayScreen, sprites);
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
     AddTopBarSettingsButton(screens.topBar->Object(), sprites, options.rightToLeft);
