@@ -22,10 +22,10 @@ namespace {
 
 // Authoring values of the layout, in canvas units of the 1080-wide reference canvas.
 constexpr float kWidth = 880;
-constexpr float kHeight = 640;
+constexpr float kHeight = 700;
 constexpr float kButtonWidth = 600;
 constexpr float kButtonHeight = 150;
-constexpr float kQuitBottom = 250;
+constexpr float kQuitBottom = 260;
 constexpr float kCancelBottom = 70;
 
 /// A button plate of `color` with a centred label in the ink that reads on it.
@@ -53,8 +53,8 @@ WindowTemplate MakeQuitGameWindowTemplate(UiSprites sprites, const UIColorConfig
         AddPanel(root, PanelPalette::Game().window, true);
         // Room for two lines where a language needs them.
         WindowTitleLook title;
-        title.top = 60;
-        title.height = 150;
+        title.top = 50;
+        title.height = 170;
         title.fontSize = 64;
         AddWindowTitle(root, std::string(QuitGameTexts::kTitle), title, colors.cta1Color.ToColor());
 
