@@ -332,6 +332,7 @@ TEST(KeyboardPlay, TheRingStartsOnTheFirstTileAndNeverLeavesTheBoard) {
         const Json& r = (*testing::dump::Find(dump, "KeyboardFocus/Ring"))["rect"];
         const float x = r["x"], y = r["y"], w = r["width"], h = r["height"];
         EXPECT_GT(w, 20.0f);
+        EXPECT_GT(h, 20.0f);
         EXPECT_GE(x, 0.0f);
         EXPECT_LE(x + w, static_cast<float>(dump["screen"]["width"]));
         minX = std::min(minX, x), minY = std::min(minY, y), maxX = std::max(maxX, x),

@@ -33,7 +33,9 @@ TEST(KeyPressTest, ScriptNamesParseWithTheirModifiersAndPrintBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ParseKeyPress(c.name), c.press);
-        if (c.press) EXPECT_EQ(KeyPressName(*c.press), c.printed);
+        if (c.press) {
+            EXPECT_EQ(KeyPressName(*c.press), c.printed);
+        }
     }
 }
 
