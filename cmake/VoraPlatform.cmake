@@ -35,7 +35,8 @@ vora_module(services_audio src/services/audio
 vora_module(engine_scene src/engine/scene DEPS vora_engine_runtime vora_engine_render vora_engine_tween)
 vora_module(engine_app src/engine/app
             DEPS vora_engine_scene vora_engine_audio vora_engine_haptics vora_engine_platform CLI11::CLI11)
-vora_module(ui_windows src/ui/windows DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween vora_engine_platform)
+vora_module(ui_back src/ui/back DEPS vora_framework_views vora_engine_scene)
+vora_module(ui_windows src/ui/windows DEPS vora_framework_core vora_framework_utils vora_ui_back vora_engine_scene vora_engine_tween vora_engine_platform)
 vora_module(framework_context src/framework/context DEPS vora_framework_utils vora_engine_runtime)
 vora_module(framework_views src/framework/views DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween)
 vora_module(services_localization src/services/localization
@@ -52,6 +53,9 @@ vora_module(gameplay_views src/gameplay/views DEPS vora_ui_utils vora_engine_sce
 vora_module(ui_settings src/ui/settings
             DEPS vora_framework_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_ui_windows vora_services_audio vora_engine_scene)
 vora_module(ui_tabs src/ui/tabs DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
+vora_module(ui_quit src/ui/quit DEPS vora_framework_views vora_ui_back vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
+vora_module(ui_back_to_game src/ui/back_to_game
+            DEPS vora_framework_views vora_framework_persistence vora_framework_utils vora_ui_kit vora_ui_tabs vora_ui_utils vora_engine_scene)
 vora_module(progression_screens src/progression/screens DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_progression_packs vora_engine_scene)
 vora_module(gameplay_flow src/gameplay/flow
             DEPS vora_framework_views vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens vora_services_localization
@@ -77,7 +81,8 @@ target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config vora_services_audio vora_services_localization
                       vora_services_consent
-                      vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_progression_packs vora_progression_screens
+                      vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_ui_back vora_ui_quit vora_ui_back_to_game
+                      vora_progression_packs vora_progression_screens
                       vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_ads vora_economy_result vora_economy_hints
                       vora_editor)
 add_executable(vora src/app/main.cpp)
@@ -100,6 +105,7 @@ function(vora_platform_tests)
   vora_tests(engine_scene tests/engine/scene DEPS vora_engine_scene)
   vora_tests(engine_app tests/engine/app DEPS vora_engine_app WINDOW_TESTS ApplicationTest.WindowRunsTheSameScript)
   vora_tests(framework_core tests/framework/core DEPS vora_framework_core)
+  vora_tests(ui_back tests/ui/back DEPS vora_ui_back)
   vora_tests(ui_windows tests/ui/windows DEPS vora_ui_windows vora_ui_kit)
   vora_tests(ui_kit tests/ui/kit DEPS vora_ui_kit)
   vora_tests(app tests/app DEPS vora_game LISTS_FROM assets/texts/languages.txt)

@@ -15,6 +15,8 @@
 #include "services/audio/haptics_module.hpp"
 #include "services/config/config_module.hpp"
 #include "services/localization/localization_module.hpp"
+#include "ui/back_to_game/back_to_game_module.hpp"
+#include "ui/quit/quit_game_module.hpp"
 #include "ui/settings/settings_module.hpp"
 #include "ui/tabs/tab_module.hpp"
 #include "ui/utils/ui_module.hpp"
@@ -40,6 +42,8 @@ void FrameworkContext::AddModules() {
     /* 10 */ Add<EconomyModule>();
     /*    */ Add<HintsModule>();  // the gameplay's hints, after the economy that pays for them
     /* 13 */ Add<SettingsModule>();
+    /* 15 */ Add<BackToGameModule>();
+    /* 16 */ Add<QuitGameModule>();
     /* 17 */ Add<CloudSaveModule>();
     /* 18 */ Add<FTUEModule>();
     /* 23 */ Add<LocalizationModule>();

@@ -15,12 +15,16 @@
 #include "gameplay/flow/gameplay_view.hpp"
 #include "gameplay/hud/gameplay_hud.hpp"
 #include "gameplay/hud/gameplay_ui_view.hpp"
+#include "gameplay/hud/keyboard_focus.hpp"
 #include "progression/packs/level_packs_config.hpp"
 #include "progression/screens/level_packs_screen.hpp"
+#include "ui/back_to_game/back_to_game_notice.hpp"
 #include "ui/kit/root_canvas.hpp"
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/kit/window_layer.hpp"
+#include "ui/quit/quit_window_template.hpp"
 #include "ui/settings/settings_window_template.hpp"
+#include "ui/tabs/bottom_bar.hpp"
 #include "ui/tabs/currency_view.hpp"
 #include "ui/tabs/main_screens.hpp"
 #include "ui/tabs/tab_view.hpp"
@@ -101,9 +105,15 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     hud.levelArea->relativeTo = gameplayScreen.GetComponent<RectTransform>();
     *conflictText = &AddConflictText(*hud.explanation);
     AddHudHintsButton(hud.ui->buttons->Object(), sprites, options.rightToLeft);
+    // Over the board's picture and the display, as the picture fills the screen.
+    AddKeyboardFocus(gameplayScreen, sprites);
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
     AddTopBarSettingsButton(screens.topBar->Object(), sprites, options.rightToLeft);
+    // Back on the gameplay tab with nothing above it asks whether to quit.
+    AddQuitGameBackButton(screens.Content(TabType::Gameplay));
+    SceneObject& bottomBar = screens.bottomBar->Object();
+    AddBackToGameNotice(*bottomBar.Parent(), bottomBar, sprites, options.rightToLeft);
 
     SceneObject& windowCanvas = MakeRootCanvas(
         scenes, "WindowCanvas", {.sortingOrder = kWindowSortingOrder, .surviveSceneLoads = true});
@@ -113,7 +123,8 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     factory.AddComponent<WindowFactory>(
         std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites, nullptr, options.rightToLeft),
                                     MakeNoCurrencyWindowTemplate(sprites, nullptr, options.rightToLeft),
-                                    MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft)});
+                                    MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft),
+                                    MakeQuitGameWindowTemplate(sprites, nullptr, options.rightToLeft)});
 }
 
 }  // namespace vora

@@ -115,7 +115,8 @@ TEST(WiringCheck, TheToursSignalsAreEachSentAndHeard) {
     {
         DispatchRecorder::Scope recording(recorder);
         // A first start: the eight tutorials, a level past them with a restart, the hint the player
-        // cannot pay for, the settings window and its switches, the pack list and a level list, a level
+        // cannot pay for, the settings window and its switches, the pack list (with the back-to-game notice,
+        // closed) and a level list, a level
         // picked there, won and continued from the heads-up display's button.
         std::string first = "wait-idle\nprobe wiring\n";
         for (int level = 1; level <= 7; ++level) {
@@ -133,7 +134,9 @@ TEST(WiringCheck, TheToursSignalsAreEachSentAndHeard) {
             "tap-object Buttons/Settings\nwait-idle\nprobe wiring\n"
             "tap-object Sound\ntap-object Music\ntap-object Vibration\ntap-object "
             "SettingsWindow/Close\nwait-idle\n"
-            "tap-object Toggle.LevelPacks\nwait-idle\nprobe wiring\ntap-pack 2\nwait-idle\nprobe wiring\n"
+            "tap-object Toggle.LevelPacks\nwait-idle\nprobe wiring\n"
+            "wait-seconds 3.5\ntap-object BackToGame/Close\nwait-idle\n"
+            "tap-pack 2\nwait-idle\nprobe wiring\n"
             "tap-pack 0\nwait-idle\nprobe wiring\n"
             "tap-object LevelPack/Close\nwait-idle\ntap-pack 0\nwait-idle\ntap-level 2\nwait-idle\n"
             "solve-level\nwait-won\ntap-object GameplayContinueButton\nwait-idle\nprobe wiring\n"

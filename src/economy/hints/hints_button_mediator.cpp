@@ -16,6 +16,7 @@ void HintsButtonMediator::OnRegister() {
     connections += levelShown->AddListener([this](bool) { Refresh(); });
     connections += hintActivated->AddListener([this] { Refresh(); });
     connections += hintDeactivated->AddListener([this] { Refresh(); });
+    connections += inputMap->Bind({Key::H}, "HintsButtonMediator", [this] { PressButtonFromKey(*view); });
     VoraButtonMediator<HintsButton>::OnRegister();
     // Made after a level was loaded: take that level's state; before any load, wait hidden.
     const Tuple<int, int> level = VoraApi::currentLevel;

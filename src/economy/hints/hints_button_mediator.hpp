@@ -3,13 +3,14 @@
 // the level), the "on" look, the call-to-action pulse, and the whole button hidden on tutorial
 // levels, which show their hint by themselves. A press dispatches ToggleHintSignal. From the
 // level's winning move until the next level loads, and while the board shows no level, the button
-// takes no press.
+// takes no press. The H key presses it.
 #include "economy/hints/hints_button.hpp"
 #include "economy/hints/hints_model.hpp"
 #include "economy/hints/hints_signals.hpp"
 #include "framework/views/vora_button_mediator.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
+#include "gameplay/hud/gameplay_input_map.hpp"
 #include "progression/packs/level_packs_config.hpp"
 
 namespace vora {
@@ -27,9 +28,11 @@ public:
     HintActivatedSignal* hintActivated = nullptr;
     HintDeactivatedSignal* hintDeactivated = nullptr;
     HintsModel* hintsModel = nullptr;
+    /// H toggles the hint as a press of the button does.
+    GameplayInputMap* inputMap = nullptr;
     VORA_INJECT_DERIVED(VoraButtonMediator<HintsButton>, gameplayLoaded, gameplaySolved, levelShown,
                         gameplayModel, levelPacksConfig, toggleHint, hintsCTARefresh, hintActivated,
-                        hintDeactivated, hintsModel)
+                        hintDeactivated, hintsModel, inputMap)
 
     void OnRegister() override;
     void OnRemove() override;

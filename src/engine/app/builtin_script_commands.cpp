@@ -7,6 +7,7 @@
 
 #include "engine/app/script_tap.hpp"
 #include "engine/runtime/engine.hpp"
+#include "engine/scene/key_press.hpp"
 #include "engine/scene/ui_dump.hpp"
 #include "engine/scene/ui_locate.hpp"
 
@@ -79,11 +80,17 @@ ScriptStep Pointer(const ScriptLine& line) {
     };
 }
 
-ScriptStep Key(const ScriptLine& line) {
+ScriptStep KeyStep(const ScriptLine& line) {
     line.ExpectArgs(1);
-    if (line.args[0] != "back") throw ScriptError("unknown key '" + line.args[0] + "' (known: back)");
-    return [](ScriptContext& context) {
-        context.Input().BackKey();
+    const std::optional<KeyPress> press = ParseKeyPress(line.args[0]);
+    if (!press)
+        throw ScriptError("unknown key '" + line.args[0] + "' (known: " + KnownKeyNames() +
+                          ", with shift+ or ctrl+ in front)");
+    return [press = *press](ScriptContext& context) {
+        if (press.key == Key::Back)
+            context.Input().BackKey();
+        else
+            context.Input().KeyDown(press);
         return StepResult::Done;
     };
 }
@@ -144,7 +151,7 @@ void RegisterBuiltinScriptCommands(ScriptCommandRegistry& registry) {
     registry.Register("down", Pointer<&InputSink::PointerDown>);
     registry.Register("move", Pointer<&InputSink::PointerMove>);
     registry.Register("up", Pointer<&InputSink::PointerUp>);
-    registry.Register("key", Key);
+    registry.Register("key", KeyStep);
     registry.Register("screenshot", Screenshot);
     registry.Register("dump-ui", DumpUiTo);
     registry.Register("resize", Resize);

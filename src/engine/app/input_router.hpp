@@ -25,6 +25,7 @@ public:
     void PointerMove(float x, float y) override { Target().PointerMove(x, y); }
     void PointerUp(float x, float y) override { Target().PointerUp(x, y); }
     void BackKey() override { Target().BackKey(); }
+    void KeyDown(KeyPress press) override { Target().KeyDown(press); }
 
 private:
     InputSink& Target() {

@@ -1,6 +1,8 @@
 #pragma once
 // Where the application shell delivers raw input: one primary pointer in screen
-// pixels (origin top left, x right, y down) and the device back key.
+// pixels (origin top left, x right, y down), the device back key and the other keys the game
+// listens to.
+#include "engine/scene/key_press.hpp"
 
 namespace vora {
 
@@ -17,6 +19,9 @@ public:
     virtual void PointerUp(float x, float y) = 0;
     /// The back key (Escape on desktops).
     virtual void BackKey() = 0;
+    /// Another key the game listens to (never Key::Back, which comes as BackKey); a sink that plays
+    /// nothing with the keyboard leaves it.
+    virtual void KeyDown(KeyPress /*press*/) {}
 };
 
 /// Drops all input.
@@ -26,6 +31,7 @@ public:
     void PointerMove(float, float) override {}
     void PointerUp(float, float) override {}
     void BackKey() override {}
+    void KeyDown(KeyPress) override {}
 };
 
 }  // namespace vora

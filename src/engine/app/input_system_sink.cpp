@@ -18,4 +18,8 @@ void InputSystemSink::BackKey() {
     input_.KeyDown(Key::Back);
 }
 
+void InputSystemSink::KeyDown(KeyPress press) {
+    input_.KeyDown(press);
+}
+
 }  // namespace vora

@@ -18,6 +18,7 @@ public:
     void PointerMove(float x, float y) override;
     void PointerUp(float x, float y) override;
     void BackKey() override;
+    void KeyDown(KeyPress press) override;
 
 private:
     InputSystem& input_;

@@ -1,6 +1,38 @@
 #include "engine/app/sdl_event_pump.hpp"
 
+#include <optional>
+
 namespace vora {
+namespace {
+
+/// The game's key for an SDL key code, none for a key the game does not listen to.
+std::optional<Key> GameKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_r:
+            return Key::R;
+        case SDLK_h:
+            return Key::H;
+        case SDLK_z:
+            return Key::Z;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 SdlEventPump::SdlEventPump(InputSink& input, FrameLoop& loop) : input_(input), loop_(loop) {}
 
@@ -37,9 +69,12 @@ void SdlEventPump::Handle(const SDL_Event& event) {
             Up(Source::Finger, event.tfinger.fingerId, FromFinger(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0 &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+            if (event.key.repeat != 0) break;
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
                 input_.BackKey();
+            else if (const std::optional<Key> key = GameKey(event.key.keysym.sym))
+                input_.KeyDown({*key, (event.key.keysym.mod & KMOD_SHIFT) != 0,
+                                (event.key.keysym.mod & KMOD_CTRL) != 0});
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

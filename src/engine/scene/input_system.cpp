@@ -65,16 +65,16 @@ InputSystem* InputSystem::Current() {
 }
 
 void InputSystem::PointerDown(int pointerId, FPoint position, PointerKind kind) {
-    queue_.push_back({RawType::Down, pointerId, position, kind, Key::Back});
+    queue_.push_back({RawType::Down, pointerId, position, kind, KeyPress{}});
 }
 void InputSystem::PointerMove(int pointerId, FPoint position, PointerKind kind) {
-    queue_.push_back({RawType::Move, pointerId, position, kind, Key::Back});
+    queue_.push_back({RawType::Move, pointerId, position, kind, KeyPress{}});
 }
 void InputSystem::PointerUp(int pointerId, FPoint position, PointerKind kind) {
-    queue_.push_back({RawType::Up, pointerId, position, kind, Key::Back});
+    queue_.push_back({RawType::Up, pointerId, position, kind, KeyPress{}});
 }
-void InputSystem::KeyDown(Key key) {
-    queue_.push_back({RawType::Key, 0, {}, PointerKind::Touch, key});
+void InputSystem::KeyDown(KeyPress press) {
+    queue_.push_back({RawType::Key, 0, {}, PointerKind::Touch, press});
 }
 
 int InputSystem::PressedCount() const {
@@ -122,7 +122,10 @@ void InputSystem::ProcessEvents() {
             CancelAll();
         }
         if (event.type == RawType::Key) {
-            if (event.key == Key::Back) backPressed_.Dispatch();
+            if (event.key.key == Key::Back)
+                backPressed_.Dispatch();
+            else
+                keyPressed_.Dispatch(event.key);
             continue;
         }
         if (enabled_) Deliver(event);

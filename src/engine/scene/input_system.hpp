@@ -18,16 +18,12 @@
 
 #include "engine/core/event.hpp"
 #include "engine/runtime/engine.hpp"
+#include "engine/scene/key_press.hpp"
 #include "engine/scene/pointer_event.hpp"
 
 namespace vora {
 
 class Raycaster;
-
-/// Keys the game listens to.
-enum class Key {
-    Back,  ///< the device back key (Escape on desktops)
-};
 
 /// Settings of the input system.
 struct InputSystemOptions {
@@ -52,7 +48,8 @@ public:
     void PointerDown(int pointerId, FPoint position, PointerKind kind = PointerKind::Touch);
     void PointerMove(int pointerId, FPoint position, PointerKind kind = PointerKind::Touch);
     void PointerUp(int pointerId, FPoint position, PointerKind kind = PointerKind::Touch);
-    void KeyDown(Key key);
+    void KeyDown(KeyPress press);
+    void KeyDown(Key key) { KeyDown(KeyPress{key}); }
 
     /// The global pointer switch: off releases every press and ignores pointers until on again.
     void SetPointerInputEnabled(bool enabled);
@@ -60,6 +57,8 @@ public:
 
     /// Fires in the Input phase for each back-key press; subscribers hear it in subscription order.
     Event<>& BackPressed() { return backPressed_; }
+    /// Fires in the Input phase for each press of another key (never Key::Back), with its modifiers.
+    Event<KeyPress>& KeyPressed() { return keyPressed_; }
 
     /// Every hit under a screen position, top first (valid until the next raycast).
     const std::vector<RaycastResult>& RaycastAll(FPoint position);
@@ -81,7 +80,7 @@ private:
         int pointerId;
         FPoint position;
         PointerKind kind;
-        Key key;
+        KeyPress key;
     };
     template <typename H>
     struct Held {
@@ -117,6 +116,7 @@ private:
     bool processing_ = false;
     bool cancelPending_ = false;
     Event<> backPressed_;
+    Event<KeyPress> keyPressed_;
     Connection hook_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/scene/ui_locate.hpp"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/runtime/scene_manager.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/canvas.hpp"
@@ -47,7 +50,52 @@ bool PathMatches(const SceneObject& object, std::string_view path) {
     return true;
 }
 
+/// Numbers every visited object in drawing order and keeps the numbers of the asked ones.
+class DrawCounter final : public UiWalker {
+public:
+    explicit DrawCounter(std::unordered_map<const SceneObject*, int64_t>& asked) : asked_(asked) {}
+
+    int64_t next = 0;
+
+protected:
+    void Visit(SceneObject& object, const UiNode& /*node*/) override {
+        if (auto found = asked_.find(&object); found != asked_.end() && found->second < 0)
+            found->second = next;
+        ++next;
+    }
+
+private:
+    std::unordered_map<const SceneObject*, int64_t>& asked_;
+};
+
 }  // namespace
+
+std::vector<std::optional<int64_t>> DrawPositions(const SceneManager& scenes,
+                                                  const std::vector<const SceneObject*>& objects) {
+    std::unordered_map<const SceneObject*, int64_t> asked;
+    for (const SceneObject* object : objects)
+        if (object) asked.emplace(object, -1);
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : scenes.FindObjectsOfType<Canvas>())
+        if (canvas->IsRootCanvas()) roots.push_back(canvas);
+    // The render pass's order: sorting order, then creation.
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->Sequence() < b->Sequence();
+    });
+    DrawCounter counter(asked);
+    for (Canvas* canvas : roots) counter.Walk(*canvas);
+    std::vector<std::optional<int64_t>> positions;
+    positions.reserve(objects.size());
+    for (const SceneObject* object : objects) {
+        const auto found = object ? asked.find(object) : asked.end();
+        if (found != asked.end() && found->second >= 0)
+            positions.push_back(found->second);
+        else
+            positions.push_back(std::nullopt);
+    }
+    return positions;
+}
 
 std::optional<FPoint> ScreenCentreOf(const SceneManager& scenes, const SceneObject& object) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) return std::nullopt;

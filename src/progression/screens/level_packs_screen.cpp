@@ -22,6 +22,7 @@
 #include "progression/screens/level_pack_stars.hpp"
 #include "progression/screens/level_pack_view.hpp"
 #include "progression/screens/level_packs_view.hpp"
+#include "ui/back/back_handler.hpp"
 #include "ui/kit/panel_palette.hpp"
 #include "ui/kit/ui_images.hpp"
 #include "ui/kit/ui_labels.hpp"
@@ -248,6 +249,8 @@ LevelPackView& BuildLevelList(SceneObject& parent, LevelButtonFactory& factory, 
     SceneObject& close = closeRect.Object();
     info.inked.push_back(&AddImage(close, SpriteOf(sprites, "icon_close"), kCardText, true));
     close.AddComponent<CloseLevelPackButton>();
+    // Back closes the open list, as the button does.
+    close.AddComponent<BackHandler>();
 
     SceneObject& viewport =
         AddRect(panel, "Levels", {0, 0}, {1, 1}, {0, 40}, {0, -LevelPacksView::kCardHeight - 30}).Object();

@@ -5,6 +5,7 @@
 #include "engine/scene/ui_image.hpp"
 #include "ui/windows/window_canvas.hpp"
 #include "ui/windows/window_fade.hpp"
+#include "ui/windows/window_fade_back_handler.hpp"
 
 namespace vora {
 
@@ -15,6 +16,8 @@ WindowLayer AddWindowLayer(SceneObject& canvas) {
     SceneObject& fade = AddStretched(windows, "Fade").Object();
     fade.AddComponent<UiImage>();
     layer.fade = &fade.AddComponent<WindowFade>();
+    // Takes the back key only while windows are open.
+    fade.AddComponent<WindowFadeBackHandler>().SetEnabled(false);
     return layer;
 }
 

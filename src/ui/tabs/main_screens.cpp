@@ -11,6 +11,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
 #include "engine/scene/ui_text.hpp"
+#include "ui/back/back_handler.hpp"
 #include "ui/kit/root_canvas.hpp"
 #include "ui/kit/ui_images.hpp"
 #include "ui/kit/ui_labels.hpp"
@@ -129,6 +130,8 @@ TabToggle& BuildToggle(SceneObject& bar, int index, TabType tab, const MainScree
     toggle.activeBg = &activeBg;
     toggle.title = &title;
     toggle.SetColors(palette.normalColor.ToColor(), palette.accentColor.ToColor());
+    // Back from a menu tab returns to the level; the toggle's mediator switches it on there.
+    if (tab == TabType::Gameplay) object.AddComponent<BackHandler>().SetEnabled(false);
     return toggle;
 }
 

@@ -33,7 +33,7 @@ inline std::filesystem::path WriteText(const std::filesystem::path& file, const 
 
 /// One input event as a sink saw it.
 struct InputRecord {
-    std::string kind;  // "down", "move", "up", "back"
+    std::string kind;  // "down", "move", "up", "back", "key NAME"
     float x = 0;
     float y = 0;
     int64_t frame = 0;
@@ -54,6 +54,9 @@ public:
     void PointerMove(float x, float y) override { records.push_back({"move", x, y, frame_()}); }
     void PointerUp(float x, float y) override { records.push_back({"up", x, y, frame_()}); }
     void BackKey() override { records.push_back({"back", 0, 0, frame_()}); }
+    void KeyDown(KeyPress press) override {
+        records.push_back({"key " + KeyPressName(press), 0, 0, frame_()});
+    }
 
     std::vector<InputRecord> records;
 

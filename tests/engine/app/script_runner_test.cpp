@@ -94,7 +94,9 @@ TEST_F(ScriptRunnerTest, BadLinesAreRefusedBeforeAnythingRuns) {
         {"wait-seconds 1e300", "'1e300' is above 86400"},
         // What the script says is quoted escaped, a NUL included, and the reason still follows it.
         {std::string("tap 1\0x 2", 9), "line 1 \"tap 1\\x00x 2\": '1\\x00x' is not a number"},
-        {"key \x1b[2J\xff", "line 1 \"key \\x1B[2J\\xFF\": unknown key '\\x1B[2J\\xFF' (known: back)"},
+        {"key \x1b[2J\xff",
+         "line 1 \"key \\x1B[2J\\xFF\": unknown key '\\x1B[2J\\xFF' (known: back, left, right, up, down, "
+         "space, enter, r, h, z, with shift+ or ctrl+ in front)"},
         {"tap 1", "line 1 \"tap 1\": 'tap' takes 2 arguments, got 1"},
         {"tap a 2", "line 1 \"tap a 2\": 'a' is not a number"},
         {"move -1 2", "line 1 \"move -1 2\""},

@@ -35,10 +35,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
-SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
+SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
     return e;
 }
@@ -102,8 +103,15 @@ TEST_F(SdlEventPumpTest, MouseAndTouchDriveOnePointerInPixels) {
           Mouse(SDL_MOUSEBUTTONUP, 0, 0, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), Finger(SDL_FINGERUP, 1, 0, 0)},
          {{"down", 0, 0, 0}, {"up", 0, 0, 0}}},
         {"escape and the back key, repeats ignored",
-         {Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, 1), Key(SDLK_AC_BACK), Key(SDLK_SPACE)},
+         {Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, 1), Key(SDLK_AC_BACK)},
          {{"back", 0, 0, 0}, {"back", 0, 0, 0}}},
+        {"the keys of keyboard play with their modifiers; other keys and repeats dropped",
+         {Key(SDLK_LEFT), Key(SDLK_SPACE, 0, KMOD_LSHIFT), Key(SDLK_z, 0, KMOD_RCTRL), Key(SDLK_KP_ENTER),
+          Key(SDLK_a), Key(SDLK_r, 1)},
+         {{"key left", 0, 0, 0},
+          {"key shift+space", 0, 0, 0},
+          {"key ctrl+z", 0, 0, 0},
+          {"key enter", 0, 0, 0}}},
         {"losing focus ends a held press at its last place",
          {Mouse(SDL_MOUSEBUTTONDOWN, 5, 5), Mouse(SDL_MOUSEMOTION, 6, 6), Window(SDL_WINDOWEVENT_FOCUS_LOST),
           Mouse(SDL_MOUSEBUTTONUP, 7, 7), Window(SDL_WINDOWEVENT_FOCUS_GAINED)},

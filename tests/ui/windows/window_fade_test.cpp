@@ -4,6 +4,7 @@
 
 #include "engine/scene/pointer_events.hpp"
 #include "ui/windows/sibling_order.hpp"
+#include "ui/windows/window_fade_back_handler.hpp"
 #include "ui/windows/window_tweens.hpp"
 #include "windows_fixture.hpp"
 
@@ -125,6 +126,27 @@ TEST_F(WindowFadeTest, ATouchOnTheLayerClosesOnlyTheTopAndOnlyWhenItAllowsIt) {
         EXPECT_EQ(model->Windows(), expected);
         model->Hide();
         Step(0.4);
+    }
+}
+
+// The back key acts as a touch on the layer would, and only while windows are open.
+TEST_F(WindowFadeTest, TheBackKeyClosesOnlyTheTopAndOnlyWhenItAllowsIt) {
+    auto* handler = fade->Object().GetComponent<WindowFadeBackHandler>();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_FALSE(handler->Enabled()) << "no window open";
+    for (bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        Window& lower = OpenWith([](Window& w) { w.hideOnFadeClick = true; });
+        Window& top = OpenWith([&](Window& w) { w.hideOnFadeClick = allowed; });
+        EXPECT_TRUE(handler->Enabled());
+        input.KeyDown(Key::Back);
+        Step(0.02);
+        const std::vector<Window*> expected =
+            allowed ? std::vector<Window*>{&lower} : std::vector<Window*>{&lower, &top};
+        EXPECT_EQ(model->Windows(), expected);
+        model->Hide();
+        Step(0.4);
+        EXPECT_FALSE(handler->Enabled()) << "the last window closed";
     }
 }
 
