@@ -31,13 +31,12 @@ constexpr float kPreviewSize = 260.0f;
 constexpr float kBandHeight = 110.0f;
 constexpr float kCoinSize = 60.0f;
 constexpr float kPriceSize = 50.0f;
-constexpr float kLockSize = 56.0f;
+constexpr float kLockSize = 52.0f;
 constexpr float kSwitchWidth = 150.0f;
 constexpr float kSwitchHeight = 70.0f;
 constexpr float kKnobSize = 54.0f;
 constexpr int kPreviewPixels = 96;
 constexpr Color kActiveRing{86, 180, 233, 255};
-constexpr Color kLockPlate{0, 0, 0, 150};
 
 const ColorConfig* LookOf(const ColorConfigContainer* colors, const std::string& id) {
     if (!colors) return nullptr;
@@ -88,26 +87,27 @@ SkinShopItemButton& BuildButton(SceneObject& parent, const UiSprites& sprites,
     SceneObject& preview =
         AddFixed(plateObject, "Preview", {0.5f, 1}, {0, -14}, {kPreviewSize, kPreviewSize}, {0.5f, 1})
             .Object();
-    // The skin's look, under the lock.
     SceneObject& look = AddStretched(preview, "Look").Object();
-    // In the preview's corner where the reader's eye ends, clear of the colours.
-    RectTransform& lockRect =
-        AddFixed(preview, "Lock", {1, 1}, {0, 0}, {kLockSize + 24, kLockSize + 24}, {1, 1});
-    if (rightToLeft) MirrorRect(lockRect);
-    SceneObject& lock = lockRect.Object();
-    AddPanel(lock, kLockPlate);
-    SceneObject& lockIcon = AddFixed(lock, "Icon", {0.5f, 0.5f}, {}, {kLockSize, kLockSize}).Object();
-    AddIcon(lockIcon, sprites, "icon_lock", static_cast<int>(kLockSize), Color::White());
 
+    // The band under the preview: a lock and the price (or "free") while the skin is not owned.
     SceneObject& band = AddRect(plateObject, "Band", {0, 0}, {1, 0}, {0, 0}, {0, kBandHeight}).Object();
     const Color ink = InkOn(shades.raised);
-    SceneObject& price = AddStretched(band, "Price").Object();
-    SceneObject& coin = AddFixed(price, "Coin", {0.5f, 0.5f}, {-70, 0}, {kCoinSize, kCoinSize}).Object();
+    RectTransform& lockRect = AddFixed(band, "Lock", {0, 0.5f}, {18, 0}, {kLockSize, kLockSize}, {0, 0.5f});
+    if (rightToLeft) MirrorRect(lockRect);
+    SceneObject& lock = lockRect.Object();
+    AddIcon(lock, sprites, "icon_lock", static_cast<int>(kLockSize), ink);
+    RectTransform& priceRect = AddRect(band, "Price", {0, 0}, {1, 1}, {18 + kLockSize, 0}, {0, 0});
+    if (rightToLeft) MirrorRect(priceRect);
+    SceneObject& price = priceRect.Object();
+    SceneObject& coin =
+        AddFixed(price, "Coin", {0, 0.5f}, {24, 0}, {kCoinSize, kCoinSize}, {0, 0.5f}).Object();
     AddIcon(coin, sprites, "icon_coin", static_cast<int>(kCoinSize), palette.currency.ToColor());
-    SceneObject& amount = AddFixed(price, "Amount", {0.5f, 0.5f}, {40, 0}, {150, kBandHeight}).Object();
+    SceneObject& amount = AddRect(price, "Amount", {0, 0}, {1, 1}, {24 + kCoinSize, 0}, {-12, 0}).Object();
     UiText& priceText = AddLabel(amount, "0", kPriceSize, ink, TextAlign::Center);
     if (rightToLeft) MirrorHorizontally(price);
-    SceneObject& free = AddStretched(band, "Free").Object();
+    RectTransform& freeRect = AddRect(band, "Free", {0, 0}, {1, 1}, {18 + kLockSize, 0}, {-12, 0});
+    if (rightToLeft) MirrorRect(freeRect);
+    SceneObject& free = freeRect.Object();
     AddLocalizedLabel(free, std::string(skins_keys::kFree), kPriceSize, ink, TextAlign::Center);
 
     // The switch says which owned skin is active; the press belongs to the whole button.
