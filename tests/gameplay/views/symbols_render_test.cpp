@@ -13,6 +13,7 @@
 #include "engine/render/texture_cache.hpp"
 #include "engine/scene/render_pass.hpp"
 #include "gameplay/views/tile_sprite_source.hpp"
+#include "support/run_process.hpp"
 #include "views_fixture.hpp"
 
 namespace vora {
@@ -29,14 +30,34 @@ double Linear(std::uint8_t c) {
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
 
-/// The luminance of a pixel as seen through `vision`.
-double SeenLuminance(Color c, const Mat3& m) {
+/// A pixel as seen through `vision`, linear RGB.
+std::array<double, 3> Seen(Color c, const Mat3& m) {
     const std::array<double, 3> lin = {Linear(c.r), Linear(c.g), Linear(c.b)};
     std::array<double, 3> out{};
     for (int i = 0; i < 3; ++i)
         out[static_cast<std::size_t>(i)] =
             std::clamp(m[i][0] * lin[0] + m[i][1] * lin[1] + m[i][2] * lin[2], 0.0, 1.0);
+    return out;
+}
+
+double SeenLuminance(Color c, const Mat3& m) {
+    const auto out = Seen(c, m);
     return 0.2126 * out[0] + 0.7152 * out[1] + 0.0722 * out[2];
+}
+
+/// The frame as seen through `vision`, for a person to look at.
+Image SeenImage(const Image& frame, const Mat3& m) {
+    Image seen(frame.Width(), frame.Height());
+    const auto encode = [](double v) {
+        const double s = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
+        return static_cast<std::uint8_t>(std::lround(std::clamp(s, 0.0, 1.0) * 255.0));
+    };
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x) {
+            const auto out = Seen(frame.Pixel(x, y), m);
+            seen.SetPixel(x, y, {encode(out[0]), encode(out[1]), encode(out[2]), 255});
+        }
+    return seen;
 }
 
 /// The seven energy colours' sources in two rows, drawn at about 50 pixels a cell.
@@ -52,7 +73,8 @@ protected:
     /// Renders the sources in `skin` and returns, per colour, which pixels of the middle of its cell look
     /// white through `vision`: the outline of the colour's shape. Every colour matrix keeps white white,
     /// and no energy colour is that light, so a skin without symbols leaves these masks empty.
-    std::vector<std::vector<bool>> DarkMasks(const std::string& skin, const Mat3& vision) {
+    std::vector<std::vector<bool>> OutlineMasks(const std::string& skin, const Mat3& vision,
+                                                const char* name) {
         host.skin = skin;
         host.safeArea = {0, 0, 540, 960};
         MakeScene();
@@ -62,6 +84,9 @@ protected:
         Load(b);
         Run(0.5);
         const Image frame = device.ReadPixels();
+        // The simulated picture is left beside the test's other output, to be looked at.
+        SeenImage(frame, vision)
+            .SavePng(testing::TestScratch("symbols_render_test") / (skin + "_" + name + ".png"));
         std::vector<std::vector<bool>> masks;
         for (int id = 0; id < kColours; ++id) {
             TileView& tile = Tile(id);
@@ -101,7 +126,7 @@ TEST_F(SymbolsRenderTest, EveryColoursSourceKeepsItsOwnShapeForRedGreenColourBli
     for (const Vision& v : {Vision{"normal", &kIdentity}, Vision{"protanopia", &kProtanopia},
                             Vision{"deuteranopia", &kDeuteranopia}}) {
         SCOPED_TRACE(v.name);
-        const auto masks = DarkMasks("symbols", *v.matrix);
+        const auto masks = OutlineMasks("symbols", *v.matrix, v.name);
         ASSERT_EQ(masks.size(), static_cast<std::size_t>(kColours));
         ASSERT_GT(masks[0].size(), 400u) << "the middle of a cell is at least 20x20 pixels";
         for (int i = 0; i < kColours; ++i)
@@ -114,7 +139,7 @@ TEST_F(SymbolsRenderTest, EveryColoursSourceKeepsItsOwnShapeForRedGreenColourBli
 
 // The check sees the shapes, not the colours: without symbols no source shows an outline.
 TEST_F(SymbolsRenderTest, WithoutSymbolsNoSourceHasAnOutline) {
-    const auto masks = DarkMasks("default", kProtanopia);
+    const auto masks = OutlineMasks("default", kProtanopia, "protanopia");
     ASSERT_EQ(masks.size(), static_cast<std::size_t>(kColours));
     double most = 0.0;
     for (int i = 1; i < kColours; ++i)
