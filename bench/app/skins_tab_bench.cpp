@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/skins/skins_shop_template.hpp"
+#include "economy/skins/skins_shop_views.hpp"
 #include "engine/app/script_command_registry.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/scene_manager.hpp"
@@ -19,8 +20,16 @@
 namespace vora {
 namespace {
 
+/// Skin buttons under `object`, named "Skin.<id>" once they show their skin.
+int SkinButtons(const SceneObject& object) {
+    int count = object.Name().starts_with("Skin.") ? 1 : 0;
+    for (const SceneObject* child : object.Children()) count += SkinButtons(*child);
+    return count;
+}
+
 void BM_OpenSkinsTab(benchmark::State& state) {
     std::vector<double> build, open;
+    int buttons = 0;
     for (auto _ : state) {
         const auto data = bench::DataDirAt("vora_skins_bench", 0, 8);
         ApplicationOptions options = bench::GameOptions(data, true, 540, 960);
@@ -46,8 +55,9 @@ void BM_OpenSkinsTab(benchmark::State& state) {
                     return platform.render.SpriteTexture(name, pixels);
                 });
                 started = bench::WallSeconds();
-                BuildSkinsShopScreen(content, sprites, platform.content.colors);
+                SkinsShopView& shop = BuildSkinsShopScreen(content, sprites, platform.content.colors);
                 build.push_back(bench::WallSeconds() - started);
+                buttons = SkinButtons(shop.Object());
                 tabs->ShowTab(TabType::Skins, false);
                 return StepResult::Done;
             });
@@ -67,6 +77,7 @@ void BM_OpenSkinsTab(benchmark::State& state) {
         if (app.Run() != 0) state.SkipWithError("the run failed");
     }
     state.counters["opens"] = static_cast<double>(open.size());
+    state.counters["buttons"] = buttons;
     state.counters["build_median_ms"] = bench::Percentile(build, 0.5) * 1e3;
     state.counters["open_median_ms"] = bench::Percentile(open, 0.5) * 1e3;
     state.counters["open_max_ms"] = bench::Percentile(open, 1.0) * 1e3;
