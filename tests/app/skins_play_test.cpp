@@ -146,7 +146,7 @@ TEST(SkinsPlay, ABoughtSkinIsActiveRestartsTheLevelInItsColoursAndSurvivesARelau
     EXPECT_EQ(bought.probes.at("look-before"), "default");
     const Json& tab = bought.dumps.at("tab");
     EXPECT_EQ(ButtonOf(tab, "default"), "active");
-    EXPECT_EQ(ButtonOf(tab, "symbols"), "free locked");
+    EXPECT_EQ(ButtonOf(tab, "symbols"), "free");
     EXPECT_EQ(ButtonOf(tab, "neon"), "300 locked");
     EXPECT_EQ(ButtonOf(tab, "ember"), "500 locked");
     EXPECT_EQ(testing::dump::TextOf(tab, "SkinsCategory/Title"), "Colours");

@@ -31,6 +31,7 @@ constexpr float kPreviewSize = 260.0f;
 constexpr float kBandHeight = 110.0f;
 constexpr float kCoinSize = 60.0f;
 constexpr float kPriceSize = 50.0f;
+constexpr float kFreeSize = 44.0f;
 constexpr float kLockSize = 52.0f;
 constexpr float kSwitchWidth = 150.0f;
 constexpr float kSwitchHeight = 70.0f;
@@ -105,10 +106,9 @@ SkinShopItemButton& BuildButton(SceneObject& parent, const UiSprites& sprites,
     SceneObject& amount = AddRect(price, "Amount", {0, 0}, {1, 1}, {24 + kCoinSize, 0}, {-12, 0}).Object();
     UiText& priceText = AddLabel(amount, "0", kPriceSize, ink, TextAlign::Center);
     if (rightToLeft) MirrorHorizontally(price);
-    RectTransform& freeRect = AddRect(band, "Free", {0, 0}, {1, 1}, {18 + kLockSize, 0}, {-12, 0});
-    if (rightToLeft) MirrorRect(freeRect);
-    SceneObject& free = freeRect.Object();
-    AddLocalizedLabel(free, std::string(skins_keys::kFree), kPriceSize, ink, TextAlign::Center);
+    // A skin that costs nothing is not locked away: its "free" takes the whole band.
+    SceneObject& free = AddRect(band, "Free", {0, 0}, {1, 1}, {12, 0}, {-12, 0}).Object();
+    AddLocalizedLabel(free, std::string(skins_keys::kFree), kFreeSize, ink, TextAlign::Center);
 
     // The switch says which owned skin is active; the press belongs to the whole button.
     SceneObject& switchObject =

@@ -27,7 +27,7 @@ void SkinShopItemButton::Show(const SkinShopItem& item, bool unlocked, bool acti
     if (priceGO) priceGO->SetActive(!unlocked && !free);
     if (freeGO) freeGO->SetActive(!unlocked && free);
     if (priceText) priceText->text = std::to_string(item.Price());
-    if (lockGO) lockGO->SetActive(!unlocked);
+    if (lockGO) lockGO->SetActive(!unlocked && !free);
     if (activeGO) activeGO->SetActive(unlocked && active);
     if (activeToggle) {
         activeToggle->Object().SetActive(unlocked);

@@ -1,6 +1,6 @@
 #pragma once
 // The skins tab: a scrolling list of categories, each a heading over a grid of skin buttons. A button
-// shows the skin's preview, and either its price (a lock over the preview) or, once owned, a switch
+// shows the skin's preview, and either its price beside a lock ("free" for none) or, once owned, a switch
 // that is on for the category's active skin. The views and their mediators are made once, when the
 // skins screen registers; a press dispatches ToggleSkinSignal.
 //
@@ -44,7 +44,7 @@ public:
     UiText* priceText = nullptr;
     /// The localized "free" text, shown instead of a price of 0.
     SceneObject* freeGO = nullptr;
-    /// The lock over the preview of a skin not owned.
+    /// The lock beside the price of a skin not owned.
     SceneObject* lockGO = nullptr;
     /// The ring around the active skin.
     SceneObject* activeGO = nullptr;
