@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/currency/economy_config.hpp"
+#include "economy/skins/skins_config.hpp"
 #include "progression/packs/level_packs_config.hpp"
 #include "services/audio/audio_clips_config.hpp"
 #include "services/audio/haptics_config.hpp"
@@ -12,7 +13,7 @@
 
 namespace vora::fuzz {
 
-inline constexpr int kGameConfigCount = 6;
+inline constexpr int kGameConfigCount = 7;
 
 /// A fresh asset of config class `index` (0 to kGameConfigCount - 1).
 inline std::unique_ptr<AbstractConfig> MakeGameConfig(int index) {
@@ -27,6 +28,8 @@ inline std::unique_ptr<AbstractConfig> MakeGameConfig(int index) {
             return std::make_unique<HapticsConfig>();
         case 4:
             return std::make_unique<LocalizationConfig>();
+        case 5:
+            return std::make_unique<SkinsConfig>();
         default:
             return std::make_unique<LevelPacksConfig>();
     }
@@ -56,6 +59,15 @@ inline void UseConfig(const AbstractConfig& config, const Resources& resources) 
             found->Find(data.idsList.back().key);
             (void)data.language.IsRightToLeft();
         }
+    } else if (auto* skins = dynamic_cast<const SkinsConfig*>(&config)) {
+        // The shop's look-ups: every item by its category and over all categories, and a bad index.
+        (void)skins->CheckValues();
+        for (int c = -1; c <= skins->NumCategories(); ++c) skins->GetSkinItem(c, "default");
+        for (const SkinShopCategory& category : skins->SkinCategories())
+            for (const SkinShopItem& item : category.skinItems) {
+                (void)item.Price();
+                skins->GetSkinItem(item.id);
+            }
     } else if (auto* packs = dynamic_cast<const LevelPacksConfig*>(&config)) {
         // The shipped pack file loads in every run; only a changed name is worth the read.
         if (packs->levelPacksFile != LevelPacksConfig().levelPacksFile) {

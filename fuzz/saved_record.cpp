@@ -7,6 +7,7 @@
 
 #include "economy/currency/economy_save.hpp"
 #include "economy/hints/hints_save.hpp"
+#include "economy/skins/skins_save.hpp"
 #include "framework/persistence/compatibility_json_save.hpp"
 #include "framework/persistence/migrate_old_save.hpp"
 #include "framework/persistence/migration_records.hpp"
@@ -117,6 +118,7 @@ VORA_FUZZ_HARNESS(saved_record) {
     LoadRecord<PaidHintSave>(input, PaidHintRecord::kSaveKey);
     LoadRecord<OldEconomySave>(input, "Economy.Save");
     LoadRecord<SkinsSaveLayout>(input, "Skins.Save");
+    LoadRecord<SkinsSave>(input, "Skins.Save");
     LoadRecord<LevelPacksSaveLayout>(input, "LevelPacks.Layout");
 
     // The conversion of the earlier release's save, over the same text in every record.

@@ -6,6 +6,7 @@
 #include "economy/currency/economy_module.hpp"
 #include "economy/hints/hints_module.hpp"
 #include "economy/result/result_module.hpp"
+#include "economy/skins/skins_module.hpp"
 #include "framework/persistence/cloud_save_module.hpp"
 #include "gameplay/flow/gameplay_module.hpp"
 #include "gameplay/hud/ftue_module.hpp"
@@ -41,6 +42,7 @@ void FrameworkContext::AddModules() {
     /*  8 */ Add<ResultModule>();
     /* 10 */ Add<EconomyModule>();
     /*    */ Add<HintsModule>();  // the gameplay's hints, after the economy that pays for them
+    /* 11 */ Add<SkinsModule>();
     /* 13 */ Add<SettingsModule>();
     /* 15 */ Add<BackToGameModule>();
     /* 16 */ Add<QuitGameModule>();

@@ -5,6 +5,7 @@
 #include "economy/currency/no_currency_window_template.hpp"
 #include "economy/hints/hints_button_template.hpp"
 #include "economy/result/result_window_template.hpp"
+#include "economy/skins/skins_shop_template.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/rect_transform.hpp"
@@ -109,6 +110,7 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     AddKeyboardFocus(gameplayScreen, sprites);
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
+    BuildSkinsShopScreen(screens.Content(TabType::Skins), sprites, content.colors, options.rightToLeft);
     AddTopBarSettingsButton(screens.topBar->Object(), sprites, options.rightToLeft);
     // Back on the gameplay tab with nothing above it asks whether to quit.
     AddQuitGameBackButton(screens.Content(TabType::Gameplay));

@@ -51,6 +51,7 @@ const std::map<std::string, std::string> kHeardUnsent = {
     {"NullAdsProviderService::BannerShown", "the null provider shows no banner of its own accord"},
     {"GameplayFlowHooks::ShowLevelPackLocked",
      "sent when no level follows a finished pack, which comes after the pack reward window, a later feature"},
+    {"RefreshSkinUISignal", "sent by a cloud merge of the skins; the cloud store has no back end"},
 };
 
 /// What was sent during the tour: for each named signal, whether any dispatch reached a listener.
@@ -116,7 +117,7 @@ TEST(WiringCheck, TheToursSignalsAreEachSentAndHeard) {
         DispatchRecorder::Scope recording(recorder);
         // A first start: the eight tutorials, a level past them with a restart, the hint the player
         // cannot pay for, the settings window and its switches, the pack list (with the back-to-game notice,
-        // closed) and a level list, a level
+        // closed), a skin the player cannot pay for and a free one, the pack list again and a level list, a level
         // picked there, won and continued from the heads-up display's button.
         std::string first = "wait-idle\nprobe wiring\n";
         for (int level = 1; level <= 7; ++level) {
@@ -136,6 +137,9 @@ TEST(WiringCheck, TheToursSignalsAreEachSentAndHeard) {
             "SettingsWindow/Close\nwait-idle\n"
             "tap-object Toggle.LevelPacks\nwait-idle\nprobe wiring\n"
             "wait-seconds 3.5\ntap-object BackToGame/Close\nwait-idle\n"
+            "tap-object Toggle.Skins\nwait-idle\ntap-object Skin.ocean\nwait-idle\nprobe wiring\n"
+            "tap-object NoCurrencyWindow/Close\nwait-idle\ntap-object Skin.symbols\nwait-idle\nprobe wiring\n"
+            "tap-object Toggle.LevelPacks\nwait-idle\n"
             "tap-pack 2\nwait-idle\nprobe wiring\n"
             "tap-pack 0\nwait-idle\nprobe wiring\n"
             "tap-object LevelPack/Close\nwait-idle\ntap-pack 0\nwait-idle\ntap-level 2\nwait-idle\n"

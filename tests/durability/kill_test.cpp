@@ -7,7 +7,9 @@
 // button again when a relaunch lands on a level whose hint is paid, and that press must be free);
 // and the coins always equal the starting balance plus the paid-out stars times the rate minus the
 // hints paid: coins without their claim, a claim without its coins, or a hint paid in part, is a
-// lost payment.
+// lost payment. Each run first buys the next skin of the skins tab that the install does not own; the
+// skins owned never go back and their prices are part of the spend, so a price paid without its skin
+// (or a skin without its price) is a lost payment too.
 //
 // VORA_DURABILITY_KILLS sets the number of kills (30 by default, what ./test runs);
 // VORA_DURABILITY_SEED replays the moments of an earlier run (the seed is printed).
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -99,6 +102,26 @@ int64_t HintSpend(const std::vector<int64_t>& prices, int64_t used) {
     return sum;
 }
 
+/// The shipped skins that cost something, in shop order, with their prices.
+std::vector<std::pair<std::string, int64_t>> PaidSkins() {
+    const fs::path assets = fs::path(VORA_SOURCE_DIR) / "assets";
+    const Json config = Json::parse(testing::Slurp(assets / "config/SkinsConfig.json"));
+    std::vector<std::pair<std::string, int64_t>> skins;
+    for (const Json& category : config.at("skinItems"))
+        for (const Json& item : category.at("skinItems"))
+            if (item.at("price").get<int64_t>() > 0)
+                skins.emplace_back(item.at("id").get<std::string>(), item.at("price").get<int64_t>());
+    return skins;
+}
+
+/// What the owned skins cost.
+int64_t SkinSpend(const std::vector<std::pair<std::string, int64_t>>& skins,
+                  const std::set<std::string>& owned) {
+    int64_t sum = 0;
+    for (const auto& [id, price] : skins) sum += owned.contains(id) ? price : 0;
+    return sum;
+}
+
 struct LevelState {
     int stars = -1;
     int claimed = 0;
@@ -111,6 +134,7 @@ struct Stored {
     std::vector<bool> unlocked;
     std::vector<std::vector<LevelState>> levels;
     std::vector<std::string> corruptKeys;
+    std::set<std::string> skins;
 
     LevelState Level(int pack, int level) const {
         if (pack >= static_cast<int>(levels.size()) || level >= static_cast<int>(levels[pack].size()))
@@ -134,6 +158,15 @@ std::optional<Stored> ReadStore(const fs::path& file, std::string& error) {
     stored.hintsUsed = store->GetInt(EconomyModel::kNumHintsUsedKey, 0);
     for (const PreferenceKey& key : store->Keys())
         if (key.key.ends_with(".Corrupt")) stored.corruptKeys.push_back(key.key);
+    if (const std::string skins = store->GetString("Skins.Save"); !skins.empty()) {
+        try {
+            const Json save = Json::parse(skins);
+            for (const Json& id : save.at("unlockedSkins")) stored.skins.insert(id.get<std::string>());
+        } catch (const std::exception& e) {
+            error = std::string("the skins' record does not read: ") + e.what();
+            return std::nullopt;
+        }
+    }
     const std::string text = store->GetString("LevelPacks.Save");
     if (text.empty()) return stored;
     try {
@@ -170,10 +203,13 @@ std::string LevelName(std::pair<int, int> level) {
     return std::to_string(level.first + 1) + "-" + std::to_string(level.second + 1);
 }
 
-/// Plays the levels left in the pack, each after pressing its hint button (Continue after the pack's
-/// last one opens the pack list), then quits.
-std::string Script(int levelsLeft) {
+/// Buys `skin` in the skins tab (none: no purchase), then plays the levels left in the pack, each after
+/// pressing its hint button (Continue after the pack's last one opens the pack list), then quits.
+std::string Script(int levelsLeft, const std::string& skin) {
     std::string script = "wait-idle\n";
+    if (!skin.empty())
+        script += "tap-object Toggle.Skins\nwait-idle\ntap-object Skin." + skin +
+                  "\nwait-idle\ntap-object Toggle.Gameplay\nwait-idle\n";
     for (int i = 0; i < levelsLeft; ++i)
         script +=
             "tap-object HintsButton\nwait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\n";
@@ -318,6 +354,8 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     const std::vector<int64_t> hintPrices = HintPrices();
     ASSERT_FALSE(hintPrices.empty());
     const int rate = FixedStarRewardRate::kDefaultAmount;
+    const auto skins = PaidSkins();
+    ASSERT_FALSE(skins.empty());
 
     const fs::path dir = testing::TestScratch("durability");
     const fs::path data = dir / "data";
@@ -331,7 +369,7 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
 
     const auto started = Clock::now();
     int killed = 0, ended = 0, installs = 1, levelsWon = 0, lostProgress = 0, lostCoins = 0;
-    int killedWhileWinning = 0, paidHintsResumed = 0, chargedTwice = 0;
+    int killedWhileWinning = 0, paidHintsResumed = 0, chargedTwice = 0, skinsBought = 0;
     for (int run = 0; killed < kills; ++run) {
         ASSERT_LT(run, kills * 4) << "too few runs were killed: most ended on their own";
         std::optional<std::pair<int, int>> resume = ResumeAt(*before, sizes);
@@ -347,7 +385,13 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         const fs::path script = dir / "run.script";
         const fs::path log = dir / "run.log";
         const fs::path console = dir / "console.txt";
-        std::ofstream(script) << Script(sizes[resume->first] - resume->second);
+        std::string skin;
+        for (const auto& [id, price] : skins)
+            if (!before->skins.contains(id)) {
+                skin = id;
+                break;
+            }
+        std::ofstream(script) << Script(sizes[resume->first] - resume->second, skin);
         fs::remove(log);
         const int killAfter = moments.Below(kLatestKillMs);
         const RunEnd end = RunAndKill(data, script, log, console, killAfter);
@@ -373,7 +417,11 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         // Every level whose winning move was made is stored with at least that move's stars, and so
         // is every level loaded before the last one of the run; nothing stored before goes back.
         std::vector<std::string> losses;
-        const std::vector<LoggedLevel> loaded = LoadedLevels(logText);
+        std::vector<LoggedLevel> loaded = LoadedLevels(logText);
+        // A bought skin restarts the level: the same level loaded again is one level.
+        loaded.erase(std::unique(loaded.begin(), loaded.end(),
+                                 [](const LoggedLevel& a, const LoggedLevel& b) { return a.Id() == b.Id(); }),
+                     loaded.end());
         const std::vector<LoggedLevel> solved = SolvedLevels(logText);
         for (const LoggedLevel& won : solved)
             if (after->Level(won.pack, won.level).stars < won.stars)
@@ -392,6 +440,9 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
                     losses.push_back("level " + LevelName({p, l}) + " went back");
                 if (now.stars >= 0 && was.stars < 0) ++levelsWon;
             }
+        for (const std::string& id : before->skins)
+            if (!after->skins.contains(id)) losses.push_back("skin " + id + " was bought and is lost");
+        if (after->skins.size() > before->skins.size()) ++skinsBought;
         if (!losses.empty()) {
             ++lostProgress;
             for (const std::string& loss : losses) ADD_FAILURE() << loss << "\n" << where;
@@ -417,14 +468,15 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         for (int64_t i = 0; i < charged && i < static_cast<int64_t>(unpaid.size()); ++i)
             hintPaid.insert(unpaid[static_cast<size_t>(i)]);
 
-        // Coins: the starting balance, plus the paid-out stars times the rate, minus the hints paid.
-        const int64_t expected =
-            kStartCoins + rate * after->Claimed() - HintSpend(hintPrices, after->hintsUsed);
+        // Coins: the starting balance, plus the paid-out stars times the rate, minus the hints paid and
+        // the skins owned.
+        const int64_t expected = kStartCoins + rate * after->Claimed() -
+                                 HintSpend(hintPrices, after->hintsUsed) - SkinSpend(skins, after->skins);
         if (after->coins != expected) {
             ++lostCoins;
             ADD_FAILURE() << "coins " << after->coins << " (before " << before->coins << "), expected "
                           << expected << " for " << after->Claimed() << " paid-out stars and "
-                          << after->hintsUsed << " hints paid\n"
+                          << after->hintsUsed << " hints paid and " << after->skins.size() << " skins owned\n"
                           << where;
         }
         before = after;
@@ -436,11 +488,12 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
               << ", kills between a winning move "
               << "and the next level " << killedWhileWinning << ", relaunches on a level with a paid hint "
               << paidHintsResumed << ", runs with lost progress " << lostProgress << ", runs with lost coins "
-              << lostCoins << ", runs with a hint charged twice " << chargedTwice << ", " << seconds
-              << " s\n";
+              << lostCoins << ", runs with a hint charged twice " << chargedTwice
+              << ", runs that bought a skin " << skinsBought << ", " << seconds << " s\n";
     EXPECT_EQ(lostProgress, 0);
     EXPECT_EQ(lostCoins, 0);
     EXPECT_EQ(chargedTwice, 0);
+    EXPECT_GT(skinsBought, 0) << "no run lived long enough to buy a skin";
 
     // The last kill's store opens in the game without a fault too.
     std::ofstream(dir / "run.script") << "wait-idle\nquit\n";

@@ -6,6 +6,7 @@
 #include "engine/core/random.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "gameplay/flow/vora_api.hpp"
+#include "gameplay/views/color_config_provider.hpp"
 #include "gameplay/views/puzzle_sounds.hpp"
 #include "generation/level_generator_wrapper.hpp"
 #include "generation/level_pack_data.hpp"
@@ -34,6 +35,8 @@ void GameplayController::Awake() {
     hintsOnConnection_ = VoraApi::HintsActivated.AddListener([this] { OnTurnOnHints(); });
     hintsOffConnection_ = VoraApi::HintsDeactivated.AddListener([this] { OnTurnOffHints(); });
     hostScope_ = std::make_unique<GameplayViewHost::Scope>(static_cast<const IGameplayViewHost&>(*this));
+    // The scene's colour provider was made before this host answered for the active skin.
+    ColorConfigProvider::SelectActiveSkin();
     // The new scene's board is empty until its level is made.
     VoraApi::LevelShown(false);
 }

@@ -86,6 +86,16 @@ ColorConfig ParseConfig(const Json& json, const std::string& what) {
             config.particles.push_back(
                 ParseParticle(list[i], what + ".particles[" + std::to_string(i) + "]"));
     }
+    if (json.contains("symbols")) {
+        const Json& list = json.at("symbols");
+        if (!list.is_array()) throw GeneralError("[Gameplay] " + what + ": \"symbols\" is not a list");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].is_string())
+                throw GeneralError("[Gameplay] " + what + ".symbols[" + std::to_string(i) +
+                                   "] is not a sprite name");
+            config.symbols.push_back(list[i].get<std::string>());
+        }
+    }
     if (config.foregroundOnColors.empty())
         throw GeneralError("[Gameplay] " + what + " has no foregroundOnColors");
     if (config.conflictedColors.empty())
@@ -104,6 +114,11 @@ Color ParseColor(const Json& json, const std::string& what) {
 Color ColorConfig::OnColor(int value) const {
     if (value < 1 || static_cast<std::size_t>(value) > foregroundOnColors.size()) return Color::Transparent();
     return foregroundOnColors[static_cast<std::size_t>(value - 1)];
+}
+
+std::string ColorConfig::Symbol(int value) const {
+    if (value < 1 || static_cast<std::size_t>(value) > symbols.size()) return {};
+    return symbols[static_cast<std::size_t>(value - 1)];
 }
 
 ColorConfigContainer ColorConfigContainer::FromJson(const Json& json) {

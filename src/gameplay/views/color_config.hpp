@@ -44,9 +44,14 @@ struct ColorConfig {
     /// Tile background that sources and destinations blend their glow into.
     Color backgroundColor = Color::Black();
     std::vector<ParticleTemplate> particles;
+    /// Sprite names of the symbols drawn inside sources and destinations, entry v - 1 for energy value
+    /// v, so that colours are told apart by shape too; empty: no symbols.
+    std::vector<std::string> symbols;
 
     /// The energy colour of value `value` (>= 1); transparent black outside the list.
     Color OnColor(int value) const;
+    /// The symbol sprite of energy value `value` (>= 1); empty without one.
+    std::string Symbol(int value) const;
 };
 
 /// The list of colour configurations; the first is the default skin.

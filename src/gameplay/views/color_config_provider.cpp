@@ -26,6 +26,14 @@ ColorConfigProvider::ColorConfigProvider(std::shared_ptr<const ColorConfigContai
 
 void ColorConfigProvider::Awake() {
     instance(this);
+    Select();
+}
+
+void ColorConfigProvider::SelectActiveSkin() {
+    if (ColorConfigProvider* provider = instance()) provider->Select();
+}
+
+void ColorConfigProvider::Select() {
     index = 0;
     if (!colorConfigContainer) return;
     const std::string skin = GameplayViewHost::Current().CurrentSkin();

@@ -1,6 +1,8 @@
 #pragma once
-// The gameplay scene's choice of colour configuration: made once, when the provider is created,
-// from the active skin; a skin without a configuration gets the first one.
+// The gameplay scene's choice of colour configuration: made when the provider is created, from the
+// active skin of the view host then installed, and again by SelectActiveSkin once the scene's own host
+// (the gameplay controller, made after the provider) answers; a skin without a configuration gets the
+// first one.
 #include <memory>
 
 #include "framework/utils/protected_singleton.hpp"
@@ -18,9 +20,14 @@ public:
 
     /// Entry `index` of the provider's container; a plain fallback (logged) without provider or entries.
     static const ColorConfig& GetColorConfig();
+    /// Chooses the configuration of the current host's active skin again; nothing without a provider.
+    static void SelectActiveSkin();
 
 protected:
     void Awake() override;
+
+private:
+    void Select();
 };
 
 }  // namespace vora

@@ -20,6 +20,8 @@ public:
     SpriteRenderer* specialForegroundRenderer = nullptr;
     Transform* specialBackgroundTransform = nullptr;
     Transform* connectionsRotationTransform = nullptr;
+    /// The shape of the tile's colour, upright whatever the turn; empty unless the skin has symbols.
+    SpriteRenderer* symbolRenderer = nullptr;
     Color backgroundColor = Color::Black();
     /// The wanted colour, shown while the socket is empty.
     Color specialSpriteOffColor = Color::White();

@@ -13,6 +13,8 @@ public:
     SpriteRenderer* specialForegroundRenderer = nullptr;
     Transform* specialBackgroundTransform = nullptr;
     Transform* connectionsRotationTransform = nullptr;
+    /// The shape of the tile's colour, upright whatever the turn; empty unless the skin has symbols.
+    SpriteRenderer* symbolRenderer = nullptr;
     Color backgroundColor = Color::Black();
     float glowAlpha = 0.35f;
 

@@ -16,7 +16,22 @@ Color TargetColor(const TileModel& tile, const ColorConfig& config) {
     return config.OnColor(tile.connectionLayers()[0].targetValue);
 }
 
+/// The colour a source sends, or a destination asks for.
+int ColourValue(const TileModel& tile) {
+    if (tile.connectionLayers().empty()) return 0;
+    const ConnectionLayer& layer = tile.connectionLayers()[0];
+    return layer.targetValue > 0 ? layer.targetValue : layer.value;
+}
+
 }  // namespace
+
+void TileViewFactory::ShowSymbol(SpriteRenderer* renderer, const TileModel& tile,
+                                 const ColorConfig& config) const {
+    if (!renderer) return;
+    const std::string symbol = config.Symbol(ColourValue(tile));
+    renderer->sprite = symbol.empty() ? Sprite{} : Resolve(symbol);
+    renderer->Object().SetActive(static_cast<bool>(renderer->sprite));
+}
 
 std::optional<SpriteMatch> TileViewFactory::FindConnectionsSpriteWithRotation(
     TileType tileType, const SideList& connections) const {
@@ -86,13 +101,16 @@ TileView* TileViewFactory::CreateTileView(const TileModel& tileModel, Transform&
             glow = !layers.empty() && layers[0].connections.size() > 2;
             break;
         case TileType::Source:
-            if (auto* source = dynamic_cast<SourceTileView*>(&view))
+            if (auto* source = dynamic_cast<SourceTileView*>(&view)) {
                 source->backgroundColor = config.backgroundColor;
+                ShowSymbol(source->symbolRenderer, tileModel, config);
+            }
             break;
         case TileType::Destination:
             if (auto* destination = dynamic_cast<DestinationTileView*>(&view)) {
                 destination->backgroundColor = config.backgroundColor;
                 destination->specialSpriteOffColor = TargetColor(tileModel, config);
+                ShowSymbol(destination->symbolRenderer, tileModel, config);
             }
             break;
         case TileType::Wifi:

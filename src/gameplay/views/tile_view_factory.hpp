@@ -6,6 +6,7 @@
 
 #include "engine/scene/transform.hpp"
 #include "framework/utils/singleton.hpp"
+#include "gameplay/views/color_config.hpp"
 #include "gameplay/views/gameplay_view_utils.hpp"
 #include "gameplay/views/tile_sprite_config.hpp"
 #include "gameplay/views/tile_sprite_source.hpp"
@@ -38,6 +39,8 @@ public:
 private:
     TileView& Instantiate(TileType type, SceneObject& parent);
     Sprite Resolve(const std::string& name) const { return spriteSource ? spriteSource(name) : Sprite{}; }
+    /// Gives `renderer` the skin's shape of the tile's colour, or hides it when the skin has none.
+    void ShowSymbol(SpriteRenderer* renderer, const TileModel& tile, const ColorConfig& config) const;
 };
 
 }  // namespace vora

@@ -84,6 +84,13 @@ void Connections(Builder& b, TileView& view, SceneObject& parent) {
         &b.Renderer("On", connections.Object(), "", T::kConnectionsOnOrder, Color::Transparent());
 }
 
+/// The colour's shape over the tile, left empty until the factory knows the skin and the colour.
+SpriteRenderer& Symbol(Builder& b, TileView& view) {
+    SpriteRenderer& symbol = b.Renderer("Symbol", view.rootTransform->Object(), "", T::kSymbolOrder);
+    symbol.size = Vec2{T::kSymbolSize, T::kSymbolSize};
+    return symbol;
+}
+
 void Hint(Builder& b, TileView& view) {
     // The pulse fades the alpha only: the arrows keep this colour, bright on every skin's dark board.
     view.hintRenderer =
@@ -107,6 +114,7 @@ TileView& TileViewTemplates::Build(TileType type, SceneObject& parent, const Spr
             view.specialBackgroundRenderer =
                 &b.Renderer("Emitter", s, "source_background", kSpecialBackOrder);
             view.specialForegroundRenderer = &b.Renderer("Ring", s, "source_foreground", kSpecialMiddleOrder);
+            view.symbolRenderer = &Symbol(b, view);
             Hint(b, view);
             return view;
         }
@@ -127,6 +135,7 @@ TileView& TileViewTemplates::Build(TileType type, SceneObject& parent, const Spr
             view.winRenderer = &b.Renderer("Ring", view.winTransform->Object(), "destination_win", kWinOrder,
                                            Color::Transparent());
             view.winBurst = &WinBurst(b);
+            view.symbolRenderer = &Symbol(b, view);
             Hint(b, view);
             return view;
         }

@@ -22,12 +22,16 @@ struct TileViewTemplates {
     static constexpr int kSpecialBackOrder = 4;
     static constexpr int kSpecialMiddleOrder = 5;
     static constexpr int kSpecialFrontOrder = 6;
+    /// The colour's shape inside a source or destination, over its disc or core.
+    static constexpr int kSymbolOrder = 7;
     static constexpr int kWinOrder = 7;
     static constexpr int kHintOrder = 8;
     /// Above every part of every tile, so a burst is not hidden by the neighbouring cells.
     static constexpr int kWinBurstOrder = 20;
     /// The hint arrows' colour: white stands out on every skin's dark board and matches no energy.
     static constexpr Color kHintColor = Color::White();
+    /// Size of the colour's shape in cells.
+    static constexpr float kSymbolSize = 0.34f;
 };
 
 }  // namespace vora

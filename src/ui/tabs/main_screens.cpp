@@ -96,7 +96,8 @@ TabView& BuildScreen(SceneObject& strip, int index, TabType tab, const MainScree
     TabView& view = options.makeTabView ? options.makeTabView(screen, tab) : screen.AddComponent<TabView>();
     view.tabType = tab;
     view.content = &content;
-    if (tab == TabType::Marketplace || tab == TabType::Skins) BuildComingSoon(content, tab, options, palette);
+    // The skins tab's content is the skin shop's (economy/skins, placed by app/main_scene).
+    if (tab == TabType::Marketplace) BuildComingSoon(content, tab, options, palette);
     return view;
 }
 
