@@ -10,11 +10,13 @@ pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 # Line breaking and script data of the Unicode standard.
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
 pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
+# The desktop's settings (its reduce-motion preference).
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 
 vora_module(engine_di src/engine/di DEPS vora_engine_core)
 vora_module(engine_runtime src/engine/runtime DEPS vora_engine_core)
 vora_module(engine_platform src/engine/platform
-            DEPS vora_engine_core SQLite::SQLite3 CURL::libcurl Threads::Threads SDL2::SDL2)
+            DEPS vora_engine_core SQLite::SQLite3 CURL::libcurl Threads::Threads SDL2::SDL2 PkgConfig::GIO)
 vora_module(engine_tween src/engine/tween DEPS vora_engine_core)
 vora_module(engine_render src/engine/render
             DEPS vora_engine_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf PkgConfig::FRIBIDI
@@ -34,7 +36,8 @@ vora_module(services_audio src/services/audio
 vora_module(engine_scene src/engine/scene DEPS vora_engine_runtime vora_engine_render vora_engine_tween)
 vora_module(engine_app src/engine/app
             DEPS vora_engine_scene vora_engine_audio vora_engine_haptics vora_engine_platform CLI11::CLI11)
-vora_module(ui_windows src/ui/windows DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween vora_engine_platform)
+vora_module(ui_motion src/ui/motion DEPS vora_framework_persistence vora_engine_di vora_engine_platform)
+vora_module(ui_windows src/ui/windows DEPS vora_ui_motion vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween vora_engine_platform)
 vora_module(framework_context src/framework/context DEPS vora_framework_utils vora_engine_runtime)
 vora_module(framework_views src/framework/views DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween)
 vora_module(services_localization src/services/localization
@@ -46,11 +49,16 @@ vora_module(economy_currency src/economy/currency
             DEPS vora_framework_core vora_framework_persistence vora_services_config vora_ui_tabs vora_ui_windows)
 vora_module(gameplay_views src/gameplay/views DEPS vora_ui_utils vora_engine_scene vora_engine_tween vora_puzzle vora_framework_utils)
 vora_module(ui_settings src/ui/settings
-            DEPS vora_framework_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_ui_windows vora_services_audio vora_engine_scene)
+            DEPS vora_ui_motion vora_ui_rater vora_framework_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_ui_windows vora_services_audio vora_engine_scene)
+vora_module(ui_rater src/ui/rater DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
+vora_module(ui_layout src/ui/layout DEPS vora_framework_views vora_framework_core vora_engine_scene)
+vora_module(ui_loader src/ui/loader DEPS vora_framework_core vora_framework_utils vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
 vora_module(ui_tabs src/ui/tabs DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
+vora_module(progression_rater src/progression/rater
+            DEPS vora_progression_packs vora_ui_rater vora_ui_windows vora_framework_views vora_services_config vora_engine_platform)
 vora_module(progression_screens src/progression/screens DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_progression_packs vora_engine_scene)
 vora_module(gameplay_flow src/gameplay/flow
-            DEPS vora_framework_views vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens vora_services_localization
+            DEPS vora_framework_views vora_ui_motion vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens vora_services_localization
                  vora_generation vora_engine_scene)
 vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views vora_ui_kit)
 vora_module(gameplay_hud src/gameplay/hud DEPS vora_gameplay_flow vora_ui_kit vora_ui_tabs vora_ui_settings vora_progression_packs vora_engine_scene)
@@ -71,7 +79,7 @@ add_library(vora_game STATIC ${vora_game_sources})
 target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config vora_services_audio vora_services_localization
-                      vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_progression_packs vora_progression_screens
+                      vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_ui_loader vora_ui_layout vora_ui_rater vora_ui_motion vora_progression_packs vora_progression_rater vora_progression_screens
                       vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_result vora_economy_hints
                       vora_editor)
 add_executable(vora src/app/main.cpp)

@@ -10,10 +10,13 @@
 #include "gameplay/hud/ftue_module.hpp"
 #include "gameplay/hud/gameplay_hud_module.hpp"
 #include "progression/packs/level_packs_module.hpp"
+#include "progression/rater/rater_module.hpp"
 #include "progression/screens/level_pack_screens_module.hpp"
 #include "services/audio/haptics_module.hpp"
 #include "services/config/config_module.hpp"
 #include "services/localization/localization_module.hpp"
+#include "ui/layout/layout_container_module.hpp"
+#include "ui/loader/async_loader_module.hpp"
 #include "ui/settings/settings_module.hpp"
 #include "ui/tabs/tab_module.hpp"
 #include "ui/utils/ui_module.hpp"
@@ -28,6 +31,7 @@ void FrameworkContext::AddModules() {
     // The seams of features still to come, bound in one place until those features bind them.
     /*    */ Add<StandInsModule>();
     /*  1 */ Add<ConfigModule>();
+    /*  2 */ Add<LayoutContainerModule>();
     /*  3 */ Add<WindowModule>();
     /*  4 */ Add<LevelPacksModule>();
     /*    */ Add<LevelPackScreensModule>();  // the pack screens share the packs' slot
@@ -36,11 +40,13 @@ void FrameworkContext::AddModules() {
     /*  6 */ Add<UIModule>();
     /*  7 */ Add<TabModule>();
     /*  8 */ Add<ResultModule>();
+    /*  9 */ Add<AsyncLoaderModule>();
     /* 10 */ Add<EconomyModule>();
     /*    */ Add<HintsModule>();  // the gameplay's hints, after the economy that pays for them
     /* 13 */ Add<SettingsModule>();
     /* 17 */ Add<CloudSaveModule>();
     /* 18 */ Add<FTUEModule>();
+    /* 22 */ Add<RaterModule>();
     /* 23 */ Add<LocalizationModule>();
     /* 26 */ Add<AudioModule>();
     /* 31 */ Add<HapticsModule>();

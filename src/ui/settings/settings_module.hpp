@@ -1,5 +1,5 @@
 #pragma once
-// Binds the settings window's button and rows to their mediators.
+// Binds the settings window's button and rows to their mediators, and the reduced-motion switch.
 #include "framework/core/context_module.hpp"
 
 namespace vora {
@@ -8,6 +8,7 @@ namespace vora {
 class SettingsModule : public ContextModule {
 public:
     void MapBindings() override;
+    void Initialize() override;
 };
 
 }  // namespace vora
