@@ -99,17 +99,18 @@ Tour PlayTour(const std::string& code) {
     PreferencesStore(dir / "data" / kPreferencesFileName)
         .SetString("LevelPacks.Save", testing::SaveWithLevelsDone(8));
     const auto script = dir / "tour.script";
-    std::ofstream(script) << "wait-idle\nprobe\ncaptions\nwait-idle\n"
-                          << "screenshot " << (dir / "hud.png").string() << "\n"
-                          << "captions-off\n"
-                          << "conflict\nprobe\nconflict-off\nsolve-level\nwait-idle\nprobe\n"
-                          << "screenshot " << (dir / "result.png").string() << "\n"
-                          << "tap-object Continue\nwait-idle\n"
-                             "tap-object Toggle.LevelPacks\nwait-idle\nprobe\n"
-                          << "screenshot " << (dir / "packs.png").string() << "\n"
-                          << "tap-pack 0\nwait-idle\nprobe\ntap-object Toggle.Skins\nwait-idle\nprobe\n"
-                             "no-coins\nwait-idle\nprobe\ntap-object Close\nwait-idle\ntap-object "
-                             "Settings\nwait-idle\nprobe\nquit\n";
+    std::ofstream(script)
+        << "wait-idle\nprobe\ncaptions\nwait-idle\n"
+        << "screenshot " << (dir / "hud.png").string() << "\n"
+        << "captions-off\n"
+        << "conflict\nprobe\nconflict-off\nsolve-level\nwait-idle\nprobe\n"
+        << "screenshot " << (dir / "result.png").string() << "\n"
+        << "tap-object Continue\nwait-idle\n"
+           "tap-object Toggle.LevelPacks\nwait-idle\nprobe\n"
+        << "screenshot " << (dir / "packs.png").string() << "\n"
+        << "tap-pack 0\nwait-idle\nprobe\ntap-object Toggle.Skins\nwait-idle\nprobe\n"
+           "no-coins\nwait-idle\nprobe\ntap-object Close\nwait-idle\ntap-object "
+           "Settings\nwait-idle\nprobe\ntap-object SettingsWindow/Rate\nwait-idle\nprobe\nquit\n";
     ApplicationOptions options;
     options.headless = true;
     options.width = 540;
@@ -175,7 +176,7 @@ TEST_P(LocalizedScreens, EveryTextOfEveryScreenAndWindowFitsItsBox) {
     const std::string language = GetParam();
     const Tour tour = PlayTour(language);
     ASSERT_EQ(tour.exit, 0) << tour.log;
-    ASSERT_EQ(tour.overflows.size(), 9u) << "a probe did not run:\n" << tour.log;
+    ASSERT_EQ(tour.overflows.size(), 10u) << "a probe did not run:\n" << tour.log;
     for (std::size_t i = 0; i < tour.overflows.size(); ++i)
         EXPECT_EQ(tour.overflows[i], "") << "at probe " << i;
     for (const auto& [shot, golden] : ShotsAndGoldens(language)) {

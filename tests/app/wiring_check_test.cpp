@@ -28,8 +28,6 @@ namespace {
 // Signals allowed to be sent without being heard, with the reason.
 const std::map<std::string, std::string> kSentUnheard = {
     {"GameplayFlowHooks::ShowLevelPackReward", "the pack reward window is a later feature"},
-    {"GameplayFlowHooks::ShowAsyncLoader", "the asynchronous loader is a later feature"},
-    {"GameplayFlowHooks::HideAsyncLoader", "the asynchronous loader is a later feature"},
     {"TryShowAdSignal", "ads are a later feature (the level list's and the result window's interstitials)"},
     {"LevelPackUnlockedSignal", "its listener, the analytics of pack unlocks, is a later feature"},
     {"ConfigChangedSignal", "no built feature re-reads its configuration when it changes"},
@@ -41,6 +39,10 @@ const std::map<std::string, std::string> kSentUnheard = {
 const std::map<std::string, std::string> kHeardUnsent = {
     {"SetLevelPackInfoRefreshPauseSignal",
      "sent by the pack-completed step that follows the pack reward window, a later feature"},
+    {"BannerConfiguredSignal",
+     "sent by the advertisement placements when a banner is configured, a later feature (the layout "
+     "container "
+     "listens)"},
     {"GameplayFlowHooks::ShowLevelPackLocked",
      "sent when no level follows a finished pack, which comes after the pack reward window, a later feature"},
 };

@@ -62,9 +62,11 @@ std::function<void()> AddRow(SceneObject& root, int index, const RowLook& look, 
     const std::string on = std::string(look.icon) + "_on";
     const std::string off = std::string(look.icon) + "_off";
     UiImage& icon = AddIcon(iconObject, sprites, on, static_cast<int>(kIconSize), ink);
+    // A name too long for one line (German, Russian) takes two.
     AddLocalizedLabel(
         AddRect(row, "Text", {0, 0}, {1, 1}, {36 + kIconSize + 32, 0}, {-(kSwitchWidth + 60), 0}).Object(),
-        std::string(look.textKey), 52, ink, TextAlign::Left);
+        std::string(look.textKey), 52, ink, TextAlign::Left)
+        .wrap = true;
 
     // Centred on its pivot: the knob slides between its place and the mirrored one.
     SceneObject& switchObject =
