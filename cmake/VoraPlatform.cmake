@@ -46,7 +46,7 @@ vora_module(ui_utils src/ui/utils DEPS vora_framework_views vora_services_config
 vora_module(ui_kit src/ui/kit DEPS vora_ui_windows vora_engine_scene vora_services_localization)
 vora_module(progression_packs src/progression/packs DEPS vora_framework_core vora_framework_persistence vora_services_config vora_generation)
 vora_module(economy_currency src/economy/currency
-            DEPS vora_framework_core vora_framework_persistence vora_services_config vora_ui_tabs vora_ui_windows)
+            DEPS vora_gameplay_flow vora_framework_core vora_framework_persistence vora_services_config vora_ui_tabs vora_ui_windows)
 vora_module(gameplay_views src/gameplay/views DEPS vora_ui_utils vora_engine_scene vora_engine_tween vora_puzzle vora_framework_utils)
 vora_module(ui_settings src/ui/settings
             DEPS vora_ui_motion vora_ui_rater vora_framework_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_ui_windows vora_services_audio vora_engine_scene)
@@ -103,6 +103,7 @@ function(vora_platform_tests)
   vora_tests(engine_app tests/engine/app DEPS vora_engine_app WINDOW_TESTS ApplicationTest.WindowRunsTheSameScript)
   vora_tests(framework_core tests/framework/core DEPS vora_framework_core)
   vora_tests(ui_windows tests/ui/windows DEPS vora_ui_windows vora_ui_kit)
+  vora_tests(ui_motion tests/ui/motion DEPS vora_ui_motion)
   vora_tests(ui_kit tests/ui/kit DEPS vora_ui_kit)
   vora_tests(app tests/app DEPS vora_game LISTS_FROM assets/texts/languages.txt)
   if(TARGET test_app)

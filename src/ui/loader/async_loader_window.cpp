@@ -31,7 +31,8 @@ WindowTemplate MakeAsyncLoaderWindowTemplate(UiSprites sprites) {
         const PanelPalette& shades = PanelPalette::Game();
         root.GetComponent<RectTransform>()->SetSizeDelta({kPlateSize, kPlateSize});
         root.AddComponent<CanvasGroup>();
-        AddPanel(root, shades.window, true);
+        // Touches go through the plate too (it catches no rays).
+        AddPanel(root, shades.window);
         SceneObject& sign = AddFixed(root, "Sign", {0.5f, 0.5f}, {0, 0}, {kSignSize, kSignSize}).Object();
         AddIcon(sign, sprites, "icon_loader", static_cast<int>(kSignSize), InkOn(shades.window));
         auto& window = root.AddComponent<AsyncLoaderWindow>();

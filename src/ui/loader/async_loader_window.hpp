@@ -1,7 +1,8 @@
 #pragma once
 // The loader: a small spinning sign over the screen while something slow happens (a level loads,
-// an advertisement is being fetched). It fades in and out (0.2 s) and dims nothing; while it is on
-// top it takes the touches, so nothing is pressed half-way through a load. Scripted runs wait for
+// an advertisement is being fetched). It fades in and out (0.2 s), dims nothing and lets every
+// touch through: the screens around it stay usable (a tab can be chosen while the level at start
+// loads), and what must not be pressed during a load refuses by itself. Scripted runs wait for
 // it to be gone (it holds a PendingWork step from its show until it is destroyed), so no picture
 // catches it fading.
 #include <memory>
@@ -19,7 +20,10 @@ class LoaderRotationAnimation;
 /// The loader window.
 class AsyncLoaderWindow : public Window {
 public:
-    AsyncLoaderWindow() { fadeMode = WindowFadeMode::None; }
+    AsyncLoaderWindow() {
+        fadeMode = WindowFadeMode::None;
+        blockInput = false;
+    }
 
     /// The spinning sign; it stands still under reduced motion.
     LoaderRotationAnimation* spinner = nullptr;
