@@ -344,7 +344,9 @@ TEST_P(ShellRater, TheRaterWindowFromTheSettingsRateOrCloses) {
                   : std::vector<std::string>{});
     EXPECT_EQ(PreferencesStore(run.data / kPreferencesFileName).GetInt(RaterModel::kRateClickedKey, 0),
               c.rated);
-    if (*c.logLine) EXPECT_NE(run.log.find(c.logLine), std::string::npos) << run.log;
+    if (*c.logLine) {
+        EXPECT_NE(run.log.find(c.logLine), std::string::npos) << run.log;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ShellRater,
