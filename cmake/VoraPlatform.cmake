@@ -10,11 +10,13 @@ pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 # Line breaking and script data of the Unicode standard.
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
 pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
+# The desktop's settings (its reduce-motion preference).
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 
 vora_module(engine_di src/engine/di DEPS vora_engine_core)
 vora_module(engine_runtime src/engine/runtime DEPS vora_engine_core)
 vora_module(engine_platform src/engine/platform
-            DEPS vora_engine_core SQLite::SQLite3 CURL::libcurl Threads::Threads SDL2::SDL2)
+            DEPS vora_engine_core SQLite::SQLite3 CURL::libcurl Threads::Threads SDL2::SDL2 PkgConfig::GIO)
 vora_module(engine_tween src/engine/tween DEPS vora_engine_core)
 vora_module(engine_render src/engine/render
             DEPS vora_engine_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf PkgConfig::FRIBIDI
@@ -36,7 +38,8 @@ vora_module(engine_scene src/engine/scene DEPS vora_engine_runtime vora_engine_r
 vora_module(engine_app src/engine/app
             DEPS vora_engine_scene vora_engine_audio vora_engine_haptics vora_engine_platform CLI11::CLI11)
 vora_module(ui_back src/ui/back DEPS vora_framework_views vora_engine_scene)
-vora_module(ui_windows src/ui/windows DEPS vora_framework_core vora_framework_utils vora_ui_back vora_engine_scene vora_engine_tween vora_engine_platform)
+vora_module(ui_motion src/ui/motion DEPS vora_framework_persistence vora_engine_di vora_engine_platform)
+vora_module(ui_windows src/ui/windows DEPS vora_ui_motion vora_framework_core vora_framework_utils vora_ui_back vora_engine_scene vora_engine_tween vora_engine_platform)
 vora_module(framework_context src/framework/context DEPS vora_framework_utils vora_engine_runtime)
 vora_module(framework_views src/framework/views DEPS vora_framework_core vora_framework_utils vora_engine_scene vora_engine_tween)
 vora_module(services_localization src/services/localization
@@ -48,22 +51,27 @@ vora_module(ui_utils src/ui/utils DEPS vora_framework_views vora_services_config
 vora_module(ui_kit src/ui/kit DEPS vora_ui_windows vora_engine_scene vora_services_localization)
 vora_module(progression_packs src/progression/packs DEPS vora_framework_core vora_framework_persistence vora_services_config vora_generation)
 vora_module(economy_currency src/economy/currency
-            DEPS vora_framework_core vora_framework_persistence vora_services_config vora_ui_tabs vora_ui_windows)
+            DEPS vora_gameplay_flow vora_framework_core vora_framework_persistence vora_services_config vora_ui_tabs vora_ui_windows)
 vora_module(gameplay_views src/gameplay/views DEPS vora_ui_utils vora_engine_scene vora_engine_tween vora_puzzle vora_framework_utils)
 vora_module(ui_settings src/ui/settings
-            DEPS vora_framework_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_ui_windows vora_services_audio vora_engine_scene)
+            DEPS vora_ui_motion vora_ui_rater vora_framework_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_ui_windows vora_services_audio vora_engine_scene)
+vora_module(ui_rater src/ui/rater DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
+vora_module(ui_layout src/ui/layout DEPS vora_services_ads vora_framework_views vora_framework_core vora_engine_scene)
+vora_module(ui_loader src/ui/loader DEPS vora_framework_core vora_framework_utils vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
 vora_module(ui_tabs src/ui/tabs DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
 vora_module(ui_quit src/ui/quit DEPS vora_framework_views vora_ui_back vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
 vora_module(ui_back_to_game src/ui/back_to_game
             DEPS vora_framework_views vora_framework_persistence vora_framework_utils vora_ui_kit vora_ui_tabs vora_ui_utils vora_engine_scene)
+vora_module(progression_rater src/progression/rater
+            DEPS vora_progression_packs vora_ui_rater vora_ui_windows vora_framework_views vora_services_config vora_engine_platform)
 vora_module(progression_screens src/progression/screens DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_progression_packs vora_engine_scene)
 vora_module(gameplay_flow src/gameplay/flow
-            DEPS vora_framework_views vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens vora_services_localization
+            DEPS vora_framework_views vora_ui_motion vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens vora_services_localization
                  vora_generation vora_engine_scene)
 vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views vora_ui_kit)
 vora_module(gameplay_hud src/gameplay/hud DEPS vora_gameplay_flow vora_ui_kit vora_ui_tabs vora_ui_settings vora_progression_packs vora_engine_scene)
 vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
-vora_module(economy_ads src/economy/ads DEPS vora_services_ads vora_services_config vora_gameplay_flow vora_progression_packs vora_framework_utils vora_engine_platform)
+vora_module(economy_ads src/economy/ads DEPS vora_ui_loader vora_services_ads vora_services_config vora_gameplay_flow vora_progression_packs vora_framework_utils vora_engine_platform)
 vora_module(economy_hints src/economy/hints DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_utils vora_framework_views vora_economy_currency vora_progression_packs vora_engine_scene)
 vora_module(economy_skins src/economy/skins DEPS vora_gameplay_flow vora_gameplay_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_framework_views vora_framework_persistence vora_economy_currency vora_engine_scene)
 # The level editor; its panel uses Dear ImGui with the SDL_Renderer backend the package ships as a source.
@@ -83,7 +91,8 @@ target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_persistence vora_framework_views vora_services_config vora_services_audio vora_services_localization
                       vora_services_consent
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_ui_back vora_ui_quit vora_ui_back_to_game
-                      vora_progression_packs vora_progression_screens
+                      vora_ui_loader vora_ui_layout vora_ui_rater vora_ui_motion
+                      vora_progression_packs vora_progression_rater vora_progression_screens
                       vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_ads vora_economy_result vora_economy_hints
                       vora_economy_skins vora_editor)
 add_executable(vora src/app/main.cpp)
@@ -108,6 +117,7 @@ function(vora_platform_tests)
   vora_tests(framework_core tests/framework/core DEPS vora_framework_core)
   vora_tests(ui_back tests/ui/back DEPS vora_ui_back)
   vora_tests(ui_windows tests/ui/windows DEPS vora_ui_windows vora_ui_kit)
+  vora_tests(ui_motion tests/ui/motion DEPS vora_ui_motion)
   vora_tests(ui_kit tests/ui/kit DEPS vora_ui_kit)
   vora_tests(app tests/app DEPS vora_game LISTS_FROM assets/texts/languages.txt)
   if(TARGET test_app)

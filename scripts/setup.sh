@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfribidi-dev libharfbuzz-dev libicu-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
+  libfribidi-dev libharfbuzz-dev libicu-dev libglib2.0-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libimgui-dev libcpp-httplib-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   # Fonts of every script the texts use: fonts-noto-core Latin, Arabic, Hebrew, Devanagari and Thai
   # (regular and bold), fonts-noto-cjk Chinese, Japanese and Korean (faces by language).

@@ -12,11 +12,14 @@
 #include "gameplay/hud/ftue_module.hpp"
 #include "gameplay/hud/gameplay_hud_module.hpp"
 #include "progression/packs/level_packs_module.hpp"
+#include "progression/rater/rater_module.hpp"
 #include "progression/screens/level_pack_screens_module.hpp"
 #include "services/audio/haptics_module.hpp"
 #include "services/config/config_module.hpp"
 #include "services/localization/localization_module.hpp"
 #include "ui/back_to_game/back_to_game_module.hpp"
+#include "ui/layout/layout_container_module.hpp"
+#include "ui/loader/async_loader_module.hpp"
 #include "ui/quit/quit_game_module.hpp"
 #include "ui/settings/settings_module.hpp"
 #include "ui/tabs/tab_module.hpp"
@@ -32,6 +35,7 @@ void FrameworkContext::AddModules() {
     // The seams of features still to come, bound in one place until those features bind them.
     /*    */ Add<StandInsModule>();
     /*  1 */ Add<ConfigModule>();
+    /*  2 */ Add<LayoutContainerModule>();
     /*  3 */ Add<WindowModule>();
     /*  4 */ Add<LevelPacksModule>();
     /*    */ Add<LevelPackScreensModule>();  // the pack screens share the packs' slot
@@ -40,6 +44,7 @@ void FrameworkContext::AddModules() {
     /*  6 */ Add<UIModule>();
     /*  7 */ Add<TabModule>();
     /*  8 */ Add<ResultModule>();
+    /*  9 */ Add<AsyncLoaderModule>();
     /* 10 */ Add<EconomyModule>();
     /*    */ Add<HintsModule>();  // the gameplay's hints, after the economy that pays for them
     /* 11 */ Add<SkinsModule>();
@@ -48,6 +53,7 @@ void FrameworkContext::AddModules() {
     /* 16 */ Add<QuitGameModule>();
     /* 17 */ Add<CloudSaveModule>();
     /* 18 */ Add<FTUEModule>();
+    /* 22 */ Add<RaterModule>();
     /* 23 */ Add<LocalizationModule>();
     /* 24 */ Add<AdsModule>();
     /* 25 */ Add<NoAdsModule>();

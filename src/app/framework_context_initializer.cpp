@@ -10,6 +10,7 @@
 #include "progression/packs/level_packs_model.hpp"
 #include "progression/packs/level_packs_signals.hpp"
 #include "services/audio/audio_player_model.hpp"
+#include "ui/loader/async_loader_signals.hpp"
 #include "ui/tabs/tab_model.hpp"
 #include "ui/tabs/tab_signals.hpp"
 
@@ -40,6 +41,11 @@ void FrameworkContextInitializer::InitializeContext() {
         hooks.ShowLevelPacksTab.AddListener([&showTab] { showTab.Dispatch(TabType::LevelPacks); });
     connections_ +=
         hooks.ShowLevelPackLocked.AddListener([&showLocked](int pack) { showLocked.Dispatch(pack); });
+    // A level's load shows the loader until the level is there.
+    auto& showLoader = injectionBinder->Get<ShowAsyncLoaderSignal>();
+    auto& hideLoader = injectionBinder->Get<HideAsyncLoaderSignal>();
+    connections_ += hooks.ShowAsyncLoader.AddListener([&showLoader] { showLoader.Dispatch(); });
+    connections_ += hooks.HideAsyncLoader.AddListener([&hideLoader] { hideLoader.Dispatch(); });
     // Resume the saved level when its pack is open, else show the packs.
     auto& packs = injectionBinder->Get<LevelPacksModel>();
     auto& tabs = injectionBinder->Get<TabModel>();

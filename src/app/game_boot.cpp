@@ -113,6 +113,9 @@ void InstallGame(Application& app, GamePlatform& platform) {
             injector.Replace<SoundSet>().ToValue(GameSoundSet::Shared());
             injector.Replace<HapticsDriver>().ToValue(a.Haptics());
             injector.Replace<ILanguageProvider>().ToValue(*platform.languageProvider);
+            // The desktop's reduce-motion preference in a window; a headless run (scripts, tests)
+            // asks none, so it starts the same on every machine.
+            if (!a.IsHeadless()) injector.Replace<DesktopMotionSetting>().ToValue(platform.desktopMotion);
             if (!platform.options.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.options.remoteConfig);
         };

@@ -10,6 +10,7 @@
 #include "app/game_navigation.hpp"
 #include "app/game_render.hpp"
 #include "engine/app/application.hpp"
+#include "engine/platform/desktop_motion.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/views/view_tweens.hpp"
 #include "services/config/remote_config_settings.hpp"
@@ -45,6 +46,8 @@ struct GamePlatform {
     /// The player's language for the whole run, made from `options.language` at start-up.
     std::unique_ptr<ILanguageProvider> languageProvider;
     GameLevelPackNavigation navigation;
+    /// The desktop's reduce-motion preference, asked in a window only.
+    GSettingsDesktopMotionSetting desktopMotion;
     // Made by InstallGame: the tweens step every frame, and views animate with them.
     Connection tweenHook;
     std::unique_ptr<ViewTweens::Scope> viewTweens;

@@ -23,7 +23,10 @@
 #include "ui/kit/root_canvas.hpp"
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/kit/window_layer.hpp"
+#include "ui/layout/layout_container_view.hpp"
+#include "ui/loader/async_loader_window.hpp"
 #include "ui/quit/quit_window_template.hpp"
+#include "ui/rater/rater_window_template.hpp"
 #include "ui/settings/settings_window_template.hpp"
 #include "ui/tabs/bottom_bar.hpp"
 #include "ui/tabs/currency_view.hpp"
@@ -93,6 +96,9 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     options.overlaySortingOrder = kOverlaySortingOrder;
     options.rightToLeft = rightToLeft;
     MainScreens screens = BuildMainScreens(screensCanvas, options);
+    // The menus give up the screen's top to a banner when one shows.
+    auto& layout = screens.root->AddComponent<LayoutContainerView>();
+    layout.mainCanvasRectTransform = screensCanvas.GetComponent<RectTransform>();
 
     // The picture covers the screen one to one, so touches land where the tiles are drawn.
     SceneObject& gameplayScreen = screens.tabs[static_cast<size_t>(TabType::Gameplay)]->Object();
@@ -126,7 +132,9 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
         std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites, nullptr, options.rightToLeft),
                                     MakeNoCurrencyWindowTemplate(sprites, nullptr, options.rightToLeft),
                                     MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft),
-                                    MakeQuitGameWindowTemplate(sprites, nullptr, options.rightToLeft)});
+                                    MakeQuitGameWindowTemplate(sprites, nullptr, options.rightToLeft),
+                                    MakeRaterWindowTemplate(sprites, nullptr, options.rightToLeft),
+                                    MakeAsyncLoaderWindowTemplate(sprites)});
 }
 
 }  // namespace vora

@@ -109,10 +109,11 @@ Tour PlayTour(const std::string& code) {
                           << "screenshot " << (dir / "packs.png").string() << "\n"
                           << "tap-pack 0\nwait-idle\nprobe\ntap-object Toggle.Skins\nwait-idle\nprobe\n"
                              "no-coins\nwait-idle\nprobe\ntap-object Close\nwait-idle\ntap-object "
-                             "Settings\nwait-idle\nprobe\n"
-                             // Back from the skins tab to the level, and again: the quit window.
-                             "tap-object SettingsWindow/Close\nwait-idle\nkey back\nwait-idle\nkey back\n"
-                             "wait-idle\nprobe\nquit\n";
+                             "Settings\nwait-idle\nprobe\ntap-object SettingsWindow/Rate\nwait-idle\nprobe\n"
+                             // The rater closed with back; back from the skins tab to the level, and
+                             // again: the quit window.
+                             "key back\nwait-idle\ntap-object SettingsWindow/Close\nwait-idle\nkey back\n"
+                             "wait-idle\nkey back\nwait-idle\nprobe\nquit\n";
     ApplicationOptions options;
     options.headless = true;
     options.width = 540;
@@ -178,7 +179,7 @@ TEST_P(LocalizedScreens, EveryTextOfEveryScreenAndWindowFitsItsBox) {
     const std::string language = GetParam();
     const Tour tour = PlayTour(language);
     ASSERT_EQ(tour.exit, 0) << tour.log;
-    ASSERT_EQ(tour.overflows.size(), 10u) << "a probe did not run:\n" << tour.log;
+    ASSERT_EQ(tour.overflows.size(), 11u) << "a probe did not run:\n" << tour.log;
     for (std::size_t i = 0; i < tour.overflows.size(); ++i)
         EXPECT_EQ(tour.overflows[i], "") << "at probe " << i;
     for (const auto& [shot, golden] : ShotsAndGoldens(language)) {

@@ -1,5 +1,6 @@
-// The result window, the settings window, the not-enough-coins window and the quit window as a player meets
-// them in English, German, Arabic and Japanese: the game's own composition runs a script to open each window,
+// The result window, the settings window, the rater window, the not-enough-coins window and the quit
+// window as a player meets them in English, German, Arabic and Japanese: the game's own composition runs a
+// script to open each window,
 // a probe checks what a player would see at that moment (an opaque panel over a dark dimming layer,
 // nothing of the heads-up display showing, the title clear of the close button and inside its box,
 // right-to-left languages mirrored) and the picture is compared with its golden.
@@ -63,6 +64,13 @@ const std::vector<WindowCase>& Windows() {
         {"no_currency", 8, "no-coins\nwait-idle\n", {"Shop/Icon"}, "Title"},
         // Asked by the back key on the gameplay tab.
         {"quit", 8, "key back\nwait-idle\n", {}, "Title"},
+        // Opened from the settings window's row, over that window.
+        {"rater",
+         8,
+         "tap-object Toggle.LevelPacks\nwait-idle\ntap-object Settings\nwait-idle\ntap-object "
+         "SettingsWindow/Rate\nwait-idle\n",
+         {"Rate/Icon"},
+         "Title"},
     };
     return cases;
 }

@@ -28,9 +28,6 @@ namespace {
 // Signals allowed to be sent without being heard, with the reason.
 const std::map<std::string, std::string> kSentUnheard = {
     {"GameplayFlowHooks::ShowLevelPackReward", "the pack reward window is a later feature"},
-    {"GameplayFlowHooks::ShowAsyncLoader", "the asynchronous loader is a later feature"},
-    {"GameplayFlowHooks::HideAsyncLoader", "the asynchronous loader is a later feature"},
-    {"BannerConfiguredSignal", "its listener, the menus' layout container, is a later feature"},
     {"LevelPackUnlockedSignal", "its listener, the analytics of pack unlocks, is a later feature"},
     {"ConfigChangedSignal", "no built feature re-reads its configuration when it changes"},
     {"PlayerStarsChangedSignal",

@@ -12,7 +12,7 @@ void TryShowAdCommand::Execute() {
             !levelPacksModel->IsRewardClaimed(level.first()))
             return;
     }
-    adsModel->TryShowAd(placement);
+    if (adsModel->TryShowAd(placement)) showAsyncLoader->Dispatch();
 }
 
 void ConfigureBannerCommand::Execute() {

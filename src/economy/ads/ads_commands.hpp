@@ -6,17 +6,20 @@
 #include "progression/packs/level_packs_model.hpp"
 #include "services/ads/ad_signals.hpp"
 #include "services/ads/iads_model.hpp"
+#include "ui/loader/async_loader_signals.hpp"
 
 namespace vora {
 
-/// On TryShowAdSignal: shows an interstitial where the rules allow. A Level placement is skipped on
-/// the last level of a pack whose reward is still to claim (the pack's reward sequence follows).
+/// On TryShowAdSignal: shows an interstitial where the rules allow, with the loader over the screen
+/// until the advertisement ends (AdCompleteSignal hides it). A Level placement is skipped on the last
+/// level of a pack whose reward is still to claim (the pack's reward sequence follows).
 class TryShowAdCommand : public VoraCommand {
 public:
     AdPlacement placement = AdPlacement::Level;
     IAdsModel* adsModel = nullptr;
     LevelPacksModel* levelPacksModel = nullptr;
-    VORA_INJECT(placement, adsModel, levelPacksModel)
+    ShowAsyncLoaderSignal* showAsyncLoader = nullptr;
+    VORA_INJECT(placement, adsModel, levelPacksModel, showAsyncLoader)
 
     void Execute() override;
 };

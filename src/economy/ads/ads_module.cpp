@@ -8,6 +8,7 @@
 #include "framework/utils/application_focus_manager.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "services/config/config_registry.hpp"
+#include "ui/loader/async_loader_commands.hpp"
 
 namespace vora {
 
@@ -21,6 +22,8 @@ void AdsModule::MapBindings() {
     injectionBinder->Bind<BannerConfiguredSignal>().ToSingleton();
     BindSignalToCommand<TryShowAdSignal, TryShowAdCommand>();
     BindSignalToCommand<LoadingGameplaySignal, ConfigureBannerCommand>();
+    // The loader an interstitial put up goes when the advertisement ends.
+    BindSignalToCommand<AdCompleteSignal, HideAsyncLoaderCommand>();
 }
 
 void AdsModule::Initialize() {

@@ -2,6 +2,7 @@
 
 #include "economy/currency/economy_model.hpp"
 #include "framework/utils/frame_routine_runner.hpp"
+#include "gameplay/flow/vora_api.hpp"
 #include "ui/windows/window_hidden_signal.hpp"
 #include "ui/windows/window_model.hpp"
 
@@ -34,7 +35,9 @@ void CurrencyParticlesMediator::OnCurrencyChanged(int change) {
     pending_ = FrameRoutineRunner::Run([](CurrencyParticlesMediator* self, int gained) -> Routine {
         co_await NextFrame();
         self->pending_ = {};
-        if (self->view->Exists()) self->view->Animate(self->WindowOpen(), gained > kBurstThreshold);
+        // Under reduced motion no coins fly; the counter still shows the new amount.
+        if (self->view->Exists())
+            self->view->Animate(self->WindowOpen(), gained > kBurstThreshold && !VoraApi::ReducedMotion());
     }(this, change));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/tween_engine.hpp"
 #include "framework/utils/pending_work.hpp"
 #include "framework/views/view_tweens.hpp"
+#include "gameplay/flow/vora_api.hpp"
 
 namespace vora {
 namespace {
@@ -38,14 +39,18 @@ void ResultStar::Animate(int index, float delay) {
 Routine ResultStar::AnimateCor(ResultStar* star, int index, float delay) {
     PendingWork::Scope pending;
     co_await WaitForSeconds(delay);
+    // Under reduced motion the star lights up in place: no pop, no sparks.
+    const bool reduced = VoraApi::ReducedMotion();
     if (TweenEngine* tweens = ViewTweens::Current()) {
         Sequence pop = tweens->CreateSequence();
-        pop.Append(tweens
-                       ->To([star] { return star->scale_; }, [star](float s) { star->SetImageScale(s); },
-                            kPopScale, kPopHalfDuration)
-                       .SetEase(Ease::InCubic));
-        pop.Append(tweens->To([star] { return star->scale_; }, [star](float s) { star->SetImageScale(s); },
-                              1.0f, kPopHalfDuration));
+        if (!reduced) {
+            pop.Append(tweens
+                           ->To([star] { return star->scale_; }, [star](float s) { star->SetImageScale(s); },
+                                kPopScale, kPopHalfDuration)
+                           .SetEase(Ease::InCubic));
+            pop.Append(tweens->To([star] { return star->scale_; },
+                                  [star](float s) { star->SetImageScale(s); }, 1.0f, kPopHalfDuration));
+        }
         pop.Insert(0.0f, tweens
                              ->To([star] { return star->tint_; }, [star](float t) { star->SetTint(t); }, 1.0f,
                                   kTintDuration)
@@ -57,7 +62,7 @@ Routine ResultStar::AnimateCor(ResultStar* star, int index, float delay) {
     }
     if (star->sounds) star->sounds->PlayResultStar(index);
     co_await WaitForSeconds(kTintDuration);
-    if (star->particles) {
+    if (star->particles && !reduced) {
         star->particles->Stop();
         star->particles->Play();
     }

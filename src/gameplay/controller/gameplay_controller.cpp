@@ -265,6 +265,10 @@ Rect GameplayController::SafeArea() const {
                 static_cast<int>(area.width), static_cast<int>(area.height)};
 }
 
+bool GameplayController::ReducedMotion() const {
+    return VoraApi::ReducedMotion();
+}
+
 std::string GameplayController::CurrentSkin() const {
     return VoraApi::currentSkin.empty() ? std::string("default") : VoraApi::currentSkin.front();
 }

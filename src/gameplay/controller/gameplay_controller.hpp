@@ -79,6 +79,7 @@ private:
     Rect SafeArea() const override;
     std::string CurrentSkin() const override;
     bool HintsEnabled() const override { return hintsEnabled; }
+    bool ReducedMotion() const override;
 
     /// The level of the current entry; none without a usable entry.
     std::unique_ptr<LevelModel> BuildCurrentLevel();

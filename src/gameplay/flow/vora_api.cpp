@@ -12,11 +12,17 @@ void VoraApi::Init(Injector& container) {
     Reset();
     gameplayModel = &container.Get<framework::GameplayModel>();
     localizationModel = container.TryGet<LocalizationModel>();
+    reducedMotionModel = container.TryGet<ReducedMotionModel>();
+}
+
+bool VoraApi::ReducedMotion() {
+    return reducedMotionModel && reducedMotionModel->ReducedMotion();
 }
 
 void VoraApi::Reset() {
     gameplayModel = nullptr;
     localizationModel = nullptr;
+    reducedMotionModel = nullptr;
     safeArea = {};
     resultDelay = kDefaultResultDelay;
     HintsActivated.RemoveAllListeners();

@@ -9,6 +9,7 @@
 #include "engine/di/injector.hpp"
 #include "engine/scene/vec2.hpp"
 #include "framework/utils/tuple.hpp"
+#include "ui/motion/reduced_motion_model.hpp"
 
 namespace vora {
 
@@ -37,6 +38,8 @@ public:
     static inline Tuple<int, int> currentLevel{-1, -1};
     /// The active skin of each skin category.
     static inline std::vector<std::string> currentSkin{"default"};
+    /// The player's reduced-motion switch, set by Init when the context has it.
+    static inline const ReducedMotionModel* reducedMotionModel = nullptr;
 
     /// Takes the framework gameplay model from the container.
     static void Init(Injector& container);
@@ -60,6 +63,9 @@ public:
     static std::string GetLocalization(const std::string& key);
     /// The current language is written right to left.
     static bool IsRightToLeft();
+
+    /// Whether the player asked for reduced motion; false before Init.
+    static bool ReducedMotion();
 
     /// `safeArea`, or the whole screen while it is all zero.
     static Rect2D SafeArea();

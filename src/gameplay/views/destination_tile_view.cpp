@@ -5,6 +5,7 @@
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "gameplay/views/animation_constants.hpp"
+#include "gameplay/views/gameplay_view_host.hpp"
 #include "gameplay/views/puzzle_sounds.hpp"
 #include "gameplay/views/tile_tweens.hpp"
 
@@ -77,7 +78,8 @@ void DestinationTileView::AnimateConflicted() {
 }
 
 void DestinationTileView::PlayWinBurst(Color color) {
-    if (!winBurst) return;
+    // Under reduced motion no sparks fly: the socket's flash and its fading ring show the win.
+    if (!winBurst || GameplayViewHost::Current().ReducedMotion()) return;
     // Particles live in the camera's space: a cell of the scaled level is `cell` units there.
     auto* own = winBurst->Object().GetComponent<Transform>();
     float cell = 1.0f;
@@ -111,8 +113,9 @@ float DestinationTileView::Win(Color color) {
         winRenderer->color = connectionsOnRenderer->color;
         winTransform->SetLocalScale({1, 1});
         TileTweens::Alpha(*winRenderer, 0.0f, C::DESTINATION_WIN_DURATION, Ease::OutSine);
-        TileTweens::Scale(*winTransform, C::DESTINATION_WIN_SCALE, C::DESTINATION_WIN_DURATION,
-                          Ease::OutSine);
+        if (!GameplayViewHost::Current().ReducedMotion())
+            TileTweens::Scale(*winTransform, C::DESTINATION_WIN_SCALE, C::DESTINATION_WIN_DURATION,
+                              Ease::OutSine);
     }
     PlayWinBurst(lit);
     return TileView::Win(color);

@@ -1,7 +1,7 @@
 #pragma once
 // What the gameplay views read from the game around them: the safe area the level is laid out in,
-// the active skin and whether hints are on. The gameplay flow installs its host; without one the
-// default host answers (the platform safe area, the "default" skin, hints off).
+// the active skin, whether hints are on and whether motion is reduced. The gameplay flow installs its host;
+// without one the default host answers (the platform safe area, the "default" skin, hints off).
 #include <string>
 
 #include "engine/render/geometry.hpp"
@@ -18,6 +18,9 @@ public:
     virtual std::string CurrentSkin() const = 0;
     /// Whether the hint animation is to be shown.
     virtual bool HintsEnabled() const = 0;
+    /// Whether the player asked for reduced motion: turns, the win wave and flash, and the sparks
+    /// become instant changes and short fades.
+    virtual bool ReducedMotion() const { return false; }
 };
 
 /// The platform's safe area, the "default" skin and no hints.

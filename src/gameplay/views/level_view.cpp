@@ -136,8 +136,14 @@ std::shared_ptr<AnimationSequence> LevelView::EnergizePass(const GameplayTileDat
     if (!levelModel) return sequence;
     levelModel->ClearRecursiveCheck(true);
     const Color offColor = colorConfig ? colorConfig->foregroundOffColor : Color::White();
+    // Under reduced motion the win does not travel from the sources: every tile flashes at once.
+    const bool oneWave = win && GameplayViewHost::Current().ReducedMotion();
+    std::shared_ptr<AnimationSequence> group;
     for (const auto& step : data.tiles) {
-        auto group = std::make_shared<AnimationSequence>(true);
+        if (!oneWave || !group) {
+            group = std::make_shared<AnimationSequence>(true);
+            sequence->Add(group);
+        }
         for (TileModel* tile : step) {
             if (!tile) continue;
             auto& layers = tile->rotatedConnectionLayers();
@@ -159,7 +165,6 @@ std::shared_ptr<AnimationSequence> LevelView::EnergizePass(const GameplayTileDat
                         On(view, std::make_shared<EnergizeAnimation>(colorConfig->OnColor(value), layer2)));
             }
         }
-        sequence->Add(group);
     }
     return sequence;
 }

@@ -1,6 +1,7 @@
 #include "gameplay/views/multicolor_tile_view.hpp"
 
 #include "gameplay/views/animation_constants.hpp"
+#include "gameplay/views/gameplay_view_host.hpp"
 #include "gameplay/views/tile_tweens.hpp"
 
 namespace vora {
@@ -66,7 +67,8 @@ float MulticolorTileView::Win(Color color, bool layer2) {
     KillAnimations(true, layer2);  // settle the energize colours before saving them
     // The flash restarts the scale only: a turn under way (the winning tap's) ends on its quarter.
     TileTweens::KillScale(*rootTransform);
-    TileTweens::Scale(*rootTransform, C::WIN_SCALE, C::WIN_ENERGIZE_DURATION, Ease::InCubic);
+    if (!GameplayViewHost::Current().ReducedMotion())
+        TileTweens::Scale(*rootTransform, C::WIN_SCALE, C::WIN_ENERGIZE_DURATION, Ease::InCubic);
     (layer2 ? previous2Color : previousColor) = On(layer2)->color;
     TileTweens::Color(*On(layer2), color, C::WIN_ENERGIZE_DURATION, Ease::InCubic);
     TileTweens::Alpha(*Off(layer2), 0.0f, C::WIN_ENERGIZE_DURATION, Ease::InCubic);
@@ -76,7 +78,8 @@ float MulticolorTileView::Win(Color color, bool layer2) {
 
 void MulticolorTileView::DeenergizeWin(bool layer2) {
     const float delay = C::WIN_ENERGIZE_DURATION;
-    TileTweens::Scale(*rootTransform, 1.0f, C::WIN_DEENERGIZE_DURATION, Ease::OutQuad, delay);
+    if (!GameplayViewHost::Current().ReducedMotion())
+        TileTweens::Scale(*rootTransform, 1.0f, C::WIN_DEENERGIZE_DURATION, Ease::OutQuad, delay);
     TileTweens::Color(*On(layer2), layer2 ? previous2Color : previousColor, C::WIN_DEENERGIZE_DURATION,
                       Ease::OutQuad, delay);
 }

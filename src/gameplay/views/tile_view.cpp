@@ -7,6 +7,7 @@
 #include "engine/runtime/scene_object.hpp"
 #include "framework/views/view_tweens.hpp"
 #include "gameplay/views/animation_constants.hpp"
+#include "gameplay/views/gameplay_view_host.hpp"
 #include "gameplay/views/puzzle_sounds.hpp"
 #include "gameplay/views/tile_tweens.hpp"
 
@@ -66,18 +67,21 @@ float TileView::Rotate(float newRotation) {
 }
 
 float TileView::TurnTransforms(std::initializer_list<Transform*> transforms, bool animate) {
+    // Under reduced motion the tile is at its new quarter at once; the sound still marks the turn.
+    const bool turn = animate && !GameplayViewHost::Current().ReducedMotion();
     for (Transform* t : transforms) {
         if (!t) continue;
-        if (animate) {
+        if (turn) {
             TileTweens::Kill(t, false);
             TileTweens::Rotation(*t, rotation, C::ROTATION_DURATION);
         } else {
+            if (animate) TileTweens::Kill(t, false);
             t->SetLocalRotation(rotation);
         }
     }
     if (!animate) return 0.0f;
     PuzzleSounds::Current().PlayRotateSund();
-    return C::ROTATION_DURATION / 2.0f;
+    return turn ? C::ROTATION_DURATION / 2.0f : 0.0f;
 }
 
 float TileView::ApplyRotation(bool animate) {
@@ -155,8 +159,10 @@ float TileView::Win(Color color) {
     // before adding their flash tweens, so only the base renderers are settled here.
     TileView::KillAnimations(true);
     // The flash restarts the scale only: a turn under way (the winning tap's) ends on its quarter.
+    // Under reduced motion the tile does not grow; the flash of colour alone shows the win.
     TileTweens::KillScale(*rootTransform);
-    TileTweens::Scale(*rootTransform, C::WIN_SCALE, C::WIN_ENERGIZE_DURATION, Ease::InCubic);
+    if (!GameplayViewHost::Current().ReducedMotion())
+        TileTweens::Scale(*rootTransform, C::WIN_SCALE, C::WIN_ENERGIZE_DURATION, Ease::InCubic);
     previousColor = connectionsOnRenderer->color;
     TileTweens::Color(*connectionsOnRenderer, color, C::WIN_ENERGIZE_DURATION, Ease::InCubic);
     TileTweens::Alpha(*connectionsOffRenderer, 0.0f, C::WIN_ENERGIZE_DURATION, Ease::InCubic);
@@ -168,7 +174,8 @@ float TileView::Win(Color color) {
 
 void TileView::DeenergizeWin() {
     const float delay = C::WIN_ENERGIZE_DURATION;
-    TileTweens::Scale(*rootTransform, 1.0f, C::WIN_DEENERGIZE_DURATION, Ease::OutQuad, delay);
+    if (!GameplayViewHost::Current().ReducedMotion())
+        TileTweens::Scale(*rootTransform, 1.0f, C::WIN_DEENERGIZE_DURATION, Ease::OutQuad, delay);
     TileTweens::Color(*connectionsOnRenderer, previousColor, C::WIN_DEENERGIZE_DURATION, Ease::OutQuad,
                       delay);
     if (glow && glowRenderer)

@@ -22,4 +22,20 @@ void HapticsToggleMediator::OnClick() {
     hapticsModel->SetHapticsEnabled(!hapticsModel->HapticsEnabled());
 }
 
+void ReducedMotionToggleMediator::OnRegister() {
+    changed_ = reducedMotionModel->OnChanged.AddListener(
+        [this] { view->SetActive(reducedMotionModel->ReducedMotion()); });
+    VoraButtonMediator<ReducedMotionToggle>::OnRegister();
+    view->SetActive(reducedMotionModel->ReducedMotion());
+}
+
+void ReducedMotionToggleMediator::OnRemove() {
+    changed_.Disconnect();
+    VoraButtonMediator<ReducedMotionToggle>::OnRemove();
+}
+
+void ReducedMotionToggleMediator::OnClick() {
+    reducedMotionModel->SetReducedMotion(!reducedMotionModel->ReducedMotion());
+}
+
 }  // namespace vora

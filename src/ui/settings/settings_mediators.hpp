@@ -6,6 +6,7 @@
 #include "framework/views/vora_button_mediator.hpp"
 #include "services/audio/audio_settings_model.hpp"
 #include "services/audio/haptics_model.hpp"
+#include "ui/motion/reduced_motion_model.hpp"
 #include "ui/settings/settings_views.hpp"
 #include "ui/windows/window_factory.hpp"
 
@@ -68,6 +69,20 @@ class HapticsToggleMediator : public VoraButtonMediator<HapticsToggle> {
 public:
     HapticsModel* hapticsModel = nullptr;
     VORA_INJECT_DERIVED(VoraButtonMediator<HapticsToggle>, hapticsModel)
+
+    void OnRegister() override;
+    void OnRemove() override;
+    void OnClick() override;
+
+private:
+    Connection changed_;
+};
+
+/// The reduced-motion row.
+class ReducedMotionToggleMediator : public VoraButtonMediator<ReducedMotionToggle> {
+public:
+    ReducedMotionModel* reducedMotionModel = nullptr;
+    VORA_INJECT_DERIVED(VoraButtonMediator<ReducedMotionToggle>, reducedMotionModel)
 
     void OnRegister() override;
     void OnRemove() override;

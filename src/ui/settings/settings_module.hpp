@@ -1,5 +1,5 @@
 #pragma once
-// Binds the settings window's button and rows to their mediators.
+// Binds the settings window's button and rows to their mediators, and the reduced-motion switch.
 #include "engine/core/event.hpp"
 #include "framework/core/context_module.hpp"
 
@@ -9,7 +9,7 @@ namespace vora {
 class SettingsModule : public ContextModule {
 public:
     void MapBindings() override;
-    /// Lets scripts open the window ("open-window settings").
+    /// Hands the windows the reduced-motion switch; lets scripts open the window ("open-window settings").
     void Initialize() override;
 
 private:

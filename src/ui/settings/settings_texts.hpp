@@ -10,6 +10,7 @@ struct SettingsTexts {
     static constexpr std::string_view kMusic = "settings.music";
     static constexpr std::string_view kSound = "settings.sound";
     static constexpr std::string_view kHaptics = "settings.haptics";
+    static constexpr std::string_view kReducedMotion = "settings.reducedMotion";
 };
 
 }  // namespace vora

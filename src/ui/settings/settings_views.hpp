@@ -1,6 +1,6 @@
 #pragma once
-// The settings window and its buttons: the button that opens it, and the music, sound-effect and
-// haptics rows, each a button showing its saved switch on a two-state switch.
+// The settings window and its buttons: the button that opens it, and the music, sound-effect,
+// haptics and reduced-motion rows, each a button showing its saved switch on a two-state switch.
 #include "engine/di/mediation_binder.hpp"
 #include "engine/scene/sprite.hpp"
 #include "framework/views/vora_button.hpp"
@@ -55,6 +55,12 @@ protected:
 
 /// The haptics row.
 class HapticsToggle : public SettingsSwitch {
+protected:
+    void RegisterWith(MediationBinder& binder) override { binder.Register(*this); }
+};
+
+/// The reduced-motion row.
+class ReducedMotionToggle : public SettingsSwitch {
 protected:
     void RegisterWith(MediationBinder& binder) override { binder.Register(*this); }
 };

@@ -12,6 +12,8 @@
 #include "ui/kit/ui_labels.hpp"
 #include "ui/kit/ui_rects.hpp"
 #include "ui/kit/window_parts.hpp"
+#include "ui/rater/rater_texts.hpp"
+#include "ui/rater/rater_views.hpp"
 #include "ui/settings/settings_texts.hpp"
 #include "ui/settings/settings_views.hpp"
 #include "ui/tabs/main_screens.hpp"
@@ -32,6 +34,8 @@ constexpr float kIconSize = 96;
 constexpr float kSwitchWidth = 180;
 constexpr float kSwitchHeight = 96;
 constexpr float kKnobSize = 72;
+/// Music, sound, vibration, reduced motion and the rater's row.
+constexpr int kRows = 5;
 
 struct RowLook {
     const char* objectName;
@@ -58,9 +62,11 @@ std::function<void()> AddRow(SceneObject& root, int index, const RowLook& look, 
     const std::string on = std::string(look.icon) + "_on";
     const std::string off = std::string(look.icon) + "_off";
     UiImage& icon = AddIcon(iconObject, sprites, on, static_cast<int>(kIconSize), ink);
+    // A name too long for one line (German, Russian) takes two.
     AddLocalizedLabel(
         AddRect(row, "Text", {0, 0}, {1, 1}, {36 + kIconSize + 32, 0}, {-(kSwitchWidth + 60), 0}).Object(),
-        std::string(look.textKey), 52, ink, TextAlign::Left);
+        std::string(look.textKey), 52, ink, TextAlign::Left)
+        .wrap = true;
 
     // Centred on its pivot: the knob slides between its place and the mirrored one.
     SceneObject& switchObject =
@@ -90,38 +96,61 @@ std::function<void()> AddRow(SceneObject& root, int index, const RowLook& look, 
     };
 }
 
+/// The row that opens the rater window: icon and name, the whole row takes the touch. Started like
+/// the switch rows, once the window is laid out.
+std::function<void()> AddRateRow(SceneObject& root, int index, const UiSprites& sprites) {
+    const PanelPalette& shades = PanelPalette::Game();
+    const float top = kTitleHeight + static_cast<float>(index) * (kRowHeight + kRowGap);
+    SceneObject& row = AddTopBand(root, "Rate", top, kRowHeight, kSideMargin).Object();
+    row.SetActive(false);
+    row.AddComponent<CanvasGroup>();
+    AddPanel(row, shades.raised, true);
+    const Color ink = InkOn(shades.raised);
+    AddIcon(AddFixed(row, "Icon", {0, 0.5f}, {36, 0}, {kIconSize, kIconSize}, {0, 0.5f}).Object(), sprites,
+            "icon_star_filled", static_cast<int>(kIconSize), ink);
+    AddLocalizedLabel(AddRect(row, "Text", {0, 0}, {1, 1}, {36 + kIconSize + 32, 0}, {-36, 0}).Object(),
+                      std::string(RaterTexts::kOpen), 52, ink, TextAlign::Left);
+    return [&row] {
+        row.AddComponent<OpenRaterButton>();
+        row.SetActive(true);
+    };
+}
+
 }  // namespace
 
 WindowTemplate MakeSettingsWindowTemplate(UiSprites sprites, const UIColorConfig* config, bool rightToLeft) {
-    return WindowTemplate::Of<SettingsWindow>(
-        [sprites, config, rightToLeft](SceneObject& root) -> SettingsWindow& {
-            const UIColorConfig& colors = config ? *config : UIColor::SharedPalette();
-            const Color text = colors.normalColor.ToColor();
-            const float height = kTitleHeight + 3 * kRowHeight + 2 * kRowGap + kBottomMargin;
-            root.GetComponent<RectTransform>()->SetSizeDelta({kWidth, height});
-            root.AddComponent<CanvasGroup>();
-            // The panel catches touches so that nothing below the window reacts to them.
-            AddPanel(root, PanelPalette::Game().window, true);
-            // Room for two lines above the first row where a language needs them.
-            WindowTitleLook title;
-            title.top = 30;
-            title.height = 160;
-            title.fontSize = 64;
-            AddWindowTitle(root, std::string(SettingsTexts::kTitle), title, colors.cta1Color.ToColor());
+    return WindowTemplate::Of<SettingsWindow>([sprites, config,
+                                               rightToLeft](SceneObject& root) -> SettingsWindow& {
+        const UIColorConfig& colors = config ? *config : UIColor::SharedPalette();
+        const Color text = colors.normalColor.ToColor();
+        const float height = kTitleHeight + kRows * kRowHeight + (kRows - 1) * kRowGap + kBottomMargin;
+        root.GetComponent<RectTransform>()->SetSizeDelta({kWidth, height});
+        root.AddComponent<CanvasGroup>();
+        // The panel catches touches so that nothing below the window reacts to them.
+        AddPanel(root, PanelPalette::Game().window, true);
+        // Room for two lines above the first row where a language needs them.
+        WindowTitleLook title;
+        title.top = 30;
+        title.height = 160;
+        title.fontSize = 64;
+        AddWindowTitle(root, std::string(SettingsTexts::kTitle), title, colors.cta1Color.ToColor());
 
-            const std::function<void()> rows[] = {
-                AddRow<MusicToggle>(root, 0, {"Music", SettingsTexts::kMusic, "icon_music"}, sprites, colors),
-                AddRow<SfxToggle>(root, 1, {"Sound", SettingsTexts::kSound, "icon_sound"}, sprites, colors),
-                AddRow<HapticsToggle>(root, 2, {"Vibration", SettingsTexts::kHaptics, "icon_vibration"},
-                                      sprites, colors),
-            };
-            AddCloseButton(root, sprites, text);
+        const std::function<void()> rows[] = {
+            AddRow<MusicToggle>(root, 0, {"Music", SettingsTexts::kMusic, "icon_music"}, sprites, colors),
+            AddRow<SfxToggle>(root, 1, {"Sound", SettingsTexts::kSound, "icon_sound"}, sprites, colors),
+            AddRow<HapticsToggle>(root, 2, {"Vibration", SettingsTexts::kHaptics, "icon_vibration"}, sprites,
+                                  colors),
+            AddRow<ReducedMotionToggle>(
+                root, 3, {"ReducedMotion", SettingsTexts::kReducedMotion, "icon_motion"}, sprites, colors),
+            AddRateRow(root, 4, sprites),
+        };
+        AddCloseButton(root, sprites, text);
 
-            // Before the switches are created, so each takes the mirrored knob place as its off place.
-            if (rightToLeft) MirrorWindow(root);
-            for (const std::function<void()>& start : rows) start();
-            return root.AddComponent<SettingsWindow>();
-        });
+        // Before the switches are created, so each takes the mirrored knob place as its off place.
+        if (rightToLeft) MirrorWindow(root);
+        for (const std::function<void()>& start : rows) start();
+        return root.AddComponent<SettingsWindow>();
+    });
 }
 
 SettingsButton& AddSettingsButton(SceneObject& bar, const UiSprites& sprites, float size,

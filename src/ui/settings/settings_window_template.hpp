@@ -1,7 +1,7 @@
 #pragma once
-// How the settings screen is built: the window with its title, a row each for music, sound effects
-// and vibration (icon, name, switch; the whole row takes the touch) and a close button; and the
-// gear button that opens it.
+// How the settings screen is built: the window with its title, a row each for music, sound effects,
+// vibration and reduced motion (icon, name, switch; the whole row takes the touch), the row that
+// opens the rater window, and a close button; and the gear button that opens it.
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/windows/window_template.hpp"
 

@@ -28,6 +28,18 @@ float DefaultWindowAnimation::OffscreenDistance() const {
 float DefaultWindowAnimation::Show() {
     StopRunning();
     if (canvasGroup_) canvasGroup_->alpha = 0.0f;
+    if (reduced_) {
+        // In place at once, only fading in.
+        if (rectTransform_) {
+            rectTransform_->SetLocalPosition({0.0f, 0.0f});
+            rectTransform_->SetLocalScale({1.0f, 1.0f});
+        }
+        if (!canvasGroup_) return 0.0f;
+        running_ = tweens_.CreateSequence();
+        running_.SetTarget(canvasGroup_);
+        running_.Append(TweenGroupAlpha(tweens_, *canvasGroup_, alive_, 1.0f, REDUCED_DURATION));
+        return REDUCED_DURATION;
+    }
     dropIn_ = host_.StartRoutine(DropIn(this));
     return DURATION;
 }
@@ -64,14 +76,15 @@ float DefaultWindowAnimation::Hide() {
             placed = true;
         }
     };
-    if (rectTransform_) {
+    if (rectTransform_ && !reduced_) {
         place(TweenLocalY(tweens_, *rectTransform_, alive_, -OffscreenDistance(), DURATION)
                   .SetEase(Ease::InBack, kOvershoot));
         place(TweenScaleY(tweens_, *rectTransform_, alive_, SCALE, DURATION).SetEase(Ease::InQuart));
     }
+    const float duration = reduced_ ? REDUCED_DURATION : DURATION;
     if (canvasGroup_)
-        place(TweenGroupAlpha(tweens_, *canvasGroup_, alive_, 0.0f, DURATION).SetEase(Ease::InQuart));
-    if (!placed) running_.AppendInterval(DURATION);
+        place(TweenGroupAlpha(tweens_, *canvasGroup_, alive_, 0.0f, duration).SetEase(Ease::InQuart));
+    if (!placed) running_.AppendInterval(duration);
     return running_.Duration();
 }
 

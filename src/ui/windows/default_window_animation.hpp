@@ -20,6 +20,8 @@ public:
     static constexpr float kOvershoot = 2.0f;
     /// Frames the entrance waits, invisible, so the window's layout has settled first.
     static constexpr int kSettleFrames = 3;
+    /// The fade in and out that replace the slide under reduced motion.
+    static constexpr float REDUCED_DURATION = 0.15f;
 
     /// `host` runs the entrance's frame waits (the window itself); `alive` expires with the window.
     DefaultWindowAnimation(Behaviour& host, RectTransform* rectTransform, CanvasGroup* canvasGroup,
@@ -29,6 +31,8 @@ public:
     float Show() override;
     /// Slides the window down and out while it stretches and fades; returns 0.3.
     float Hide() override;
+
+    void SetReducedMotion(bool reduced) override { reduced_ = reduced; }
 
     /// Half the sum of the parent's and the window's vertical size deltas; 0 without both.
     float OffscreenDistance() const;
@@ -46,6 +50,7 @@ private:
     std::weak_ptr<const void> alive_;
     RoutineHandle dropIn_;
     Sequence running_;
+    bool reduced_ = false;
 };
 
 }  // namespace vora

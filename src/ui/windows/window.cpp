@@ -13,6 +13,7 @@ Window::~Window() {
 
 float Window::AnimateShow() {
     EnsureAnimation();
+    animation_->SetReducedMotion(reducedMotion_);
     const float seconds = animation_->Show();
     OnShow();
     return seconds;
@@ -20,6 +21,7 @@ float Window::AnimateShow() {
 
 float Window::AnimateHide() {
     EnsureAnimation();
+    animation_->SetReducedMotion(reducedMotion_);
     const float seconds = animation_->Hide();
     OnHide();
     return seconds;

@@ -56,6 +56,10 @@ public:
 
     /// The tween engine the animations run on; the WindowModel sets it before animating.
     void SetTweenEngine(TweenEngine* tweens) { tweens_ = tweens; }
+    /// Whether the player asked for reduced motion; the WindowModel sets it before animating, and
+    /// the animation follows it (a fade instead of a slide).
+    void SetReducedMotion(bool reduced) { reducedMotion_ = reduced; }
+    bool ReducedMotion() const { return reducedMotion_; }
     /// Expires when the window is destroyed.
     std::weak_ptr<const void> LifeWatch() const { return life_.Watch(); }
     /// Remembers the binder the window registered with, so it leaves it before it is destroyed.
@@ -83,6 +87,7 @@ private:
     CanvasGroup* canvasGroup_ = nullptr;
     bool canvasGroupLooked_ = false;
     bool initialized_ = false;
+    bool reducedMotion_ = false;
     TweenEngine* tweens_ = nullptr;
     MediationBinder* binder_ = nullptr;
     LifeToken life_;

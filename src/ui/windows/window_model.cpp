@@ -64,6 +64,7 @@ void WindowModel::ShowNow(Window* window) {
             SetAsLastSibling(window->Object());
     }
     window->SetTweenEngine(tweenEngine);
+    window->SetReducedMotion(reducedMotion && reducedMotion->ReducedMotion());
     window->AnimateShow();
     RefreshFade();
     if (windowShown) windowShown->Dispatch(window);
@@ -93,6 +94,8 @@ void WindowModel::Hide() {
 
 void WindowModel::HideNow(Window* window) {
     window->SetTweenEngine(tweenEngine);
+    // The switch may have changed while the window was open (the settings window's own).
+    window->SetReducedMotion(reducedMotion && reducedMotion->ReducedMotion());
     const float seconds = window->AnimateHide();
     if (seconds > 0.0f)
         FrameRoutineRunner::Run(DestroyLater(window, window->LifeWatch(), seconds));

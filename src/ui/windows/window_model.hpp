@@ -10,6 +10,7 @@
 #include "engine/runtime/routine.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "engine/tween/tween_engine.hpp"
+#include "ui/motion/reduced_motion_model.hpp"
 #include "ui/windows/life_token.hpp"
 #include "ui/windows/window.hpp"
 #include "ui/windows/window_canvas.hpp"
@@ -27,6 +28,9 @@ public:
     /// The engine every window animation and the dimming layer run on.
     TweenEngine* tweenEngine = nullptr;
     VORA_INJECT(windowShown, windowHidden, tweenEngine)
+    /// The player's reduced-motion switch, handed over by the module that binds it; none: full
+    /// motion.
+    const ReducedMotionModel* reducedMotion = nullptr;
 
     WindowModel() = default;
     WindowModel(const WindowModel&) = delete;

@@ -1,0 +1,40 @@
+#pragma once
+// The mediators of the rater's buttons: rate (the store page, marked as rated), close without
+// rating, and the settings row that opens the rater window at the player's request (whatever the
+// offer limits say: the player asked).
+#include "framework/views/vora_button_mediator.hpp"
+#include "progression/rater/rater_model.hpp"
+#include "progression/rater/rater_service.hpp"
+#include "ui/rater/rater_views.hpp"
+#include "ui/windows/window_model.hpp"
+
+namespace vora {
+
+/// Rates the game.
+class RateButtonMediator : public VoraButtonMediator<RateButton> {
+public:
+    RaterModel* raterModel = nullptr;
+    VORA_INJECT_DERIVED(VoraButtonMediator<RateButton>, raterModel)
+
+    void OnClick() override { raterModel->RateClicked(); }
+};
+
+/// Hides the button's window.
+class CloseRaterWindowButtonMediator : public VoraButtonMediator<CloseRaterWindowButton> {
+public:
+    WindowModel* windowModel = nullptr;
+    VORA_INJECT_DERIVED(VoraButtonMediator<CloseRaterWindowButton>, windowModel)
+
+    void OnClick() override { windowModel->Hide(view->ParentWindow()); }
+};
+
+/// Opens the rater window.
+class OpenRaterButtonMediator : public VoraButtonMediator<OpenRaterButton> {
+public:
+    IRaterService* raterService = nullptr;
+    VORA_INJECT_DERIVED(VoraButtonMediator<OpenRaterButton>, raterService)
+
+    void OnClick() override { raterService->ShowRater(); }
+};
+
+}  // namespace vora
