@@ -114,8 +114,8 @@ TEST(WiringCheck, TheToursSignalsAreEachSentAndHeard) {
         DispatchRecorder::Scope recording(recorder);
         // A first start: the eight tutorials, a level past them with a restart, the hint the player
         // cannot pay for, the settings window and its switches, the pack list (with the back-to-game notice,
-        // closed), a skin the player cannot pay for and a free one, the pack list again and a level list, a level
-        // picked there, won and continued from the heads-up display's button.
+        // closed), a skin the player cannot pay for and a free one, the pack list again and a level list, a
+        // level picked there, won and continued from the heads-up display's button.
         std::string first = "wait-idle\nprobe wiring\n";
         for (int level = 1; level <= 7; ++level) {
             first += "solve-level\nwait-idle\n";
