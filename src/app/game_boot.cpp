@@ -5,11 +5,13 @@
 #include "app/editor_boot.hpp"
 #include "app/framework_context_behaviour.hpp"
 #include "app/gallery/gallery_scene.hpp"
+#include "app/game_identity.hpp"
 #include "app/game_script_commands.hpp"
 #include "app/game_sound_set.hpp"
 #include "app/main_scene.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/sound_set.hpp"
+#include "engine/core/log.hpp"
 #include "engine/haptics/haptics_driver.hpp"
 #include "engine/platform/link_opener.hpp"
 #include "engine/platform/preferences_store.hpp"
@@ -18,9 +20,25 @@
 #include "framework/persistence/migrate_old_save.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
 #include "gameplay/flow/vora_api.hpp"
+#include "services/analytics/analytics_model.hpp"
 #include "services/localization/precise_locale_provider.hpp"
 
 namespace vora {
+
+namespace {
+
+// The data folder's event file; without a usable data folder the run's events stay in memory.
+std::unique_ptr<AnalyticsEventStore> MakeAnalyticsEventStore(const DataPath& data) {
+    try {
+        return std::make_unique<FileAnalyticsEventStore>(data.Get() / kAnalyticsFolderName);
+    } catch (const std::exception& error) {
+        Log::Warning("[Analytics] The events of this run stay in memory: " +
+                     EscapeControlBytes(error.what()));
+        return std::make_unique<MemoryAnalyticsEventStore>();
+    }
+}
+
+}  // namespace
 
 void InstallGame(Application& app, GamePlatform& platform) {
     app.OnStart([&platform](Application& a) {
@@ -76,6 +94,11 @@ void InstallGame(Application& app, GamePlatform& platform) {
             injector.Replace<SoundSet>().ToValue(GameSoundSet::Shared());
             injector.Replace<HapticsDriver>().ToValue(a.Haptics());
             injector.Replace<ILanguageProvider>().ToValue(*platform.languageProvider);
+            // The analytics events go to the data folder, where `vora analytics` reads them.
+            if (!platform.analyticsEvents) platform.analyticsEvents = MakeAnalyticsEventStore(a.Data());
+            injector.Replace<AnalyticsEventStore>().ToValue(*platform.analyticsEvents);
+            injector.Bind<AnalyticsAppVersion>().ToValue(
+                std::make_unique<AnalyticsAppVersion>(AnalyticsAppVersion{GameIdentity().version}));
             if (!platform.options.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.options.remoteConfig);
         };

@@ -3,7 +3,7 @@
 // the level), the "on" look, the call-to-action pulse, and the whole button hidden on tutorial
 // levels, which show their hint by themselves. A press dispatches ToggleHintSignal. From the
 // level's winning move until the next level loads, and while the board shows no level, the button
-// takes no press.
+// takes no press. A press logs "HintsEnable" (the hint was off) or "HintsDisable" first.
 #include "economy/hints/hints_button.hpp"
 #include "economy/hints/hints_model.hpp"
 #include "economy/hints/hints_signals.hpp"
@@ -11,6 +11,7 @@
 #include "gameplay/flow/gameplay_model.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "progression/packs/level_packs_config.hpp"
+#include "services/analytics/ianalytics_service.hpp"
 
 namespace vora {
 
@@ -27,9 +28,10 @@ public:
     HintActivatedSignal* hintActivated = nullptr;
     HintDeactivatedSignal* hintDeactivated = nullptr;
     HintsModel* hintsModel = nullptr;
+    IAnalyticsService* analyticsService = nullptr;
     VORA_INJECT_DERIVED(VoraButtonMediator<HintsButton>, gameplayLoaded, gameplaySolved, levelShown,
                         gameplayModel, levelPacksConfig, toggleHint, hintsCTARefresh, hintActivated,
-                        hintDeactivated, hintsModel)
+                        hintDeactivated, hintsModel, analyticsService)
 
     void OnRegister() override;
     void OnRemove() override;
