@@ -2,7 +2,8 @@
 // its debug line, then two back ends take it: the engine back end (user properties, the JSON line
 // appended to the event store's file and handed to the system) and a second one that only counts.
 // LogEvent: one "LevelEnd" event (seven parameters). HundredEventsInOneFrame: a frame that logs 100,
-// with the worst of those frames as worst_frame_us. The file rotates at its 1 MiB cap as in the game.
+// with the worst of those frames as worst_frame_us and the 99th percentile as p99_frame_us. The file rotates
+// at its 1 MiB cap as in the game.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/platform/analytics_event_store.hpp"
 #include "engine/platform/preferences_store.hpp"
@@ -76,14 +78,16 @@ BENCHMARK(LogEvent)->Unit(benchmark::kMicrosecond);
 
 void HundredEventsInOneFrame(benchmark::State& state) {
     Rig rig;
-    double worst = 0;
+    std::vector<double> frames;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 100; ++i) rig.LogOne(i);
         const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-        worst = std::max(worst, took.count());
+        frames.push_back(took.count());
     }
-    state.counters["worst_frame_us"] = worst;
+    std::sort(frames.begin(), frames.end());
+    state.counters["worst_frame_us"] = frames.back();
+    state.counters["p99_frame_us"] = frames[frames.size() * 99 / 100];
 }
 BENCHMARK(HundredEventsInOneFrame)->Unit(benchmark::kMicrosecond);
 

@@ -76,6 +76,9 @@ void FileAnalyticsEventStore::Close() {
 void FileAnalyticsEventStore::Rotate() {
     Close();
     std::error_code error;
+    // The older file goes first: a rename over an existing file makes some file systems (ext4)
+    // write the renamed file's data out at once, which would stall the frame for milliseconds.
+    std::filesystem::remove(OlderFile(), error);
     std::filesystem::rename(CurrentFile(), OlderFile(), error);
     if (error) throw GeneralError("cannot rotate " + CurrentFile().string() + ": " + error.message());
     Open();
