@@ -99,17 +99,8 @@ void FileAnalyticsEventStore::Append(const StoredAnalyticsEvent& event) {
     size_ += line.size();
 }
 
-namespace {
-
-// Reads `path` line by line into `log`; a missing file adds nothing.
-void ReadEventsFile(const std::filesystem::path& path, AnalyticsEventLog& log) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw GeneralError(EscapeControlBytes(path.string()) + " is not a regular file");
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw GeneralError("cannot open " + EscapeControlBytes(path.string()) + ": " + SystemReason());
-    const std::string name = EscapeControlBytes(path.filename().string());
+bool ReadAnalyticsEventLines(std::FILE* file, const std::string& fileName, AnalyticsEventLog& log) {
+    const std::string name = EscapeControlBytes(fileName);
     std::string line;
     bool overlong = false;
     int number = 0;
@@ -137,23 +128,43 @@ void ReadEventsFile(const std::filesystem::path& path, AnalyticsEventLog& log) {
         line.clear();
         overlong = false;
     };
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, file)) {
-        const std::size_t length = std::strlen(buffer);
-        const bool ended = length > 0 && buffer[length - 1] == '\n';
-        if (!overlong) {
-            line.append(buffer, ended ? length - 1 : length);
-            if (line.size() > kMaxLineBytes) {
-                overlong = true;
-                line.clear();
-            }
+    auto append = [&](const char* bytes, std::size_t count) {
+        if (overlong) return;
+        line.append(bytes, count);
+        if (line.size() > kMaxLineBytes) {
+            overlong = true;
+            line.clear();
         }
-        if (ended) finish(true);
+    };
+    // Read in blocks rather than by text lines, so a NUL byte stays inside its line.
+    char buffer[4096];
+    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (buffer[i] != '\n') continue;
+            append(buffer + start, i - start);
+            finish(true);
+            start = i + 1;
+        }
+        append(buffer + start, count - start);
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) throw GeneralError("cannot read " + EscapeControlBytes(path.string()));
     if (!line.empty() || overlong) finish(false);
+    return std::ferror(file) == 0;
+}
+
+namespace {
+
+// Reads `path` line by line into `log`; a missing file adds nothing.
+void ReadEventsFile(const std::filesystem::path& path, AnalyticsEventLog& log) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw GeneralError(EscapeControlBytes(path.string()) + " is not a regular file");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) throw GeneralError("cannot open " + EscapeControlBytes(path.string()) + ": " + SystemReason());
+    const bool read = ReadAnalyticsEventLines(file, path.filename().string(), log);
+    std::fclose(file);
+    if (!read) throw GeneralError("cannot read " + EscapeControlBytes(path.string()));
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ struct AnalyticsEventLog {
 /// The line the store writes for `event` (without the line end).
 std::string AnalyticsEventLine(const StoredAnalyticsEvent& event);
 
+/// Reads the lines of one open file (named `fileName` in the notes) into `log`; false when reading
+/// failed part way (what was read stays in `log`).
+bool ReadAnalyticsEventLines(std::FILE* file, const std::string& fileName, AnalyticsEventLog& log);
+
 /// Reads the store's files in `folder`; missing files hold no events. A line that is not a JSON
 /// object with a string "event" and an object "parameters" (a torn last line, garbage) is skipped
 /// with a note. Throws GeneralError when a file exists but cannot be read.

@@ -100,14 +100,16 @@ TEST(FileAnalyticsEventStore, ReadersSkipLinesThatAreNoEventsWithANote) {
         << "\n"
         << "\n"
         << std::string(300 * 1024, 'x') << "\n"
-        << AnalyticsEventLine(Event("E", 7)) << "\n";
+        << std::string("{\"event\":\"E\",\0\"parameters\":{}}\n", 31) << AnalyticsEventLine(Event("E", 7))
+        << "\n";
     const AnalyticsEventLog log = ReadAnalyticsEvents(dir / "a");
     ASSERT_EQ(log.events.size(), 1u);
     EXPECT_EQ(log.events[0].parameters["n"], 7);
     EXPECT_EQ(log.skipped,
               (std::vector<std::string>{
                   "events.jsonl:1: not an event object", "events.jsonl:2: not an event object",
-                  "events.jsonl:3: not an event object", "events.jsonl:5: a line longer than 262144 bytes"}));
+                  "events.jsonl:3: not an event object", "events.jsonl:5: a line longer than 262144 bytes",
+                  "events.jsonl:6: not JSON"}));
 }
 
 TEST(FileAnalyticsEventStore, AFolderInPlaceOfTheFileFailsLoudlyAndReadsAsAnError) {
