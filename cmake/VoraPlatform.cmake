@@ -31,6 +31,8 @@ vora_module(services_config src/services/config DEPS vora_framework_core vora_en
 vora_module(framework_persistence src/framework/persistence
             DEPS vora_framework_core vora_framework_utils vora_engine_platform)
 vora_module(services_ads src/services/ads DEPS vora_framework_core)
+vora_module(services_analytics src/services/analytics
+            DEPS vora_framework_core vora_framework_persistence vora_services_config vora_engine_platform)
 vora_module(services_audio src/services/audio
             DEPS vora_services_ads vora_framework_core vora_framework_persistence vora_services_config vora_engine_audio
                  vora_engine_haptics vora_engine_runtime)
@@ -72,8 +74,11 @@ vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow 
 vora_module(gameplay_hud src/gameplay/hud DEPS vora_gameplay_flow vora_ui_kit vora_ui_tabs vora_ui_settings vora_progression_packs vora_engine_scene)
 vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
 vora_module(economy_ads src/economy/ads DEPS vora_ui_loader vora_services_ads vora_services_config vora_gameplay_flow vora_progression_packs vora_framework_utils vora_engine_platform)
-vora_module(economy_hints src/economy/hints DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_utils vora_framework_views vora_economy_currency vora_progression_packs vora_engine_scene)
+vora_module(economy_hints src/economy/hints DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_utils vora_framework_views vora_economy_currency vora_progression_packs vora_services_analytics vora_engine_scene)
 vora_module(economy_skins src/economy/skins DEPS vora_gameplay_flow vora_gameplay_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_framework_views vora_framework_persistence vora_economy_currency vora_engine_scene)
+vora_module(economy_analytics src/economy/analytics
+            DEPS vora_services_analytics vora_services_ads vora_services_audio vora_gameplay_flow vora_ui_tabs vora_ui_settings vora_ui_utils vora_ui_windows
+                 vora_economy_currency vora_economy_result vora_engine_runtime)
 # The level editor; its panel uses Dear ImGui with the SDL_Renderer backend the package ships as a source.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 set(VORA_IMGUI_SDLRENDERER /usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp)
@@ -89,12 +94,12 @@ add_library(vora_game STATIC ${vora_game_sources})
 target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config vora_services_audio vora_services_localization
-                      vora_services_consent
+                      vora_services_consent vora_services_analytics
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_ui_back vora_ui_quit vora_ui_back_to_game
                       vora_ui_loader vora_ui_layout vora_ui_rater vora_ui_motion
                       vora_progression_packs vora_progression_rater vora_progression_screens
                       vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_ads vora_economy_result vora_economy_hints
-                      vora_economy_skins vora_editor)
+                      vora_economy_skins vora_economy_analytics vora_editor)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
 
@@ -153,6 +158,7 @@ function(vora_platform_tests)
   vora_tests(economy_hints tests/economy/hints DEPS vora_economy_hints)
   vora_tests(economy_ads tests/economy/ads DEPS vora_economy_ads)
   vora_tests(economy_skins tests/economy/skins DEPS vora_economy_skins)
+  vora_tests(services_analytics tests/services/analytics DEPS vora_services_analytics)
   # The game as a process, killed at random moments (VORA_DURABILITY_KILLS; 30 take under a minute).
   vora_tests(durability tests/durability DEPS vora_engine_platform TIMEOUT 900)
   if(TARGET test_durability)
@@ -175,5 +181,6 @@ function(vora_platform_bench)
   vora_bench(engine_scene bench/engine/scene DEPS vora_engine_scene)
   vora_bench(services_config bench/services/config DEPS vora_services_config)
   vora_bench(services_localization bench/services/localization DEPS vora_services_localization)
+  vora_bench(services_analytics bench/services/analytics DEPS vora_services_analytics)
   vora_bench(app bench/app DEPS vora_game)
 endfunction()

@@ -3,6 +3,7 @@
 #include "app/audio_module.hpp"
 #include "app/stand_ins.hpp"
 #include "economy/ads/ads_module.hpp"
+#include "economy/analytics/analytics_module.hpp"
 #include "economy/currency/economy_module.hpp"
 #include "economy/hints/hints_module.hpp"
 #include "economy/result/result_module.hpp"
@@ -58,6 +59,7 @@ void FrameworkContext::AddModules() {
     /* 24 */ Add<AdsModule>();
     /* 25 */ Add<NoAdsModule>();
     /* 26 */ Add<AudioModule>();
+    /* 27 */ Add<AnalyticsModule>();
     /* 31 */ Add<HapticsModule>();
 }
 

@@ -4,11 +4,13 @@
 #include "engine/runtime/engine.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/utils/application_focus_manager.hpp"
+#include "framework/utils/platform_dependency_check.hpp"
 #include "gameplay/flow/gameplay_flow_hooks.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "gameplay/flow/vora_api.hpp"
 #include "progression/packs/level_packs_model.hpp"
 #include "progression/packs/level_packs_signals.hpp"
+#include "services/analytics/ianalytics_service.hpp"
 #include "services/audio/audio_player_model.hpp"
 #include "ui/loader/async_loader_signals.hpp"
 #include "ui/tabs/tab_model.hpp"
@@ -17,6 +19,10 @@
 namespace vora {
 
 void FrameworkContextInitializer::InitializeContext() {
+    // The run starts: the platform's dependency check has answered by now (the boot scene waits).
+    injectionBinder->Get<IAnalyticsService>().LogEvent(
+        AnalyticsEvent::Create("AppStart")
+            .Parameter("firebaseDependencies", PlatformDependencyCheck::Check()));
     // 60 frames per second, and again on every regained focus.
     if (Engine* engine = Engine::Current()) {
         engine->Loop().SetTargetFrameRate(60);

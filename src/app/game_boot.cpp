@@ -5,6 +5,7 @@
 #include "app/editor_boot.hpp"
 #include "app/framework_context_behaviour.hpp"
 #include "app/gallery/gallery_scene.hpp"
+#include "app/game_identity.hpp"
 #include "app/game_script_commands.hpp"
 #include "app/game_sound_set.hpp"
 #include "app/main_scene.hpp"
@@ -20,6 +21,7 @@
 #include "framework/persistence/migrate_old_save.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
 #include "gameplay/flow/vora_api.hpp"
+#include "services/analytics/analytics_model.hpp"
 #include "services/consent/consent_popup.hpp"
 #include "services/consent/consent_screen.hpp"
 #include "services/consent/localization_manager.hpp"
@@ -55,6 +57,21 @@ ConsentLanguageSource ConsentLanguages(Application& app, GamePlatform& platform)
         platform.options.language.empty() ? ReadDeviceLocale() : ParseLocaleName(platform.options.language);
     source.device = locale.value_or(DeviceLocale{"en", ""});
     return source;
+}
+
+}  // namespace
+
+namespace {
+
+// The data folder's event file; without a usable data folder the run's events stay in memory.
+std::unique_ptr<AnalyticsEventStore> MakeAnalyticsEventStore(const DataPath& data) {
+    try {
+        return std::make_unique<FileAnalyticsEventStore>(data.Get() / kAnalyticsFolderName);
+    } catch (const std::exception& error) {
+        Log::Warning("[Analytics] The events of this run stay in memory: " +
+                     EscapeControlBytes(error.what()));
+        return std::make_unique<MemoryAnalyticsEventStore>();
+    }
 }
 
 }  // namespace
@@ -116,6 +133,11 @@ void InstallGame(Application& app, GamePlatform& platform) {
             // The desktop's reduce-motion preference in a window; a headless run (scripts, tests)
             // asks none, so it starts the same on every machine.
             if (!a.IsHeadless()) injector.Replace<DesktopMotionSetting>().ToValue(platform.desktopMotion);
+            // The analytics events go to the data folder, where `vora analytics` reads them.
+            if (!platform.analyticsEvents) platform.analyticsEvents = MakeAnalyticsEventStore(a.Data());
+            injector.Replace<AnalyticsEventStore>().ToValue(*platform.analyticsEvents);
+            injector.Bind<AnalyticsAppVersion>().ToValue(
+                std::make_unique<AnalyticsAppVersion>(AnalyticsAppVersion{GameIdentity().version}));
             if (!platform.options.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.options.remoteConfig);
         };

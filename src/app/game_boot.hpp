@@ -10,6 +10,7 @@
 #include "app/game_navigation.hpp"
 #include "app/game_render.hpp"
 #include "engine/app/application.hpp"
+#include "engine/platform/analytics_event_store.hpp"
 #include "engine/platform/desktop_motion.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/views/view_tweens.hpp"
@@ -51,6 +52,9 @@ struct GamePlatform {
     // Made by InstallGame: the tweens step every frame, and views animate with them.
     Connection tweenHook;
     std::unique_ptr<ViewTweens::Scope> viewTweens;
+    /// The analytics events of the run, appended to the data folder's "analytics/events.jsonl";
+    /// made with the main scene's bindings.
+    std::unique_ptr<AnalyticsEventStore> analyticsEvents;
 
     /// Ends the running game with the asset error screen, the reason below it (a level that can
     /// be neither built nor generated), at the end of the frame; set when the game is installed.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/analytics_tool.hpp"
 #include "app/editor_boot.hpp"
 #include "app/game_boot.hpp"
 #include "app/game_identity.hpp"
@@ -16,6 +17,8 @@
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "prefs") == 0) return vora::RunPrefsTool(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "analytics") == 0)
+        return vora::RunAnalyticsTool(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "texts") == 0) return vora::RunTextsTool(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "wiring") == 0) return vora::RunWiringTool(argc - 1, argv + 1);
 

@@ -9,7 +9,8 @@
 // hints paid: coins without their claim, a claim without its coins, or a hint paid in part, is a
 // lost payment. Each run first buys the next skin of the skins tab that the install does not own; the
 // skins owned never go back and their prices are part of the spend, so a price paid without its skin
-// (or a skin without its price) is a lost payment too.
+// (or a skin without its price) is a lost payment too. The analytics events read back, with at most
+// one torn line a kill.
 //
 // VORA_DURABILITY_KILLS sets the number of kills (30 by default, what ./test runs);
 // VORA_DURABILITY_SEED replays the moments of an earlier run (the seed is printed).
@@ -37,6 +38,7 @@
 #include "economy/currency/economy_model.hpp"
 #include "economy/result/star_reward_rate.hpp"
 #include "engine/core/json.hpp"
+#include "engine/platform/analytics_event_store.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "support/run_process.hpp"
 
@@ -370,12 +372,14 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     const auto started = Clock::now();
     int killed = 0, ended = 0, installs = 1, levelsWon = 0, lostProgress = 0, lostCoins = 0;
     int killedWhileWinning = 0, paidHintsResumed = 0, chargedTwice = 0, skinsBought = 0;
+    int killsThisInstall = 0;
     for (int run = 0; killed < kills; ++run) {
         ASSERT_LT(run, kills * 4) << "too few runs were killed: most ended on their own";
         std::optional<std::pair<int, int>> resume = ResumeAt(*before, sizes);
         if (!resume) {
             NewInstall(data);  // every level is won: a new player
             ++installs;
+            killsThisInstall = 0;
             hintPaid.clear();
             before = ReadStore(file, error);
             ASSERT_TRUE(before) << error;
@@ -411,6 +415,14 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         ASSERT_TRUE(after) << error << "\n" << where;
         EXPECT_TRUE(after->corruptKeys.empty()) << after->corruptKeys.front() << "\n" << where;
         EXPECT_TRUE(CorruptFiles(data).empty()) << where;
+        // The analytics events read back; a kill tears at most the line being written.
+        if (end.killed) ++killsThisInstall;
+        try {
+            const AnalyticsEventLog events = ReadAnalyticsEvents(data / kAnalyticsFolderName);
+            EXPECT_LE(events.skipped.size(), static_cast<size_t>(killsThisInstall)) << where;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the analytics events cannot be read: " << e.what() << "\n" << where;
+        }
         for (const std::string& fault : FaultLines(logText + testing::Slurp(console)))
             ADD_FAILURE() << fault << "\n" << where;
 

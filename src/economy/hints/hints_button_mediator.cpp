@@ -44,6 +44,11 @@ void HintsButtonMediator::Refresh() {
 }
 
 void HintsButtonMediator::OnClick() {
+    const Tuple<int, int> level = VoraApi::currentLevel;
+    analyticsService->LogEvent(
+        AnalyticsEvent::Create(hintsModel->IsHintActive() ? "HintsDisable" : "HintsEnable")
+            .Parameter("packID", level.first())
+            .Parameter("levelID", level.second()));
     toggleHint->Dispatch();
     Refresh();
 }

@@ -1,0 +1,88 @@
+#pragma once
+// The analytics commands the AnalyticsModule adds to other features' signals, one an event of the
+// table in docs/contributing.md ("Analytics events").
+#include "economy/analytics/analytics_command.hpp"
+#include "economy/currency/no_currency_window.hpp"
+#include "economy/result/result_window.hpp"
+#include "framework/utils/tuple.hpp"
+#include "gameplay/flow/gameplay_win_data.hpp"
+#include "services/ads/ad_placement.hpp"
+#include "services/audio/audio_settings_model.hpp"
+#include "ui/settings/settings_views.hpp"
+#include "ui/tabs/tab_model.hpp"
+#include "ui/tabs/tab_type.hpp"
+
+namespace vora {
+
+/// GameplayLoadedSignal: "LevelStart" (pack, level, the saved sound switches), not to the engine
+/// back end; the level's time counts from here.
+class LevelStartAnalyticsCommand : public AnalyticsCommand {
+public:
+    Tuple<int, int> level{-1, -1};
+    AudioSettingsModel* audioSettingsModel = nullptr;
+    VORA_INJECT_DERIVED(AnalyticsCommand, level, audioSettingsModel)
+
+    void Execute() override;
+};
+
+/// GameplayWonSignal: "LevelEnd" with the stars and the real seconds since the level started.
+class LevelEndAnalyticsCommand : public AnalyticsCommand {
+public:
+    GameplayWinData winData;
+    AudioSettingsModel* audioSettingsModel = nullptr;
+    VORA_INJECT_DERIVED(AnalyticsCommand, winData, audioSettingsModel)
+
+    void Execute() override;
+};
+
+/// TabShowingSignal: "TabChange" from the tab before to this one when they differ, not to the
+/// engine back end.
+class TabChangeAnalyticsCommand : public AnalyticsCommand {
+public:
+    TabType tab = TabType::Gameplay;
+    VORA_INJECT_DERIVED(AnalyticsCommand, tab)
+
+    void Execute() override;
+};
+
+/// AdShownSignal: the start of a rewarded or interstitial advertisement (a banner logs nothing).
+class AdShownAnalyticsCommand : public AnalyticsCommand {
+public:
+    AdShowData showData;
+    VORA_INJECT_DERIVED(AnalyticsCommand, showData)
+
+    void Execute() override;
+};
+
+/// AdCompleteSignal: the end of a rewarded or interstitial advertisement, with its seconds.
+class AdCompleteAnalyticsCommand : public AnalyticsCommand {
+public:
+    AdResultData resultData;
+    VORA_INJECT_DERIVED(AnalyticsCommand, resultData)
+
+    void Execute() override;
+};
+
+/// The settings window was shown: "open_settings" with the current tab.
+class SettingsWindowAnalyticsCommand : public WindowAnalyticsCommand<SettingsWindow> {
+public:
+    TabModel* tabModel = nullptr;
+    VORA_INJECT_DERIVED(WindowAnalyticsCommand<SettingsWindow>, tabModel)
+
+protected:
+    void ExecuteOnWindow() override;
+};
+
+/// The result window was shown: "Ad_Rewarded_Offered" from "Result Window".
+class ResultWindowAnalyticsCommand : public WindowAnalyticsCommand<ResultWindow> {
+protected:
+    void ExecuteOnWindow() override;
+};
+
+/// The not-enough-currency window was shown: "Ad_Rewarded_Offered" from "No Currency Window".
+class NoCurrencyWindowAnalyticsCommand : public WindowAnalyticsCommand<NoCurrencyWindow> {
+protected:
+    void ExecuteOnWindow() override;
+};
+
+}  // namespace vora
