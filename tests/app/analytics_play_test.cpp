@@ -240,10 +240,10 @@ TEST(AnalyticsPlay, TornAndGarbageLinesAreSkippedWithANote) {
 
     const auto file = dir / "quit.script";
     std::ofstream(file) << "wait-idle\nquit\n";
-    const auto run = testing::RunProcess("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy timeout 120 " +
-                                             std::string(VORA_GAME_BINARY) + " --headless --data-dir " +
-                                             data.string() + " --script " + file.string(),
-                                         dir);
+    const auto run = testing::RunProcess(
+        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy timeout 120 " + std::string(VORA_GAME_BINARY) +
+            " --headless --no-consent --data-dir " + data.string() + " --script " + file.string(),
+        dir);
     ASSERT_EQ(run.exit, 0) << run.err;
     const AnalyticsEventLog log = ReadAnalyticsEvents(data / kAnalyticsFolderName);
     ASSERT_GE(log.events.size(), 2u);
