@@ -6,6 +6,7 @@
 #include "economy/currency/economy_module.hpp"
 #include "economy/hints/hints_module.hpp"
 #include "economy/result/result_module.hpp"
+#include "economy/spin/spin_module.hpp"
 #include "framework/persistence/cloud_save_module.hpp"
 #include "gameplay/flow/gameplay_module.hpp"
 #include "gameplay/hud/ftue_module.hpp"
@@ -46,6 +47,7 @@ void FrameworkContext::AddModules() {
     /* 24 */ Add<AdsModule>();
     /* 25 */ Add<NoAdsModule>();
     /* 26 */ Add<AudioModule>();
+    /* 28 */ Add<SpinModule>();
     /* 31 */ Add<HapticsModule>();
 }
 

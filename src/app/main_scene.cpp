@@ -5,6 +5,7 @@
 #include "economy/currency/no_currency_window_template.hpp"
 #include "economy/hints/hints_button_template.hpp"
 #include "economy/result/result_window_template.hpp"
+#include "economy/spin/spin_window_template.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/rect_transform.hpp"
@@ -113,7 +114,8 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     factory.AddComponent<WindowFactory>(
         std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites, nullptr, options.rightToLeft),
                                     MakeNoCurrencyWindowTemplate(sprites, nullptr, options.rightToLeft),
-                                    MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft)});
+                                    MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft),
+                                    MakeSpinWindowTemplate(sprites, nullptr, options.rightToLeft)});
 }
 
 }  // namespace vora
