@@ -165,8 +165,15 @@ bool SpinModel::IsDailySpinAvailable() {
 
 bool SpinModel::IsLevelSpinAvailable() {
     if (!CanSpin()) return false;
-    const bool draw = draws_.Unit() < static_cast<double>(spinConfig->levelSpinProbability);
+    const float chance = levelSpinChance_ ? *levelSpinChance_ : spinConfig->levelSpinProbability;
+    const bool draw = draws_.Unit() < static_cast<double>(chance);
     return draw && !(ftueState && ftueState->IsFTUE());
+}
+
+void SpinModel::SetLevelSpinChance(std::optional<float> chance) {
+    if (chance && !(*chance >= 0.0f)) chance = 0.0f;
+    if (chance && *chance > 1.0f) chance = 1.0f;
+    levelSpinChance_ = chance;
 }
 
 }  // namespace vora

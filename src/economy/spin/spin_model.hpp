@@ -14,6 +14,7 @@
 // A SpinConfig that cannot work is reported once in the log and offers no spin.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "economy/currency/economy_model.hpp"
@@ -75,6 +76,8 @@ public:
     /// Draws anew at every call: true with levelSpinProbability, never while the first-time tutorial
     /// runs or when no spin can be made.
     bool IsLevelSpinAvailable();
+    /// A fixed level-spin chance in place of the config's (clamped to 0..1); none: the config's.
+    void SetLevelSpinChance(std::optional<float> chance);
     /// The level spin costs no placement.
     bool IsLevelSpinFree() const { return true; }
 
@@ -113,6 +116,7 @@ private:
     bool claimed_ = false;
     bool paid_ = false;
     bool doubled_ = false;
+    std::optional<float> levelSpinChance_;
     std::string reportedProblem_;
     SpinDraws draws_;
     std::function<double()> now_;

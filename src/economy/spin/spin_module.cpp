@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/spin/level_spin_chance.hpp"
 #include "economy/spin/show_spin_window_command.hpp"
 #include "economy/spin/show_spin_window_signal.hpp"
 #include "economy/spin/spin_config.hpp"
@@ -26,6 +27,8 @@ void SpinModule::Initialize() {
     SpinModel& model = GetInstance<SpinModel>();
     injectionBinder->InjectInto(model);
     model.Initialize();
+    if (const LevelSpinChance* fixed = injectionBinder->TryGet<LevelSpinChance>())
+        model.SetLevelSpinChance(fixed->chance);
     ShowSpinWindowSignal* show = &GetInstance<ShowSpinWindowSignal>();
     scriptOpener_ = ScriptWindowOpeners::Add("spin", [show](const std::vector<std::string>& args) {
         if (args.size() > 1) throw ArgumentError("spin takes one argument at most: daily or level");
