@@ -62,6 +62,8 @@ public:
     float TargetAngle() const;
     int Position() const { return position_; }
     bool HasStopped() const { return stopped_; }
+    /// Between the start of the turn and the stop.
+    bool IsTurning() const { return turning_; }
     /// Shows or hides the double button as canDouble says.
     void RefreshDouble();
 
