@@ -100,15 +100,18 @@ int Coins(const SpinRun& run, const std::string& probe) {
 }
 
 TEST(SpinPlay, TheStopPaysThePrizeUnderTheNeedleTwiceWithTheDouble) {
+    enum class Double { None, BeforeTheStop, AfterTheStop };
     struct Case {
         const char* name;
         const char* open;  // script lines that open the window
-        bool pressDouble;
+        Double press;
     };
     const std::vector<Case> cases = {
-        {"level spin with the double",
-         "level-spin-chance 1\nsolve-level\nwait-idle\ntap-object ResultWindow/Spin\n", true},
-        {"spin by name", "open-window spin level\n", false},
+        {"level_spin_double_before_the_stop",
+         "level-spin-chance 1\nsolve-level\nwait-idle\ntap-object ResultWindow/Spin\n",
+         Double::BeforeTheStop},
+        {"double_after_the_stop", "open-window spin level\n", Double::AfterTheStop},
+        {"no_double", "open-window spin level\n", Double::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,11 +119,13 @@ TEST(SpinPlay, TheStopPaysThePrizeUnderTheNeedleTwiceWithTheDouble) {
         script += c.open;
         // The coins before the wheel turns (the level's reward is stored as its window shows).
         script += "wait-seconds 1\nprobe coins\n";
-        if (c.pressDouble) script += "tap-object SpinWindow/Double\n";
-        script += "wait-stopped\ndump stop\nwait-idle\n";
-        if (!c.pressDouble) script += "tap-object SpinWindow/Continue\nwait-idle\n";
+        if (c.press == Double::BeforeTheStop) script += "tap-object SpinWindow/Double\n";
+        script += "wait-stopped\ndump stop\n";
+        if (c.press == Double::AfterTheStop) script += "wait-seconds 0.2\ntap-object SpinWindow/Double\n";
+        script += "wait-idle\n";
+        if (c.press == Double::None) script += "tap-object SpinWindow/Continue\nwait-idle\n";
         script += "dump after\nquit\n";
-        const SpinRun run = Play(c.pressDouble ? "double" : "plain", script);
+        const SpinRun run = Play(c.name, script);
         ASSERT_EQ(run.exit, 0) << run.log;
         ASSERT_TRUE(run.dumps.count("stop") && run.dumps.count("after")) << run.log;
         const Json& stop = run.dumps.at("stop");
@@ -129,17 +134,17 @@ TEST(SpinPlay, TheStopPaysThePrizeUnderTheNeedleTwiceWithTheDouble) {
         ASSERT_FALSE(shown.empty());
         const int prize = std::stoi(shown);
         // The coins the store holds after the run: the prize shown, twice with the double.
-        PreferencesStore store(testing::TestScratch("spin_play_test") / (c.pressDouble ? "double" : "plain") /
-                               "data" / kPreferencesFileName);
+        PreferencesStore store(testing::TestScratch("spin_play_test") / c.name / "data" /
+                               kPreferencesFileName);
         const int coinsBefore = Coins(run, "coins");
         ASSERT_GE(coinsBefore, 0);
-        EXPECT_EQ(store.GetInt(EconomyModel::kCurrencyKey, 0) - coinsBefore,
-                  c.pressDouble ? 2 * prize : prize)
+        const bool doubled = c.press != Double::None;
+        EXPECT_EQ(store.GetInt(EconomyModel::kCurrencyKey, 0) - coinsBefore, doubled ? 2 * prize : prize)
             << "prize shown " << prize << "\n"
             << run.log;
         EXPECT_EQ(store.GetInt(SpinModel::kNumLevelSpinsKey, 0), 1);
         EXPECT_EQ(store.GetInt(SpinModel::kPrizesCollectedKey, 0), 1);
-        EXPECT_EQ(run.log.find("Fake ad shown. Placement: DoubleSpin.") != std::string::npos, c.pressDouble);
+        EXPECT_EQ(run.log.find("Fake ad shown. Placement: DoubleSpin.") != std::string::npos, doubled);
         // The window is gone: after the double by itself, otherwise through its continue button.
         EXPECT_FALSE(testing::dump::Seen(run.dumps.at("after"), "SpinWindow/Wheel"));
     }
