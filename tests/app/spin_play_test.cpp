@@ -1,6 +1,7 @@
 // The prize wheel played through the game: the spin window opened from the result window's level spin
 // and by name, the wheel stopping on its prize, the prize under the needle paid when it stops (twice
-// with the double, pressed before the stop), and the daily spin paid once a day, over a relaunch too.
+// with the double, pressed before or after the stop), a window hidden mid-turn paying its prize all the
+// same, and the daily spin paid once a day, over a relaunch too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,8 +21,10 @@
 #include "engine/di/context.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/system_local_clock.hpp"
+#include "engine/runtime/scene_manager.hpp"
 #include "support/game_run.hpp"
 #include "support/packs_save.hpp"
+#include "ui/windows/window_model.hpp"
 
 namespace vora {
 namespace {
@@ -67,10 +70,21 @@ SpinRun Play(const std::string& name, const std::string& script, bool fresh = tr
                                                                        : StepResult::Running;
         });
     });
+    // Hides the spin window at once, as a back key or a scene change would.
+    testing::RegisterStep(app, "hide-spin", [&app] {
+        auto* window = app.GetEngine().Scenes().FindObjectOfType<SpinWindow>();
+        if (Injector* injector = GameInjector(app); window && injector)
+            injector->Get<WindowModel>().Hide(window);
+    });
     const std::map<std::string, testing::GameProbe> probes = {
-        {"coins", [](Application& a, GamePlatform&) {
+        {"coins",
+         [](Application& a, GamePlatform&) {
              Injector* injector = GameInjector(a);
              return injector ? std::to_string(injector->Get<EconomyModel>().CurrencyAmount()) : std::string();
+         }},
+        {"prize", [](Application& a, GamePlatform&) {
+             Injector* injector = GameInjector(a);
+             return injector ? std::to_string(injector->Get<SpinModel>().LastPrize()) : std::string();
          }}};
     testing::RegisterProbes(app, platform, probes, run.answers);
     run.exit = app.Run();
@@ -148,6 +162,21 @@ TEST(SpinPlay, TheStopPaysThePrizeUnderTheNeedleTwiceWithTheDouble) {
         // The window is gone: after the double by itself, otherwise through its continue button.
         EXPECT_FALSE(testing::dump::Seen(run.dumps.at("after"), "SpinWindow/Wheel"));
     }
+}
+
+TEST(SpinPlay, AWindowHiddenBeforeItsWheelStopsStillPaysItsPrize) {
+    const SpinRun run =
+        Play("hidden",
+             "wait-idle\nopen-window spin level\nwait-seconds 2.5\nprobe coins\nprobe prize\nhide-spin\n"
+             "wait-idle\ndump after\nquit\n");
+    ASSERT_EQ(run.exit, 0) << run.log;
+    ASSERT_TRUE(run.dumps.count("after"));
+    EXPECT_FALSE(testing::dump::Seen(run.dumps.at("after"), "SpinWindow/Wheel"));
+    const int prize = Coins(run, "prize");
+    ASSERT_GT(prize, 0);
+    PreferencesStore store(testing::TestScratch("spin_play_test") / "hidden" / "data" / kPreferencesFileName);
+    EXPECT_EQ(store.GetInt(EconomyModel::kCurrencyKey, 0) - Coins(run, "coins"), prize);
+    EXPECT_EQ(store.GetInt(SpinModel::kPrizesCollectedKey, 0), 1);
 }
 
 TEST(SpinPlay, TheDailySpinPaysOnceADayOverARelaunchToo) {
