@@ -55,6 +55,7 @@ bool SpinModel::CanSpin() {
 
 int SpinModel::GetPrizeIndex(bool isDailySpin) {
     isDailySpin_ = isDailySpin;
+    ++spinNumber_;
     started_ = claimed_ = paid_ = doubled_ = false;
     lastPrizeIndex_ = 0;
     if (!CanSpin()) return 0;

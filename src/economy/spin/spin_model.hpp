@@ -87,6 +87,8 @@ public:
     int LastPrizeIndex() const { return lastPrizeIndex_; }
     /// The chosen prize's amount (0 without a spin).
     int LastPrize() const;
+    /// Counts the spins started in this run; a window pays only the spin it was made for.
+    int SpinNumber() const { return spinNumber_; }
     /// Whether the spin in progress has been paid.
     bool IsPrizeClaimed() const { return paid_; }
     /// The spin's own draws (a test seeds them).
@@ -109,6 +111,7 @@ private:
     BoolPP isNew_;
 
     bool isDailySpin_ = false;
+    int spinNumber_ = 0;
     int lastPrizeIndex_ = 0;
     double dailySpinEnableTimestamp_ = 0.0;
     /// The spin in progress: started by GetPrizeIndex, paid by the claim, doubled once.

@@ -51,6 +51,8 @@ public:
     bool canDouble = false;
     /// Degrees from the sector's centre where the wheel stops, in -kStopSpread..kStopSpread.
     float stopOffset = 0.0f;
+    /// The model's spin this window shows (SpinModel::SpinNumber).
+    int spinNumber = 0;
 
     /// Raised once, when the wheel stops.
     Signal<> OnSpinComplete;

@@ -12,14 +12,15 @@ void SpinWindowMediator::OnRegister() {
         // A double already paid leaves nothing more to offer.
         view->canDouble = view->canDouble && adsModel && adsModel->CanShow(AdPlacement::DoubleSpin);
         view->RefreshDouble();
-        spinModel->ClaimPrize();
+        if (spinModel->SpinNumber() == view->spinNumber) spinModel->ClaimPrize();
     });
 }
 
 void SpinWindowMediator::OnRemove() {
     stopped_.Disconnect();
-    // The prize was fixed when the window was made: it is paid even when the window goes first.
-    if (spinModel) spinModel->ClaimPrize();
+    // The prize was fixed when the window was made: it is paid even when the window goes first
+    // (unless a later window has started a spin of its own meanwhile).
+    if (spinModel && spinModel->SpinNumber() == view->spinNumber) spinModel->ClaimPrize();
 }
 
 void SpinDoubleButtonMediator::OnRegister() {
@@ -46,8 +47,9 @@ void SpinDoubleButtonMediator::OnClick() {
 void SpinDoubleButtonMediator::OnAdComplete(const AdResultData& data) {
     if (data.placement != AdPlacement::DoubleSpin || !requested_ || completed_) return;
     completed_ = true;
-    if (data.result == AdResult::Finished) spinModel->DoublePrize();
     auto* window = view->Object().GetComponentInParent<SpinWindow>();
+    if (data.result == AdResult::Finished && window && spinModel->SpinNumber() == window->spinNumber)
+        spinModel->DoublePrize();
     if (!window) return;
     window->canDouble = false;
     window->StartRoutine(HideLater(window, windowModel));
