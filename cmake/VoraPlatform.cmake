@@ -72,7 +72,11 @@ vora_module(gameplay_flow src/gameplay/flow
                  vora_generation vora_engine_scene)
 vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views vora_ui_kit)
 vora_module(gameplay_hud src/gameplay/hud DEPS vora_gameplay_flow vora_ui_kit vora_ui_tabs vora_ui_settings vora_progression_packs vora_engine_scene)
-vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
+vora_module(economy_spin src/economy/spin
+            DEPS vora_economy_currency vora_services_ads vora_services_config vora_ui_kit vora_ui_windows vora_ui_utils
+                 vora_ui_tabs vora_framework_views vora_framework_persistence vora_engine_scene vora_engine_platform
+                 vora_engine_tween)
+vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_economy_spin vora_gameplay_hud vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
 vora_module(economy_ads src/economy/ads DEPS vora_ui_loader vora_services_ads vora_services_config vora_gameplay_flow vora_progression_packs vora_framework_utils vora_engine_platform)
 vora_module(economy_hints src/economy/hints DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_utils vora_framework_views vora_economy_currency vora_progression_packs vora_services_analytics vora_engine_scene)
 vora_module(economy_skins src/economy/skins DEPS vora_gameplay_flow vora_gameplay_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_framework_views vora_framework_persistence vora_economy_currency vora_engine_scene)
@@ -98,7 +102,7 @@ target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_ui_back vora_ui_quit vora_ui_back_to_game
                       vora_ui_loader vora_ui_layout vora_ui_rater vora_ui_motion
                       vora_progression_packs vora_progression_rater vora_progression_screens
-                      vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_ads vora_economy_result vora_economy_hints
+                      vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_ads vora_economy_spin vora_economy_result vora_economy_hints
                       vora_economy_skins vora_economy_analytics vora_editor)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
@@ -159,6 +163,7 @@ function(vora_platform_tests)
   vora_tests(economy_ads tests/economy/ads DEPS vora_economy_ads)
   vora_tests(economy_skins tests/economy/skins DEPS vora_economy_skins)
   vora_tests(services_analytics tests/services/analytics DEPS vora_services_analytics)
+  vora_tests(economy_spin tests/economy/spin DEPS vora_economy_spin)
   # The game as a process, killed at random moments (VORA_DURABILITY_KILLS; 30 take under a minute).
   vora_tests(durability tests/durability DEPS vora_engine_platform TIMEOUT 900)
   if(TARGET test_durability)

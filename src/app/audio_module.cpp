@@ -45,6 +45,7 @@ void AudioModule::MapBindings() {
     injectionBinder->Bind<IButtonFeedback>().ToValue(static_cast<IButtonFeedback&>(sounds_));
     injectionBinder->Bind<ICurrencySounds>().ToValue(static_cast<ICurrencySounds&>(sounds_));
     injectionBinder->Bind<IResultSounds>().ToValue(static_cast<IResultSounds&>(sounds_));
+    injectionBinder->Bind<ISpinSounds>().ToValue(static_cast<ISpinSounds&>(sounds_));
 }
 
 void AudioModule::Initialize() {

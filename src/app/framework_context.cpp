@@ -8,6 +8,7 @@
 #include "economy/hints/hints_module.hpp"
 #include "economy/result/result_module.hpp"
 #include "economy/skins/skins_module.hpp"
+#include "economy/spin/spin_module.hpp"
 #include "framework/persistence/cloud_save_module.hpp"
 #include "gameplay/flow/gameplay_module.hpp"
 #include "gameplay/hud/ftue_module.hpp"
@@ -60,6 +61,7 @@ void FrameworkContext::AddModules() {
     /* 25 */ Add<NoAdsModule>();
     /* 26 */ Add<AudioModule>();
     /* 27 */ Add<AnalyticsModule>();
+    /* 28 */ Add<SpinModule>();
     /* 31 */ Add<HapticsModule>();
 }
 

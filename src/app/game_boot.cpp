@@ -1,5 +1,7 @@
 #include "app/game_boot.hpp"
 
+#include <memory>
+
 #include "app/asset_check.hpp"
 #include "app/asset_error_scene.hpp"
 #include "app/editor_boot.hpp"
@@ -9,6 +11,7 @@
 #include "app/game_script_commands.hpp"
 #include "app/game_sound_set.hpp"
 #include "app/main_scene.hpp"
+#include "economy/spin/level_spin_chance.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/sound_set.hpp"
 #include "engine/core/log.hpp"
@@ -108,6 +111,8 @@ void InstallGame(Application& app, GamePlatform& platform) {
             Injector* injector = platform.navigation.injector();
             return injector ? injector->Get<framework::GameplayModel>().LoadsRunning() : 0;
         });
+        RegisterSpinScriptCommands(a.ScriptCommands(),
+                                   [&platform] { return platform.navigation.injector(); });
         platform.viewTweens = std::make_unique<ViewTweens::Scope>(platform.tweens);
         platform.languageProvider = std::make_unique<PreciseLocaleProvider>(platform.options.language);
         // Chinese and Korean texts take their own glyph forms from the CJK font collection.
@@ -138,6 +143,9 @@ void InstallGame(Application& app, GamePlatform& platform) {
             injector.Replace<AnalyticsEventStore>().ToValue(*platform.analyticsEvents);
             injector.Bind<AnalyticsAppVersion>().ToValue(
                 std::make_unique<AnalyticsAppVersion>(AnalyticsAppVersion{GameIdentity().version}));
+            // A script sees the same result windows at every run: no level spin unless it asks.
+            if (!a.Options().script.empty())
+                injector.Bind<LevelSpinChance>().ToValue(std::make_unique<LevelSpinChance>());
             if (!platform.options.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.options.remoteConfig);
         };

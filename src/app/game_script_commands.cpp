@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game_probe.hpp"
+#include "economy/spin/spin_model.hpp"
 #include "engine/app/script_context.hpp"
 #include "engine/app/script_line.hpp"
 #include "engine/app/script_tap.hpp"
@@ -157,6 +158,20 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
             } catch (const GeneralError& error) {
                 throw ScriptError(error.what());
             }
+            return StepResult::Done;
+        });
+    });
+}
+
+void RegisterSpinScriptCommands(ScriptCommandRegistry& registry, std::function<Injector*()> injector) {
+    registry.Register("level-spin-chance", [injector](const ScriptLine& line) {
+        line.ExpectArgs(1);
+        std::optional<float> chance;
+        if (line.args[0] != "config") chance = static_cast<float>(line.NumberArg(0, 0.0, 1.0));
+        return ScriptStep([injector, chance](ScriptContext&) {
+            Injector* running = injector();
+            if (!running) throw ScriptError("level-spin-chance: the game's context is not running");
+            running->Get<SpinModel>().SetLevelSpinChance(chance);
             return StepResult::Done;
         });
     });

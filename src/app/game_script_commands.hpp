@@ -8,10 +8,13 @@
 //   solve-level   turns the tiles of the level being played back to their solution, one
 //                 touch at a time, until the level is won
 //   log-memory L  logs the process's resident memory, labelled L
+//   level-spin-chance P|config  the chance (0..1) that a result window offers a level spin; a
+//                 scripted run starts at 0, "config" goes back to SpinConfig's
 #include <functional>
 
 #include "engine/app/script_command_registry.hpp"
 #include "engine/app/script_tap.hpp"
+#include "engine/di/injector.hpp"
 
 namespace vora {
 
@@ -21,5 +24,7 @@ inline constexpr int kIdleFrames = 30;
 
 /// Adds tap-tile and wait-idle to `registry`; `loadsRunning` counts level loads under way.
 void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<int()> loadsRunning);
+/// Adds level-spin-chance to `registry`; `injector` gives the running context (none before it).
+void RegisterSpinScriptCommands(ScriptCommandRegistry& registry, std::function<Injector*()> injector);
 
 }  // namespace vora

@@ -1,5 +1,6 @@
 #include "app/game_sounds.hpp"
 
+#include "engine/haptics/haptic_type.hpp"
 #include "services/audio/audio_clips_config.hpp"
 #include "services/audio/audio_controller.hpp"
 #include "services/audio/audio_player_model.hpp"
@@ -69,6 +70,11 @@ void GameSounds::PlayResultStar(int index) {
     if (!audioPlayerModel || !audioClipsConfig) return;
     if (const AudioClipData* clip = audioClipsConfig->GetResultStarClip(index))
         audioPlayerModel->PlaySfx(*clip);
+}
+
+void GameSounds::PlaySpinTick() {
+    PlayClip(&AudioClipsConfig::spinTick);
+    if (hapticsModel) hapticsModel->Trigger(HapticType::LightImpact);
 }
 
 }  // namespace vora

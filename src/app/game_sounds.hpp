@@ -4,6 +4,7 @@
 // mixer group (so the effects switch silences them), puzzle sounds through the throttled
 // controller, and the haptics that go with them through the haptics model and its switch.
 #include "economy/result/result_sounds.hpp"
+#include "economy/spin/spin_sounds.hpp"
 #include "framework/views/button_feedback.hpp"
 #include "gameplay/views/puzzle_sounds.hpp"
 #include "ui/tabs/icurrency_sounds.hpp"
@@ -19,7 +20,8 @@ class HapticsModel;
 class GameSounds final : public IButtonFeedback,
                          public IPuzzleSounds,
                          public ICurrencySounds,
-                         public IResultSounds {
+                         public IResultSounds,
+                         public ISpinSounds {
 public:
     AudioPlayerModel* audioPlayerModel = nullptr;
     AudioClipsConfig* audioClipsConfig = nullptr;
@@ -44,6 +46,8 @@ public:
     void PlayWinScreen() override;
     void PlayCurrencyGainSmall() override;
     void PlayResultStar(int index) override;
+
+    void PlaySpinTick() override;
 
 private:
     template <class Member>

@@ -6,6 +6,7 @@
 #include "economy/hints/hints_button_template.hpp"
 #include "economy/result/result_window_template.hpp"
 #include "economy/skins/skins_shop_template.hpp"
+#include "economy/spin/spin_window_template.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/rect_transform.hpp"
@@ -134,7 +135,8 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
                                     MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft),
                                     MakeQuitGameWindowTemplate(sprites, nullptr, options.rightToLeft),
                                     MakeRaterWindowTemplate(sprites, nullptr, options.rightToLeft),
-                                    MakeAsyncLoaderWindowTemplate(sprites)});
+                                    MakeAsyncLoaderWindowTemplate(sprites),
+                                    MakeSpinWindowTemplate(sprites, nullptr, options.rightToLeft)});
 }
 
 }  // namespace vora

@@ -51,6 +51,7 @@ struct WindowRow {
 
 const std::vector<WindowRow> kWindows = {
     {"settings", "", "SettingsWindow/Close"},
+    {"spin", "level", "SpinWindow/Wheel"},
 };
 
 TEST(ScriptWindows, EveryNamedWindowOpensAndIsDrawn) {

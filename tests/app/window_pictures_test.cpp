@@ -1,6 +1,6 @@
-// The result window, the settings window, the rater window, the not-enough-coins window and the quit
-// window as a player meets them in English, German, Arabic and Japanese: the game's own composition runs a
-// script to open each window,
+// The result window, the settings window, the rater window, the not-enough-coins window, the quit window
+// and the spin window as a player meets them in English, German, Arabic and Japanese: the game's own
+// composition runs a script to open each window,
 // a probe checks what a player would see at that moment (an opaque panel over a dark dimming layer,
 // nothing of the heads-up display showing, the title clear of the close button and inside its box,
 // right-to-left languages mirrored) and the picture is compared with its golden.
@@ -71,6 +71,8 @@ const std::vector<WindowCase>& Windows() {
          "SettingsWindow/Rate\nwait-idle\n",
          {"Rate/Icon"},
          "Title"},
+        // Before the wheel turns: the wheel at rest under its needle, the double offered.
+        {"spin", 8, "open-window spin level\nwait-seconds 1\n", {"Double/Icon"}, "Title"},
     };
     return cases;
 }

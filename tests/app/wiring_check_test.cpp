@@ -38,12 +38,6 @@ const std::map<std::string, std::string> kSentUnheard = {
 const std::map<std::string, std::string> kHeardUnsent = {
     {"SetLevelPackInfoRefreshPauseSignal",
      "sent by the pack-completed step that follows the pack reward window, a later feature"},
-    {"AdShownSignal",
-     "sent by rewarded placements, whose buttons come with the pack reward and spin windows"},
-    {"AdCompleteSignal",
-     "sent by rewarded placements, whose buttons come with the pack reward and spin windows"},
-    {"NullAdsProviderService::OnAdComplete",
-     "sent by rewarded placements, whose buttons come with the pack reward and spin windows"},
     {"AdsRemovedSignal", "the game ships with advertisements removed; nothing removes them during a run"},
     {"NullAdsProviderService::BannerShown", "the null provider shows no banner of its own accord"},
     {"GameplayFlowHooks::ShowLevelPackLocked",
@@ -143,9 +137,12 @@ TEST(WiringCheck, TheToursSignalsAreEachSentAndHeard) {
             "solve-level\nwait-won\ntap-object GameplayContinueButton\nwait-idle\nprobe wiring\n"
             "tap-object ResultWindow/ContinueVariant/Continue\nwait-idle\nprobe wiring\nquit\n";
         Play("first", first, 0, 0, listened);
-        // A hint paid for and turned off, then a pack's last level: the pack list, the next pack.
+        // A hint paid for and turned off, the spin window's wheel with its double (a rewarded placement),
+        // then a pack's last level: the pack list, the next pack.
         Play("pack-end",
-             "wait-idle\nprobe wiring\ntap-object HintsButton\nwait-idle\nprobe wiring\ntap-object "
+             "wait-idle\nprobe wiring\nopen-window spin level\nwait-seconds 1\nprobe wiring\n"
+             "tap-object SpinWindow/Double\nwait-idle\nprobe wiring\n"
+             "tap-object HintsButton\nwait-idle\nprobe wiring\ntap-object "
              "HintsButton\n"
              "wait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\nprobe wiring\n"
              "tap-pack 1\nwait-idle\ntap-level 0\nwait-idle\nprobe wiring\nquit\n",

@@ -1,16 +1,19 @@
 // The game is killed (SIGKILL) at random moments while a script plays level after level, buying
-// the hint of each level first, and started again on the same data folder. After every kill the
+// the hint of each level first and spinning the prize wheel after each win with its double pressed
+// before the wheel stops, and started again on the same data folder. After every kill the
 // store must open clean (no record kept aside as ".Corrupt", no store moved aside, no error in the
 // log); no level whose winning move the log shows (the game logs it once the win is stored, before
 // the win animation) may be lost, nor any level won before the one being played; stars and
 // paid-out stars never go back; no level's hint is charged twice (the script presses the hint
 // button again when a relaunch lands on a level whose hint is paid, and that press must be free);
-// and the coins always equal the starting balance plus the paid-out stars times the rate minus the
-// hints paid: coins without their claim, a claim without its coins, or a hint paid in part, is a
-// lost payment. Each run first buys the next skin of the skins tab that the install does not own; the
-// skins owned never go back and their prices are part of the spend, so a price paid without its skin
-// (or a skin without its price) is a lost payment too. The analytics events read back, with at most
-// one torn line a kill.
+// and the coins always equal the starting balance plus the paid-out stars times the rate plus the
+// spins booked times their doubled prize minus the hints paid: coins without their claim, a claim
+// without its coins, a spin booked without its prize or its double, or a hint paid in part, is a lost
+// payment. The game runs on a copy of the assets whose wheel pays the same prize in every sector, so
+// the store alone says what the spins paid. Each run first buys the next skin of the skins tab that the
+// install does not own; the skins owned never go back and their prices are part of the spend, so a
+// price paid without its skin (or a skin without its price) is a lost payment too. The analytics
+// events read back, with at most one torn line a kill.
 //
 // VORA_DURABILITY_KILLS sets the number of kills (30 by default, what ./test runs);
 // VORA_DURABILITY_SEED replays the moments of an earlier run (the seed is printed).
@@ -37,6 +40,7 @@
 
 #include "economy/currency/economy_model.hpp"
 #include "economy/result/star_reward_rate.hpp"
+#include "economy/spin/spin_model.hpp"
 #include "engine/core/json.hpp"
 #include "engine/platform/analytics_event_store.hpp"
 #include "engine/platform/preferences_store.hpp"
@@ -73,6 +77,8 @@ constexpr int kLatestKillMs = 2500;
 constexpr int kTutorialsDone = 8;
 /// A new install's balance: enough for the hint of every level.
 constexpr int64_t kStartCoins = 100'000;
+/// What every sector of the test's wheel pays.
+constexpr int64_t kSpinPrize = 40;
 
 int EnvNumber(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -124,6 +130,17 @@ int64_t SkinSpend(const std::vector<std::pair<std::string, int64_t>>& skins,
     return sum;
 }
 
+/// A copy of the shipped assets in `dir` whose wheel pays kSpinPrize in every sector.
+fs::path AssetsWithEvenWheel(const fs::path& dir) {
+    const fs::path assets = dir / "assets";
+    fs::remove_all(assets);
+    fs::copy(fs::path(VORA_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    Json config = Json::parse(testing::Slurp(assets / "config/SpinConfig.json"));
+    for (Json& prize : config.at("prizes")) prize["prize"] = kSpinPrize;
+    std::ofstream(assets / "config/SpinConfig.json") << config.dump(2);
+    return assets;
+}
+
 struct LevelState {
     int stars = -1;
     int claimed = 0;
@@ -133,6 +150,8 @@ struct LevelState {
 struct Stored {
     int64_t coins = 0;
     int64_t hintsUsed = 0;
+    int64_t spinsPaid = 0;
+    int64_t levelSpins = 0;
     std::vector<bool> unlocked;
     std::vector<std::vector<LevelState>> levels;
     std::vector<std::string> corruptKeys;
@@ -158,6 +177,8 @@ std::optional<Stored> ReadStore(const fs::path& file, std::string& error) {
     Stored stored;
     stored.coins = store->GetInt(EconomyModel::kCurrencyKey, 0);
     stored.hintsUsed = store->GetInt(EconomyModel::kNumHintsUsedKey, 0);
+    stored.spinsPaid = store->GetInt(SpinModel::kPrizesCollectedKey, 0);
+    stored.levelSpins = store->GetInt(SpinModel::kNumLevelSpinsKey, 0);
     for (const PreferenceKey& key : store->Keys())
         if (key.key.ends_with(".Corrupt")) stored.corruptKeys.push_back(key.key);
     if (const std::string skins = store->GetString("Skins.Save"); !skins.empty()) {
@@ -206,7 +227,8 @@ std::string LevelName(std::pair<int, int> level) {
 }
 
 /// Buys `skin` in the skins tab (none: no purchase), then plays the levels left in the pack, each after
-/// pressing its hint button (Continue after the pack's last one opens the pack list), then quits.
+/// pressing its hint button, with a spin of the wheel doubled before it stops over each result window
+/// (Continue after the pack's last one opens the pack list), then quits.
 std::string Script(int levelsLeft, const std::string& skin) {
     std::string script = "wait-idle\n";
     if (!skin.empty())
@@ -214,7 +236,9 @@ std::string Script(int levelsLeft, const std::string& skin) {
                   "\nwait-idle\ntap-object Toggle.Gameplay\nwait-idle\n";
     for (int i = 0; i < levelsLeft; ++i)
         script +=
-            "tap-object HintsButton\nwait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\n";
+            "tap-object HintsButton\nwait-idle\nsolve-level\nwait-idle\n"
+            "open-window spin level\nwait-seconds 1\ntap-object SpinWindow/Double\nwait-idle\n"
+            "tap-object Continue\nwait-idle\n";
     return script + "quit\n";
 }
 
@@ -238,12 +262,13 @@ struct RunEnd {
 };
 
 /// Starts the game on `data` with `script`; kills it `killAfterMs` after the start unless it ended before.
-RunEnd RunAndKill(const fs::path& data, const fs::path& script, const fs::path& log, const fs::path& console,
-                  int killAfterMs) {
+RunEnd RunAndKill(const fs::path& data, const fs::path& assets, const fs::path& script, const fs::path& log,
+                  const fs::path& console, int killAfterMs) {
     // As a player who has answered the consent pop-up: the script plays levels from the start.
     const std::vector<std::string> args = {VORA_GAME_BINARY, "--headless", "--no-consent", "--size",
-                                           "135x240",        "--data-dir", data.string(),  "--log-file",
-                                           log.string(),     "--script",   script.string()};
+                                           "135x240",        "--data-dir", data.string(),  "--assets-dir",
+                                           assets.string(),  "--log-file", log.string(),   "--script",
+                                           script.string()};
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -362,6 +387,7 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     const fs::path dir = testing::TestScratch("durability");
     const fs::path data = dir / "data";
     const fs::path file = data / kPreferencesFileName;
+    const fs::path assets = AssetsWithEvenWheel(dir);
     NewInstall(data);
     std::string error;
     std::optional<Stored> before = ReadStore(file, error);
@@ -373,6 +399,7 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     int killed = 0, ended = 0, installs = 1, levelsWon = 0, lostProgress = 0, lostCoins = 0;
     int killedWhileWinning = 0, paidHintsResumed = 0, chargedTwice = 0, skinsBought = 0;
     int killsThisInstall = 0;
+    int64_t spinsBooked = 0;
     for (int run = 0; killed < kills; ++run) {
         ASSERT_LT(run, kills * 4) << "too few runs were killed: most ended on their own";
         std::optional<std::pair<int, int>> resume = ResumeAt(*before, sizes);
@@ -398,7 +425,7 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         std::ofstream(script) << Script(sizes[resume->first] - resume->second, skin);
         fs::remove(log);
         const int killAfter = moments.Below(kLatestKillMs);
-        const RunEnd end = RunAndKill(data, script, log, console, killAfter);
+        const RunEnd end = RunAndKill(data, assets, script, log, console, killAfter);
         const std::string logText = testing::Slurp(log);
         const std::string where = "run " + std::to_string(run) + " killed after " +
                                   std::to_string(killAfter) + " ms (seed " + std::to_string(seed) + ")\n" +
@@ -480,23 +507,25 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         for (int64_t i = 0; i < charged && i < static_cast<int64_t>(unpaid.size()); ++i)
             hintPaid.insert(unpaid[static_cast<size_t>(i)]);
 
-        // Coins: the starting balance, plus the paid-out stars times the rate, minus the hints paid and
-        // the skins owned.
-        const int64_t expected = kStartCoins + rate * after->Claimed() -
+        // Coins: the starting balance, plus the paid-out stars times the rate, plus each booked spin's
+        // prize and its double, minus the hints paid and the skins owned. Every spin is a level spin.
+        const int64_t expected = kStartCoins + rate * after->Claimed() + 2 * kSpinPrize * after->spinsPaid -
                                  HintSpend(hintPrices, after->hintsUsed) - SkinSpend(skins, after->skins);
-        if (after->coins != expected) {
+        if (after->coins != expected || after->levelSpins != after->spinsPaid) {
             ++lostCoins;
             ADD_FAILURE() << "coins " << after->coins << " (before " << before->coins << "), expected "
-                          << expected << " for " << after->Claimed() << " paid-out stars and "
+                          << expected << " for " << after->Claimed() << " paid-out stars, "
+                          << after->spinsPaid << " spins booked (" << after->levelSpins << " level spins), "
                           << after->hintsUsed << " hints paid and " << after->skins.size() << " skins owned\n"
                           << where;
         }
+        spinsBooked += after->spinsPaid - before->spinsPaid;
         before = after;
         if (::testing::Test::HasFailure()) break;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::cout << "[durability] kills " << killed << ", runs that ended on their own " << ended
-              << ", installs " << installs << ", levels won " << levelsWon
+              << ", installs " << installs << ", levels won " << levelsWon << ", spins paid " << spinsBooked
               << ", kills between a winning move "
               << "and the next level " << killedWhileWinning << ", relaunches on a level with a paid hint "
               << paidHintsResumed << ", runs with lost progress " << lostProgress << ", runs with lost coins "
@@ -510,7 +539,8 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     // The last kill's store opens in the game without a fault too.
     std::ofstream(dir / "run.script") << "wait-idle\nquit\n";
     fs::remove(dir / "run.log");
-    const RunEnd last = RunAndKill(data, dir / "run.script", dir / "run.log", dir / "console.txt", 60'000);
+    const RunEnd last =
+        RunAndKill(data, assets, dir / "run.script", dir / "run.log", dir / "console.txt", 60'000);
     EXPECT_FALSE(last.killed);
     EXPECT_EQ(last.exit, 0);
     for (const std::string& fault :

@@ -2,7 +2,7 @@
 // The level spin offer: one press opens the spin window for a level spin; the button is gone
 // afterwards.
 #include "economy/result/level_spin_button.hpp"
-#include "economy/result/show_spin_window_signal.hpp"
+#include "economy/spin/show_spin_window_signal.hpp"
 #include "framework/views/vora_button_mediator.hpp"
 
 namespace vora {

@@ -2,11 +2,9 @@
 
 #include "economy/result/gameplay_continue_button_mediator.hpp"
 #include "economy/result/level_spin_button_mediator.hpp"
-#include "economy/result/level_spin_offer.hpp"
 #include "economy/result/result_continue_button_mediator.hpp"
 #include "economy/result/result_restart_button_mediator.hpp"
 #include "economy/result/show_result_window_command.hpp"
-#include "economy/result/show_spin_window_signal.hpp"
 #include "economy/result/star_reward_rate.hpp"
 #include "economy/result/try_claim_level_reward_command.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
@@ -15,10 +13,9 @@
 namespace vora {
 
 void ResultModule::MapBindings() {
-    // IStarRewardRate and ILevelSpinOffer belong to the pack economy and the spin; until those
-    // features exist the composition root binds stand-ins (app/stand_ins). The continue and
-    // restart signals the window's buttons send are the gameplay flow's.
-    injectionBinder->Bind<ShowSpinWindowSignal>().ToSingleton();
+    // IStarRewardRate belongs to the pack economy; until that feature exists the composition root
+    // binds a stand-in (app/stand_ins). The continue and restart signals the window's buttons send
+    // are the gameplay flow's; the spin button's ShowSpinWindowSignal is the spin's (SpinModule).
 
     BindSignalToCommand<GameplayWonSignal, ShowResultWindowCommand>();
     // Claiming is idempotent: a second claim of the same stars pays 0.

@@ -14,8 +14,8 @@ int ResultWindowConstructor::RewardFor(LevelPacksModel& model, const IStarReward
 
 void ResultWindowConstructor::Construct(ResultWindow& window) {
     const int reward = RewardFor(*levelPacksModel, *starRewardRate, winData);
-    const bool isSpinAvailable = levelSpinOffer->IsLevelSpinAvailable();
-    const bool isSpinFree = levelSpinOffer->IsLevelSpinFree();
+    const bool isSpinAvailable = spinModel->IsLevelSpinAvailable();
+    const bool isSpinFree = spinModel->IsLevelSpinFree();
     window.SetWinData(winData);
     window.Initialize(LevelUtils::GetLevelName(winData.packID(), winData.levelID()), winData.stars(),
                       winData.totalStars(), reward, isSpinAvailable, isSpinFree);

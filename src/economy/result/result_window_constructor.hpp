@@ -1,9 +1,9 @@
 #pragma once
 // Fills a result window for one win: the stars, the level's name, the spin offer and the currency
 // the stars earned beyond those already paid.
-#include "economy/result/level_spin_offer.hpp"
 #include "economy/result/result_window.hpp"
 #include "economy/result/star_reward_rate.hpp"
+#include "economy/spin/spin_model.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "progression/packs/level_packs_model.hpp"
 #include "ui/windows/iwindow_constructor.hpp"
@@ -19,8 +19,8 @@ public:
     GameplayWinData winData;
     LevelPacksModel* levelPacksModel = nullptr;
     IStarRewardRate* starRewardRate = nullptr;
-    ILevelSpinOffer* levelSpinOffer = nullptr;
-    VORA_INJECT(levelPacksModel, starRewardRate, levelSpinOffer)
+    SpinModel* spinModel = nullptr;
+    VORA_INJECT(levelPacksModel, starRewardRate, spinModel)
 
     /// Currency for the stars of `winData` not yet paid out.
     static int RewardFor(LevelPacksModel& model, const IStarRewardRate& rate, const GameplayWinData& winData);

@@ -10,11 +10,12 @@
 #include "economy/ads/try_show_ad_signal.hpp"
 #include "economy/currency/economy_config.hpp"
 #include "economy/currency/economy_model.hpp"
-#include "economy/result/level_spin_offer.hpp"
 #include "economy/result/result_module.hpp"
 #include "economy/result/result_window.hpp"
 #include "economy/result/result_window_template.hpp"
 #include "economy/result/star_reward_rate.hpp"
+#include "economy/spin/show_spin_window_signal.hpp"
+#include "economy/spin/spin_model.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/scene/scene_fixture.hpp"
 #include "engine/tween/tween_engine.hpp"
@@ -31,18 +32,22 @@
 
 namespace vora::testing {
 
-/// A spin offer the test switches.
-class SwitchedSpinOffer final : public ILevelSpinOffer {
-public:
-    bool available = false;
-    bool IsLevelSpinAvailable() override { return available; }
-    bool IsLevelSpinFree() override { return true; }
+/// The spin model over a wheel the test switches: a level spin offered always or never.
+struct SwitchedSpinOffer {
+    SpinConfig config;
+    std::unique_ptr<SpinModel> model;
+
+    explicit SwitchedSpinOffer(PreferencesStore& store) : model(std::make_unique<SpinModel>(store)) {
+        config.prizes.assign(SpinConfig::kWheelSectors, SpinPrizeData{10, 1});
+        model->spinConfig = &config;
+    }
+    void SetAvailable(bool available) { config.levelSpinProbability = available ? 1.0f : 0.0f; }
 };
 
 /// The models the result feature reads and changes, made by the test.
 struct ResultModels {
-    SwitchedSpinOffer spinOffer;
     PreferencesStore store = PreferencesStore::InMemory();
+    SwitchedSpinOffer spinOffer{store};
     LevelPacksConfig packsConfig;
     ProgressionUnlocksEveryPack unlockPolicy;
     LevelPackUnlockedSignal packUnlocked;
@@ -82,7 +87,9 @@ public:
     void MapBindings() override {
         injectionBinder->Bind<LevelPacksModel>().ToValue(*models->levelPacks);
         injectionBinder->Bind<EconomyModel>().ToValue(*models->economy);
-        injectionBinder->Bind<ILevelSpinOffer>().ToValue(models->spinOffer);
+        injectionBinder->Bind<SpinModel>().ToValue(*models->spinOffer.model);
+        // The spin feature owns the signal the window's spin button sends.
+        injectionBinder->Bind<ShowSpinWindowSignal>().ToSingleton();
         injectionBinder->Bind<IStarRewardRate>().To<FixedStarRewardRate>().ToSingleton();
         // The gameplay flow's signals that the window's buttons send.
         injectionBinder->Bind<ContinueGameplaySignal>().ToSingleton();

@@ -5,7 +5,7 @@
 #include "economy/result/level_spin_button.hpp"
 #include "economy/result/result_continue_button.hpp"
 #include "economy/result/result_restart_button.hpp"
-#include "economy/result/show_spin_window_signal.hpp"
+#include "economy/spin/show_spin_window_signal.hpp"
 #include "engine/scene/canvas_group.hpp"
 #include "result_fixture.hpp"
 
@@ -47,7 +47,7 @@ TEST_F(ResultWindowTest, FullStarsLeadOnAndMissingStarsOfferARestart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stars) + " stars, spin " + (c.spinOffered ? "offered" : "not offered"));
-        models.spinOffer.available = c.spinOffered;
+        models.spinOffer.SetAvailable(c.spinOffered);
         ResultWindow* window = WinAndOpen(0, 0, c.stars);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->spinButton->Object().ActiveSelf(), c.spinOffered);
@@ -93,7 +93,7 @@ TEST_F(ResultWindowTest, ContinueAndRestartDispatchTheirSignalAndCloseTheWindow)
 }
 
 TEST_F(ResultWindowTest, TheSpinButtonOpensTheSpinWindowOnceAndThenGoes) {
-    models.spinOffer.available = true;
+    models.spinOffer.SetAvailable(true);
     std::vector<bool> spins;
     listeners += context->injectionBinder().Get<ShowSpinWindowSignal>().AddListener(
         [&spins](bool daily) { spins.push_back(daily); });
