@@ -57,6 +57,7 @@ vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow 
 vora_module(gameplay_hud src/gameplay/hud DEPS vora_gameplay_flow vora_ui_kit vora_ui_tabs vora_ui_settings vora_progression_packs vora_engine_scene)
 vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
 vora_module(economy_ads src/economy/ads DEPS vora_services_ads vora_services_config vora_gameplay_flow vora_progression_packs vora_framework_utils vora_engine_platform)
+vora_module(economy_packs src/economy/packs DEPS vora_gameplay_flow vora_ui_kit vora_ui_windows vora_ui_utils vora_framework_views vora_economy_currency vora_economy_result vora_progression_packs vora_progression_screens vora_services_ads vora_services_audio vora_services_localization vora_engine_scene)
 vora_module(economy_hints src/economy/hints DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_utils vora_framework_views vora_economy_currency vora_progression_packs vora_engine_scene)
 # The level editor; its panel uses Dear ImGui with the SDL_Renderer backend the package ships as a source.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
@@ -74,7 +75,7 @@ target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config vora_services_audio vora_services_localization
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_progression_packs vora_progression_screens
-                      vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_ads vora_economy_result vora_economy_hints
+                      vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_ads vora_economy_result vora_economy_hints vora_economy_packs
                       vora_editor)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
@@ -129,6 +130,7 @@ function(vora_platform_tests)
   vora_tests(gameplay_hud tests/gameplay/hud DEPS vora_gameplay_hud)
   vora_tests(economy_result tests/economy/result DEPS vora_economy_result)
   vora_tests(economy_hints tests/economy/hints DEPS vora_economy_hints)
+  vora_tests(economy_packs tests/economy/packs DEPS vora_economy_packs)
   vora_tests(economy_ads tests/economy/ads DEPS vora_economy_ads)
   # The game as a process, killed at random moments (VORA_DURABILITY_KILLS; 30 take under a minute).
   vora_tests(durability tests/durability DEPS vora_engine_platform TIMEOUT 900)

@@ -5,6 +5,7 @@
 #include "economy/ads/ads_module.hpp"
 #include "economy/currency/economy_module.hpp"
 #include "economy/hints/hints_module.hpp"
+#include "economy/packs/level_pack_economy_module.hpp"
 #include "economy/result/result_module.hpp"
 #include "framework/persistence/cloud_save_module.hpp"
 #include "gameplay/flow/gameplay_module.hpp"
@@ -40,6 +41,7 @@ void FrameworkContext::AddModules() {
     /* 10 */ Add<EconomyModule>();
     /*    */ Add<HintsModule>();  // the gameplay's hints, after the economy that pays for them
     /* 13 */ Add<SettingsModule>();
+    /* 14 */ Add<LevelPackEconomyModule>();
     /* 17 */ Add<CloudSaveModule>();
     /* 18 */ Add<FTUEModule>();
     /* 23 */ Add<LocalizationModule>();

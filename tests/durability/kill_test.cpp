@@ -91,6 +91,13 @@ std::vector<int64_t> HintPrices() {
     return config.at("hintPrices").get<std::vector<int64_t>>();
 }
 
+/// The shipped pack economy: the currency a newly earned star pays.
+int StarRewardAmount() {
+    const fs::path assets = fs::path(VORA_SOURCE_DIR) / "assets";
+    const Json config = Json::parse(testing::Slurp(assets / "config/LevelPackEconomyConfig.json"));
+    return config.at("starRewardAmount").get<int>();
+}
+
 /// What `used` hints cost in all: each the ladder's price at its index, the last beyond the ladder.
 int64_t HintSpend(const std::vector<int64_t>& prices, int64_t used) {
     int64_t sum = 0;
@@ -316,7 +323,7 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     const std::vector<int> sizes = PackSizes();
     const std::vector<int64_t> hintPrices = HintPrices();
     ASSERT_FALSE(hintPrices.empty());
-    const int rate = FixedStarRewardRate::kDefaultAmount;
+    const int rate = StarRewardAmount();
 
     const fs::path dir = testing::TestScratch("durability");
     const fs::path data = dir / "data";

@@ -15,8 +15,8 @@
 namespace vora {
 
 void ResultModule::MapBindings() {
-    // IStarRewardRate and ILevelSpinOffer belong to the pack economy and the spin; until those
-    // features exist the composition root binds stand-ins (app/stand_ins). The continue and
+    // IStarRewardRate is the pack economy's (LevelPackEconomyModule); ILevelSpinOffer belongs to the
+    // spin, and until it exists the composition root binds a stand-in (app/stand_ins). The continue and
     // restart signals the window's buttons send are the gameplay flow's.
     injectionBinder->Bind<ShowSpinWindowSignal>().ToSingleton();
 

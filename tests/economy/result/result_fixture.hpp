@@ -40,6 +40,12 @@ public:
 };
 
 /// The models the result feature reads and changes, made by the test.
+/// The rate the tests pay: ten coins a newly earned star.
+class TenCoinsAStar final : public IStarRewardRate {
+public:
+    int StarRewardAmount() const override { return 10; }
+};
+
 struct ResultModels {
     SwitchedSpinOffer spinOffer;
     PreferencesStore store = PreferencesStore::InMemory();
@@ -83,7 +89,7 @@ public:
         injectionBinder->Bind<LevelPacksModel>().ToValue(*models->levelPacks);
         injectionBinder->Bind<EconomyModel>().ToValue(*models->economy);
         injectionBinder->Bind<ILevelSpinOffer>().ToValue(models->spinOffer);
-        injectionBinder->Bind<IStarRewardRate>().To<FixedStarRewardRate>().ToSingleton();
+        injectionBinder->Bind<IStarRewardRate>().To<TenCoinsAStar>().ToSingleton();
         // The gameplay flow's signals that the window's buttons send.
         injectionBinder->Bind<ContinueGameplaySignal>().ToSingleton();
         injectionBinder->Bind<RestartGameplaySignal>().ToSingleton();

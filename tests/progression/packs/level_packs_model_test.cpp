@@ -325,8 +325,8 @@ TEST_F(LevelPacksModelTest, SaveUsesTheRecordMemberNamesInOrder) {
     model->SetRewardClaimed(1);
     StepFrames(4);
     const std::string expected =
-        R"({"packs":[{"levels":[{"stars":2,"rewardStarsClaimed":1}],"isUnlocked":true,"rewardClaimed":false},)"
-        R"({"levels":[],"isUnlocked":true,"rewardClaimed":true}]})";
+        R"({"packs":[{"levels":[{"stars":2,"rewardStarsClaimed":1}],"isUnlocked":true,"rewardClaimed":false,"rewardDoubled":false},)"
+        R"({"levels":[],"isUnlocked":true,"rewardClaimed":true,"rewardDoubled":false}]})";
     EXPECT_EQ(Stored(), expected);
     EXPECT_EQ(model->GetJson(), expected);
     // The save migration edits the same record with its own layout.
@@ -376,7 +376,8 @@ TEST_F(LevelPacksModelTest, StoredSaveWithMissingMembersOrBadTextLoadsWithDefaul
 TEST_F(LevelPacksModelTest, ChangesAreWrittenOneSecondLaterOrAtOnceOnFocusLoss) {
     auto model = Make();
     StepFrames(4);
-    EXPECT_EQ(Stored(), R"({"packs":[{"levels":[],"isUnlocked":true,"rewardClaimed":false}]})");
+    EXPECT_EQ(Stored(),
+              R"({"packs":[{"levels":[],"isUnlocked":true,"rewardClaimed":false,"rewardDoubled":false}]})");
 
     model->SetRewardClaimed(0);
     StepFrames(2);
