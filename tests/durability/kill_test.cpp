@@ -6,8 +6,11 @@
 // paid-out stars never go back; no level's hint is charged twice (the script presses the hint
 // button again when a relaunch lands on a level whose hint is paid, and that press must be free);
 // and the coins always equal the starting balance plus the paid-out stars times the rate minus the
-// hints paid: coins without their claim, a claim without its coins, or a hint paid in part, is a
-// lost payment.
+// hints paid, plus the pack rewards claimed and doubled, minus the prices of the packs bought: coins
+// without their claim, a claim without its coins, a hint paid in part, a spend without its unlock or
+// an unlock without its spend, is a lost payment. The run that wins pack 1's last level goes through
+// the pack reward window and presses its double; a later run unlocks pack 3 for coins from the pack
+// list.
 //
 // VORA_DURABILITY_KILLS sets the number of kills (30 by default, what ./test runs);
 // VORA_DURABILITY_SEED replays the moments of an earlier run (the seed is printed).
@@ -64,8 +67,10 @@ private:
 
 /// A run is killed this long after it starts, at most: start-up and a few levels of the sanitizer build.
 constexpr int kLatestKillMs = 2500;
-/// The tutorials before the first level with stars to earn by solving it (1-8 asks for a detour).
-constexpr int kTutorialsDone = 8;
+/// A new install has won this many levels of pack 1 without stars: past the tutorials (the first
+/// level with stars to earn by solving it follows them; 1-8 asks for a detour), and near enough to the
+/// pack's end that the loop reaches its reward and the next packs within its kills.
+constexpr int kLevelsDone = 20;
 /// A new install's balance: enough for the hint of every level.
 constexpr int64_t kStartCoins = 100'000;
 
@@ -91,12 +96,27 @@ std::vector<int64_t> HintPrices() {
     return config.at("hintPrices").get<std::vector<int64_t>>();
 }
 
-/// The shipped pack economy: the currency a newly earned star pays.
-int StarRewardAmount() {
+/// The shipped pack economy: the currency a newly earned star pays, each pack's price and reward.
+struct PackEconomy {
+    int starRewardAmount = 0;
+    std::vector<int64_t> prices;
+    std::vector<int64_t> rewards;
+};
+
+PackEconomy ShippedPackEconomy() {
     const fs::path assets = fs::path(VORA_SOURCE_DIR) / "assets";
     const Json config = Json::parse(testing::Slurp(assets / "config/LevelPackEconomyConfig.json"));
-    return config.at("starRewardAmount").get<int>();
+    PackEconomy economy;
+    economy.starRewardAmount = config.at("starRewardAmount").get<int>();
+    for (const Json& pack : config.at("levelPackDatas")) {
+        economy.prices.push_back(pack.at("price").get<int64_t>());
+        economy.rewards.push_back(pack.at("reward").get<int64_t>());
+    }
+    return economy;
 }
+
+/// The pack bought for coins when the loop reaches pack 2.
+constexpr int kBoughtPack = 2;
 
 /// What `used` hints cost in all: each the ladder's price at its index, the last beyond the ladder.
 int64_t HintSpend(const std::vector<int64_t>& prices, int64_t used) {
@@ -116,6 +136,8 @@ struct Stored {
     int64_t coins = 0;
     int64_t hintsUsed = 0;
     std::vector<bool> unlocked;
+    std::vector<bool> rewardClaimed;
+    std::vector<bool> rewardDoubled;
     std::vector<std::vector<LevelState>> levels;
     std::vector<std::string> corruptKeys;
 
@@ -123,6 +145,15 @@ struct Stored {
         if (pack >= static_cast<int>(levels.size()) || level >= static_cast<int>(levels[pack].size()))
             return {};
         return levels[pack][level];
+    }
+    bool Flag(const std::vector<bool>& flags, int pack) const {
+        return pack < static_cast<int>(flags.size()) && flags[static_cast<size_t>(pack)];
+    }
+    bool Unlocked(int pack) const { return pack == 0 || Flag(unlocked, pack); }
+    bool PackWon(int pack, int size) const {
+        for (int l = 0; l < size; ++l)
+            if (Level(pack, l).stars < 0) return false;
+        return true;
     }
     int64_t Claimed() const {
         int64_t sum = 0;
@@ -147,6 +178,8 @@ std::optional<Stored> ReadStore(const fs::path& file, std::string& error) {
         const Json save = Json::parse(text);
         for (const Json& pack : save.at("packs")) {
             stored.unlocked.push_back(pack.value("isUnlocked", false));
+            stored.rewardClaimed.push_back(pack.value("rewardClaimed", false));
+            stored.rewardDoubled.push_back(pack.value("rewardDoubled", false));
             std::vector<LevelState> levels;
             for (const Json& level : pack.at("levels"))
                 levels.push_back({level.value("stars", -1), level.value("rewardStarsClaimed", 0)});
@@ -178,21 +211,31 @@ std::string LevelName(std::pair<int, int> level) {
 }
 
 /// Plays the levels left in the pack, each after pressing its hint button (Continue after the pack's
-/// last one opens the pack list), then quits.
-std::string Script(int levelsLeft) {
+/// last one opens the pack list), then quits. After the last level of a pack whose reward is not
+/// claimed the reward window opens: the script waits for its double and presses it, and the game goes
+/// on to the next pack.
+std::string Script(int levelsLeft, bool rewardWindow) {
     std::string script = "wait-idle\n";
     for (int i = 0; i < levelsLeft; ++i)
         script +=
             "tap-object HintsButton\nwait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\n";
+    if (rewardWindow)
+        script += "wait-seconds 3\ntap-object LevelPackRewardWindow/Double\nwait-seconds 2.5\nwait-idle\n";
     return script + "quit\n";
 }
 
-/// A fresh install past the tutorials.
+/// Buys a locked pack from the pack list with its price, then quits.
+std::string BuyScript(int pack) {
+    return "wait-idle\ntap-object Toggle.LevelPacks\nwait-idle\ntap-pack " + std::to_string(pack) +
+           "\nwait-idle\ntap-object LevelPackLockedWindow/Unlock\nwait-idle\nquit\n";
+}
+
+/// A fresh install part-way through pack 1.
 void NewInstall(const fs::path& data) {
     fs::remove_all(data);
     fs::create_directories(data);
     Json levels = Json::array();
-    for (int i = 0; i < kTutorialsDone; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
+    for (int i = 0; i < kLevelsDone; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
     PreferencesStore store(data / kPreferencesFileName);
     store.SetInt(EconomyModel::kCurrencyKey, kStartCoins);
     store.SetString(
@@ -323,7 +366,8 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     const std::vector<int> sizes = PackSizes();
     const std::vector<int64_t> hintPrices = HintPrices();
     ASSERT_FALSE(hintPrices.empty());
-    const int rate = StarRewardAmount();
+    const PackEconomy economy = ShippedPackEconomy();
+    const int64_t rate = economy.starRewardAmount;
 
     const fs::path dir = testing::TestScratch("durability");
     const fs::path data = dir / "data";
@@ -332,12 +376,13 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     std::string error;
     std::optional<Stored> before = ReadStore(file, error);
     ASSERT_TRUE(before) << error;
-    // The levels of this install whose hint was charged.
+    // The levels of this install whose hint was charged, and the packs it bought.
     std::set<std::pair<int, int>> hintPaid;
+    std::set<int> bought;
 
     const auto started = Clock::now();
     int killed = 0, ended = 0, installs = 1, levelsWon = 0, lostProgress = 0, lostCoins = 0;
-    int killedWhileWinning = 0, paidHintsResumed = 0, chargedTwice = 0;
+    int killedWhileWinning = 0, paidHintsResumed = 0, chargedTwice = 0, rewardsPaid = 0, doubles = 0;
     for (int run = 0; killed < kills; ++run) {
         ASSERT_LT(run, kills * 4) << "too few runs were killed: most ended on their own";
         std::optional<std::pair<int, int>> resume = ResumeAt(*before, sizes);
@@ -345,6 +390,7 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
             NewInstall(data);  // every level is won: a new player
             ++installs;
             hintPaid.clear();
+            bought.clear();
             before = ReadStore(file, error);
             ASSERT_TRUE(before) << error;
             resume = ResumeAt(*before, sizes);
@@ -353,9 +399,15 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         const fs::path script = dir / "run.script";
         const fs::path log = dir / "run.log";
         const fs::path console = dir / "console.txt";
-        std::ofstream(script) << Script(sizes[resume->first] - resume->second);
+        // In pack 2 with pack 3 still locked the run buys pack 3; the run that plays a pack's last level
+        // with its reward unclaimed meets the reward window, and has the time it needs to reach it.
+        const bool buy = resume->first == kBoughtPack - 1 && !before->Unlocked(kBoughtPack);
+        const bool rewardWindow = !buy && !before->Flag(before->rewardClaimed, resume->first);
+        std::ofstream(script) << (buy ? BuyScript(kBoughtPack)
+                                      : Script(sizes[resume->first] - resume->second, rewardWindow));
         fs::remove(log);
-        const int killAfter = moments.Below(kLatestKillMs);
+        const bool reachesReward = rewardWindow && sizes[resume->first] - resume->second <= 2;
+        const int killAfter = moments.Below(kLatestKillMs + (reachesReward ? 6000 : 0));
         const RunEnd end = RunAndKill(data, script, log, console, killAfter);
         const std::string logText = testing::Slurp(log);
         const std::string where = "run " + std::to_string(run) + " killed after " +
@@ -387,7 +439,8 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
                                  std::to_string(won.stars) + " stars and is lost");
         if (end.killed && !solved.empty() && !loaded.empty() && solved.back().Id() == loaded.back().Id())
             ++killedWhileWinning;  // killed between the winning move and the next level's load
-        for (size_t i = 0; i + 1 < loaded.size(); ++i)
+        // (The buying run leaves the level it started on for the bought pack's first level.)
+        for (size_t i = 0; !buy && i + 1 < loaded.size(); ++i)
             if (after->Level(loaded[i].pack, loaded[i].level).stars < 0)
                 losses.push_back("level " + LevelName(loaded[i].Id()) + " was won and is lost");
         for (int p = 0; p < static_cast<int>(sizes.size()); ++p)
@@ -423,9 +476,30 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         for (int64_t i = 0; i < charged && i < static_cast<int64_t>(unpaid.size()); ++i)
             hintPaid.insert(unpaid[static_cast<size_t>(i)]);
 
-        // Coins: the starting balance, plus the paid-out stars times the rate, minus the hints paid.
+        // Packs: a pack that opened while the pack before it was not won was bought; a pack reward and
+        // its double are each paid once, the double only after the reward.
+        for (int p = 1; p < static_cast<int>(sizes.size()); ++p)
+            if (after->Unlocked(p) && !before->Unlocked(p) && !after->PackWon(p - 1, sizes[p - 1]))
+                bought.insert(p);
+        int64_t packCoins = 0;
+        for (int p = 0; p < static_cast<int>(sizes.size()); ++p) {
+            const int64_t reward = p < static_cast<int>(economy.rewards.size()) ? economy.rewards[p] : 0;
+            const bool claimed = after->Flag(after->rewardClaimed, p);
+            const bool doubled = after->Flag(after->rewardDoubled, p);
+            EXPECT_TRUE(claimed || !doubled) << "pack " << p + 1 << " doubled without its reward\n" << where;
+            EXPECT_TRUE(!claimed || after->PackWon(p, sizes[p])) << "pack " << p + 1 << " paid unfinished\n"
+                                                                 << where;
+            if (claimed && !before->Flag(before->rewardClaimed, p)) ++rewardsPaid;
+            if (doubled && !before->Flag(before->rewardDoubled, p)) ++doubles;
+            packCoins += reward * (static_cast<int64_t>(claimed) + static_cast<int64_t>(doubled));
+            if (bought.contains(p) && p < static_cast<int>(economy.prices.size()))
+                packCoins -= economy.prices[p];
+        }
+
+        // Coins: the starting balance, plus the paid-out stars times the rate, minus the hints paid,
+        // plus the pack rewards and doubles, minus the packs bought.
         const int64_t expected =
-            kStartCoins + rate * after->Claimed() - HintSpend(hintPrices, after->hintsUsed);
+            kStartCoins + rate * after->Claimed() - HintSpend(hintPrices, after->hintsUsed) + packCoins;
         if (after->coins != expected) {
             ++lostCoins;
             ADD_FAILURE() << "coins " << after->coins << " (before " << before->coins << "), expected "
@@ -442,8 +516,9 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
               << ", kills between a winning move "
               << "and the next level " << killedWhileWinning << ", relaunches on a level with a paid hint "
               << paidHintsResumed << ", runs with lost progress " << lostProgress << ", runs with lost coins "
-              << lostCoins << ", runs with a hint charged twice " << chargedTwice << ", " << seconds
-              << " s\n";
+              << lostCoins << ", runs with a hint charged twice " << chargedTwice << ", pack rewards paid "
+              << rewardsPaid << ", doubled " << doubles << ", packs bought " << bought.size() << ", "
+              << seconds << " s\n";
     EXPECT_EQ(lostProgress, 0);
     EXPECT_EQ(lostCoins, 0);
     EXPECT_EQ(chargedTwice, 0);
