@@ -21,8 +21,7 @@ void OpenPackCommand::OpenPack(int packID) {
     loadGameplay->Dispatch(Tuple<int, int>(packID, 0));
     showTab->Dispatch(TabType::LevelPacks);
     showLevelPack->Dispatch(packID);
-    for (Window* window : windowModel->Windows())
-        if (dynamic_cast<LevelPackLockedWindow*>(window)) windowModel->Hide(window);
+    windowModel->Hide<LevelPackLockedWindow>();
 }
 
 void ShowLevelPackLockedCommand::Execute() {

@@ -73,6 +73,11 @@ public:
     AdCompleteSignal* adComplete = nullptr;
     VORA_INJECT_DERIVED(OpenPackCommand, packID, levelPacksModel, adsModel, adComplete)
 
+    /// A command that goes while its request waits (the game quits) leaves nothing pending.
+    ~TryUnlockLevelPackAdCommand() override {
+        if (completion_.Connected()) pending_ = false;
+    }
+
     void Execute() override;
     /// True while a request waits for its completion.
     static bool Pending() { return pending_; }
