@@ -1,7 +1,7 @@
 // Pack unlocks and pack rewards as a player meets them, through the game's own composition: the
 // reward window after a pack's last level with its double and the way on to the next pack, and the
 // locked window of a pack with its two unlocks. "probe NAME" lines record the balance and the loaded
-// level, "dump NAME" lines what is drawn, "shot NAME" lines a picture compared with its golden.
+// level, "dump NAME" lines what is drawn. The windows' pictures are window_pictures_test's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,8 +15,6 @@
 #include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/preferences_store.hpp"
-#include "engine/render/golden_image.hpp"
-#include "engine/render/image.hpp"
 #include "gameplay/flow/vora_api.hpp"
 #include "progression/packs/level_packs_model.hpp"
 #include "support/game_run.hpp"
@@ -77,9 +75,8 @@ std::string Loaded(Application&, GamePlatform&) {
            std::to_string(VoraApi::currentLevel.second() + 1);
 }
 
-// Plays `script` headless at 540x960 from `save` with `coins`; "shot NAME" becomes a screenshot
-// into the scratch folder.
-GameRun PlayGame(const std::string& name, std::string script, const Json& save, int coins) {
+// Plays `script` headless at 540x960 from `save` with `coins`.
+GameRun PlayGame(const std::string& name, const std::string& script, const Json& save, int coins) {
     GameRun run;
     run.dir = testing::TestScratch("pack_rewards_play_test") / name;
     fs::remove_all(run.dir);
@@ -88,13 +85,6 @@ GameRun PlayGame(const std::string& name, std::string script, const Json& save, 
         PreferencesStore store(run.dir / "data" / kPreferencesFileName);
         store.SetString(LevelPacksModel::kSaveKey, save.dump());
         store.SetInt(EconomyModel::kCurrencyKey, coins);
-    }
-    for (std::size_t at = script.find("shot "); at != std::string::npos; at = script.find("shot ", at)) {
-        const std::size_t end = script.find('\n', at);
-        const std::string shot = script.substr(at + 5, end - at - 5);
-        const std::string line = "screenshot " + (run.dir / (shot + ".png")).string();
-        script.replace(at, end - at, line);
-        at += line.size();
     }
     const testing::DumpingScript dumping = testing::WithDumps(script, run.dir);
     std::ofstream(run.dir / "run.script") << dumping.text;
@@ -124,13 +114,6 @@ int Number(const GameRun& run, const std::string& probe) {
 bool PackFlag(const Json& save, int pack, const char* flag) {
     const Json::json_pointer at("/packs/" + std::to_string(pack) + "/" + flag);
     return save.contains(at) && save[at].get<bool>();
-}
-
-void ExpectGolden(const GameRun& run, const std::string& shot, const std::string& golden) {
-    const GoldenResult result =
-        CompareWithGolden(Image::LoadPng(run.dir / (shot + ".png")),
-                          fs::path(VORA_SOURCE_DIR) / "tests/app/golden" / golden, GoldenTolerance{8, 0.002});
-    EXPECT_TRUE(result.passed) << result.message;
 }
 
 // What the pack list draws on the card of pack `number` (1-based) ends with `part` (the lock of a
@@ -168,7 +151,7 @@ TEST(PackRewardsPlay, FinishingPackOnePaysTheRewardTwiceWithTheDoubleAndGoesOnTo
         PlayGame("reward",
                  "wait-idle\nsolve-level\nwait-idle\nprobe coins\ntap-object Continue\n"
                  "wait-seconds 1\ndump opening\nwait-seconds 2.5\nprobe coins-revealed\n"
-                 "wait-seconds 3.5\ndump reward\nshot reward\n"
+                 "wait-seconds 3.5\ndump reward\n"
                  "tap-object LevelPackRewardWindow/Double\nwait-seconds 0.2\nprobe coins-doubled\n"
                  "wait-seconds 3\nwait-idle\nprobe loaded\ndump gameplay\n"
                  "tap-object Toggle.LevelPacks\nwait-idle\nwait-seconds 1\ndump packs\nquit\n",
@@ -196,7 +179,6 @@ TEST(PackRewardsPlay, FinishingPackOnePaysTheRewardTwiceWithTheDoubleAndGoesOnTo
     EXPECT_TRUE(testing::dump::Seen(shown, "LevelPackRewardWindow/Double"));
     EXPECT_TRUE(testing::dump::Seen(shown, "LevelPackRewardWindow/Continue"));
     EXPECT_FALSE(testing::dump::Seen(shown, "LevelPackRewardWindow/Background/Gift"));
-    ExpectGolden(run, "reward", "pack_reward_en.png");
 
     EXPECT_EQ(run.probes.at("loaded"), "2-1");
     EXPECT_FALSE(testing::dump::Seen(run.dumps.at("gameplay"), "LevelPackRewardWindow/Continue"));
@@ -253,7 +235,7 @@ TEST(PackRewardsPlay, ALockedPacksPriceUnlocksItOnceAndOpensItsFirstLevel) {
         const GameRun run =
             PlayGame(std::string("locked_") + c.name,
                      "wait-idle\ntap-object Toggle.LevelPacks\nwait-idle\ntap-pack 2\nwait-idle\n"
-                     "wait-seconds 0.5\ndump locked\nshot locked\nprobe coins\n" +
+                     "wait-seconds 0.5\ndump locked\nprobe coins\n" +
                          press + (c.unlocks ? press : "") +
                          "wait-idle\nwait-seconds 1\ndump after\nprobe coins-after\nprobe loaded\nquit\n",
                      SaveWith(10), c.coins);
@@ -272,7 +254,6 @@ TEST(PackRewardsPlay, ALockedPacksPriceUnlocksItOnceAndOpensItsFirstLevel) {
             EXPECT_EQ(run.probes.at("loaded"), "3-1");
             EXPECT_EQ(testing::dump::Count(after, "LevelPackLockedWindow"), 0);
             EXPECT_TRUE(testing::dump::Seen(after, "/LevelPack/Close")) << "pack 3's level list is open";
-            ExpectGolden(run, "locked", "pack_locked_en.png");
         } else {
             EXPECT_EQ(run.coins, c.coins);
             EXPECT_FALSE(PackFlag(run.save, 2, "isUnlocked"));

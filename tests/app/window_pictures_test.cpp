@@ -1,4 +1,5 @@
-// The result window, the settings window and the not-enough-coins window as a player meets them in
+// The result window, the settings window, the not-enough-coins window and the pack economy's locked
+// and reward windows as a player meets them in
 // English, German, Arabic and Japanese: the game's own composition runs a script to open each window,
 // a probe checks what a player would see at that moment (an opaque panel over a dark dimming layer,
 // nothing of the heads-up display showing, the title clear of the close button and inside its box,
@@ -61,6 +62,13 @@ const std::vector<WindowCase>& Windows() {
          {"Music/Icon"},
          "Title"},
         {"no_currency", 8, "no-coins\nwait-idle\n", {"Shop/Icon"}, "Title"},
+        // Pack 3's locked window, and pack 1's reward window once its reveal has ended.
+        {"pack_locked",
+         8,
+         "open-window pack-locked 3\nwait-idle\nwait-seconds 0.5\n",
+         {"Unlock/Icon"},
+         "Title"},
+        {"pack_reward", 8, "open-window pack-reward 1\nwait-seconds 6\n", {"Continue/Icon"}, "Title"},
     };
     return cases;
 }

@@ -44,7 +44,9 @@ B& AddPlateButton(SceneObject& root, const std::string& name, float bottom, Colo
         AddFixed(object, "Icon", {0, 0.5f}, {40, 0}, {kIconSize, kIconSize}, {0, 0.5f}).Object();
     AddIcon(iconObject, sprites, icon, static_cast<int>(kIconSize), ink);
     SceneObject& label = AddRect(object, "Text", {0, 0}, {1, 1}, {150, 0}, {-30, 0}).Object();
-    UiText& shown = key.empty() ? AddLabel(label, "", 54, ink) : AddLocalizedLabel(label, key, 50, ink);
+    UiText& shown = key.empty() ? AddLabel(label, "", 54, ink) : AddLocalizedLabel(label, key, 46, ink);
+    // Two lines where a language needs them.
+    shown.wrap = true;
     if (text) *text = &shown;
     return object.AddComponent<B>();
 }
@@ -70,6 +72,8 @@ WindowTemplate MakeLevelPackLockedWindowTemplate(UiSprites sprites, const UIColo
                 .Object();
         UiText& title = AddLabel(titleBand, "", 60, colors.cta1Color.ToColor());
         title.wrap = true;
+        // The pack's number leads the title in the reader's direction.
+        title.rightToLeft = rightToLeft;
 
         SceneObject& plate =
             AddFixed(root, "Background", {0.5f, 1}, {0, -200}, {kPlateSize, kPlateSize}, {0.5f, 1}).Object();
