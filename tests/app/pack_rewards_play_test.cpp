@@ -15,6 +15,7 @@
 #include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/preferences_store.hpp"
+#include "engine/platform/resources.hpp"
 #include "gameplay/flow/vora_api.hpp"
 #include "progression/packs/level_packs_model.hpp"
 #include "support/game_run.hpp"
@@ -75,8 +76,10 @@ std::string Loaded(Application&, GamePlatform&) {
            std::to_string(VoraApi::currentLevel.second() + 1);
 }
 
-// Plays `script` headless at 540x960 from `save` with `coins`.
-GameRun PlayGame(const std::string& name, const std::string& script, const Json& save, int coins) {
+// Plays `script` headless at 540x960 from `save` with `coins`; with `packEconomy`, on a copy of the
+// assets whose LevelPackEconomyConfig is that JSON.
+GameRun PlayGame(const std::string& name, const std::string& script, const Json& save, int coins,
+                 const Json& packEconomy = nullptr) {
     GameRun run;
     run.dir = testing::TestScratch("pack_rewards_play_test") / name;
     fs::remove_all(run.dir);
@@ -92,6 +95,12 @@ GameRun PlayGame(const std::string& name, const std::string& script, const Json&
     {
         Application app(testing::HeadlessGameOptions(run.dir / "data", run.dir / "run.script"));
         GamePlatform platform;
+        if (!packEconomy.is_null()) {
+            const fs::path assets = run.dir / "assets";
+            fs::copy(fs::path(VORA_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+            std::ofstream(assets / "config/LevelPackEconomyConfig.json") << packEconomy.dump(1);
+            platform.content.resources = Resources(assets);
+        }
         InstallGame(app, platform);
         const std::map<std::string, testing::GameProbe> probes = {
             {"coins", Coins},       {"coins-revealed", Coins}, {"coins-doubled", Coins},
@@ -260,6 +269,28 @@ TEST(PackRewardsPlay, ALockedPacksPriceUnlocksItOnceAndOpensItsFirstLevel) {
             EXPECT_TRUE(testing::dump::Seen(after, "NoCurrencyWindow/Close"));
         }
     }
+}
+
+// A pack that progression never unlocks stays locked when the pack before it is finished: the way
+// on after the reward window opens its locked window, which says so and offers its price.
+TEST(PackRewardsPlay, APackProgressionNeverUnlocksStaysLockedAndSaysSo) {
+    Json economy =
+        Json::parse(testing::Slurp(fs::path(VORA_SOURCE_DIR) / "assets/config/LevelPackEconomyConfig.json"));
+    economy["levelPackDatas"][1]["unlockWithProgression"] = false;
+    const GameRun run = PlayGame("no_progress",
+                                 "wait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-seconds 7.5\n"
+                                 "tap-object LevelPackRewardWindow/Continue\nwait-seconds 2\nwait-idle\n"
+                                 "wait-seconds 0.5\ndump locked\nquit\n",
+                                 SaveWith(29), 0, economy);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    EXPECT_FALSE(PackFlag(run.save, 1, "isUnlocked"));
+    const Json& locked = run.dumps.at("locked");
+    EXPECT_TRUE(testing::dump::Seen(locked, "LevelPackLockedWindow/NoProgress"));
+    EXPECT_FALSE(testing::dump::Seen(locked, "LevelPackLockedWindow/Progress"));
+    EXPECT_EQ(testing::dump::TextOf(locked, "LevelPackLockedWindow/Title").rfind("(II) ", 0), 0u);
+    EXPECT_EQ(testing::dump::TextOf(locked, "LevelPackLockedWindow/Unlock/Text"),
+              std::to_string(economy["levelPackDatas"][1]["price"].get<int>()));
+    EXPECT_TRUE(testing::dump::Seen(locked, "LevelPackLockedWindow/Watch"));
 }
 
 // The placement button unlocks the pack when the placement finishes (the null provider finishes at
