@@ -227,6 +227,26 @@ TEST(PackRewardsPlay, ContinueWithoutTheDoublePaysOnceAndTheRewardComesOnlyOnce)
     EXPECT_EQ(again.probes.at("coins"), again.probes.at("coins-after"));
 }
 
+// A finished pack whose reward was never claimed (the game stopped while the reward window was up)
+// offers it at the next start, on the pack list; its Continue then leaves the player where they
+// were instead of moving on a level.
+TEST(PackRewardsPlay, ARewardMissedAtAStopIsOfferedAtTheNextStart) {
+    const int reward = ShippedEconomy().rewards.at(0);
+    Json save = SaveWith(30, 2);
+    const GameRun run = PlayGame("missed",
+                                 "wait-idle\nprobe loaded\nprobe coins\nwait-seconds 6.5\ndump reward\n"
+                                 "tap-object LevelPackRewardWindow/Continue\nwait-seconds 1\nwait-idle\n"
+                                 "probe loaded-after\nprobe coins-after\nquit\n",
+                                 save, 0);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    EXPECT_EQ(testing::dump::TextOf(run.dumps.at("reward"), "LevelPackRewardWindow/Background/Reward/Amount"),
+              "x " + std::to_string(reward));
+    EXPECT_EQ(Number(run, "coins-after") - Number(run, "coins"), reward);
+    EXPECT_EQ(run.probes.at("loaded"), "2-1");
+    EXPECT_EQ(run.probes.at("loaded-after"), "2-1") << "no level was skipped";
+    EXPECT_TRUE(PackFlag(run.save, 0, "rewardClaimed"));
+}
+
 // Pressing a locked pack opens its locked window; its price unlocks it once and opens its first
 // level; with too few coins the not-enough-coins window opens and nothing is spent or unlocked.
 TEST(PackRewardsPlay, ALockedPacksPriceUnlocksItOnceAndOpensItsFirstLevel) {

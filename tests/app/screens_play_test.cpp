@@ -102,14 +102,16 @@ GameRun PlayGame(const Play& play) {
     return run;
 }
 
-/// A save of the first pack with its first `completed` levels won; `packs` packs open.
+/// A save of the first pack with its first `completed` levels won; `packs` packs open. A wholly won
+/// pack 1 (30 levels) has had its reward.
 Json SaveWith(int completed, int packs = 1) {
     Json list = Json::array();
     for (int p = 0; p < packs; ++p) {
         Json levels = Json::array();
         for (int i = 0; i < (p == 0 ? completed : 0); ++i)
             levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
-        list.push_back({{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}});
+        list.push_back(
+            {{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", p == 0 && completed >= 30}});
     }
     return {{"packs", list}};
 }

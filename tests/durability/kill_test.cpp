@@ -9,8 +9,8 @@
 // hints paid, plus the pack rewards claimed and doubled, minus the prices of the packs bought: coins
 // without their claim, a claim without its coins, a hint paid in part, a spend without its unlock or
 // an unlock without its spend, is a lost payment. The run that wins pack 1's last level goes through
-// the pack reward window and presses its double; a later run unlocks pack 3 for coins from the pack
-// list.
+// the pack reward window and presses its double (a reward left unclaimed by a kill is offered at the
+// next start, and taken there); a later run unlocks pack 3 for coins from the pack list.
 //
 // VORA_DURABILITY_KILLS sets the number of kills (30 by default, what ./test runs);
 // VORA_DURABILITY_SEED replays the moments of an earlier run (the seed is printed).
@@ -210,12 +210,21 @@ std::string LevelName(std::pair<int, int> level) {
     return std::to_string(level.first + 1) + "-" + std::to_string(level.second + 1);
 }
 
+/// A finished pack's reward the last run did not claim (it was killed while the window was up) is
+/// offered at the start: take it with its double, then back to the gameplay tab when `thenPlay`.
+std::string MissedReward(bool thenPlay) {
+    return std::string(
+               "wait-idle\nwait-seconds 3\ntap-object LevelPackRewardWindow/Double\nwait-seconds 1.5\n"
+               "wait-idle\n") +
+           (thenPlay ? "tap-object Toggle.Gameplay\nwait-idle\n" : "");
+}
+
 /// Plays the levels left in the pack, each after pressing its hint button (Continue after the pack's
 /// last one opens the pack list), then quits. After the last level of a pack whose reward is not
 /// claimed the reward window opens: the script waits for its double and presses it, and the game goes
 /// on to the next pack.
-std::string Script(int levelsLeft, bool rewardWindow) {
-    std::string script = "wait-idle\n";
+std::string Script(int levelsLeft, bool rewardWindow, bool missedReward) {
+    std::string script = missedReward ? MissedReward(true) : "wait-idle\n";
     for (int i = 0; i < levelsLeft; ++i)
         script +=
             "tap-object HintsButton\nwait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\n";
@@ -225,8 +234,9 @@ std::string Script(int levelsLeft, bool rewardWindow) {
 }
 
 /// Buys a locked pack from the pack list with its price, then quits.
-std::string BuyScript(int pack) {
-    return "wait-idle\ntap-object Toggle.LevelPacks\nwait-idle\ntap-pack " + std::to_string(pack) +
+std::string BuyScript(int pack, bool missedReward) {
+    return (missedReward ? MissedReward(false) : std::string("wait-idle\n")) +
+           "tap-object Toggle.LevelPacks\nwait-idle\ntap-pack " + std::to_string(pack) +
            "\nwait-idle\ntap-object LevelPackLockedWindow/Unlock\nwait-idle\nquit\n";
 }
 
@@ -403,10 +413,16 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         // with its reward unclaimed meets the reward window, and has the time it needs to reach it.
         const bool buy = resume->first == kBoughtPack - 1 && !before->Unlocked(kBoughtPack);
         const bool rewardWindow = !buy && !before->Flag(before->rewardClaimed, resume->first);
-        std::ofstream(script) << (buy ? BuyScript(kBoughtPack)
-                                      : Script(sizes[resume->first] - resume->second, rewardWindow));
+        bool missedReward = false;
+        for (int p = 0; p < resume->first; ++p)
+            missedReward =
+                missedReward || (before->PackWon(p, sizes[p]) && !before->Flag(before->rewardClaimed, p));
+        std::ofstream(script) << (buy ? BuyScript(kBoughtPack, missedReward)
+                                      : Script(sizes[resume->first] - resume->second, rewardWindow,
+                                               missedReward));
         fs::remove(log);
-        const bool reachesReward = rewardWindow && sizes[resume->first] - resume->second <= 2;
+        const bool reachesReward =
+            missedReward || (rewardWindow && sizes[resume->first] - resume->second <= 2);
         const int killAfter = moments.Below(kLatestKillMs + (reachesReward ? 6000 : 0));
         const RunEnd end = RunAndKill(data, script, log, console, killAfter);
         const std::string logText = testing::Slurp(log);

@@ -14,6 +14,8 @@
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
 #include "engine/haptics/haptic_type.hpp"
+#include "engine/runtime/routine.hpp"
+#include "framework/utils/frame_routine_runner.hpp"
 #include "gameplay/flow/gameplay_flow_hooks.hpp"
 #include "progression/packs/level_packs_config.hpp"
 #include "services/audio/audio_clips_config.hpp"
@@ -36,6 +38,23 @@ int PackArgument(const std::string& window, const std::vector<std::string>& args
     if (error != std::errc() || end != text.data() + text.size() || number < 1 || number > numPacks)
         throw ArgumentError(usage + ", not '" + EscapeControlBytes(text) + "'");
     return number - 1;
+}
+
+/// A finished pack whose reward was never claimed (the game stopped while its window was up, or the
+/// pack was finished before the reward existed) offers it once the game has started, on the pack list.
+Routine OfferMissedReward(Injector* injector) {
+    co_await NextFrame();
+    LevelPacksModel& packs = injector->Get<LevelPacksModel>();
+    const LevelPacksConfig* config = packs.levelPacksConfig;
+    if (!config) co_return;
+    for (int p = 0; p < config->NumPacks(); ++p) {
+        const int levels = config->NumLevels(p);
+        if (levels <= 0 || packs.NumCompletedLevels(p) < levels || packs.IsRewardClaimed(p)) continue;
+        Log::Info("[LevelPacks] The reward of pack " + std::to_string(p + 1) + " is still to be claimed.");
+        injector->Get<ShowTabSignal>().Dispatch(TabType::LevelPacks);
+        injector->Get<ShowLevelPackRewardSignal>().Dispatch(p);
+        co_return;
+    }
 }
 
 }  // namespace
@@ -81,6 +100,8 @@ void LevelPackEconomyModule::Initialize() {
         if (player && clips) player->PlaySfx(clips->levelPackComplete3);
         if (auto* haptics = injector->TryGet<HapticsModel>()) haptics->Trigger(HapticType::LightImpact);
     });
+
+    FrameRoutineRunner::Run(OfferMissedReward(injector));
 
     connections_ +=
         ScriptWindowOpeners::Add("pack-locked", [injector, numPacks](const std::vector<std::string>& args) {

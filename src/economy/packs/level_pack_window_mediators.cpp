@@ -5,6 +5,7 @@
 #include "economy/packs/level_pack_economy_commands.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "framework/utils/frame_routine_runner.hpp"
+#include "gameplay/flow/vora_api.hpp"
 
 namespace vora {
 namespace {
@@ -15,6 +16,12 @@ Routine HideLater(WindowModel* model, Window* window, std::weak_ptr<const void> 
 }
 
 }  // namespace
+
+void LeaveRewardWindow(LevelPackRewardWindow& window, LevelPacksModel& packs,
+                       ContinueGameplaySignal& continueGameplay) {
+    const Tuple<int, int> level = VoraApi::currentLevel;
+    if (level.first() == window.PackID() && packs.IsLevelLastInPack(level)) continueGameplay.Dispatch();
+}
 
 void UnlockPackAdButtonMediator::OnRegister() {
     VoraButtonMediator::OnRegister();
@@ -44,7 +51,7 @@ void LevelPackRewardWindowMediator::OnRegister() {
 void GiftContinueButtonMediator::OnClick() {
     auto* window = view->Object().GetComponentInParent<LevelPackRewardWindow>();
     if (!window || !window->TakeContinue()) return;
-    continueGameplay->Dispatch();
+    LeaveRewardWindow(*window, *levelPacksModel, *continueGameplay);
     windowModel->Hide(window);
 }
 
@@ -81,7 +88,7 @@ void GiftDoubleButtonMediator::OnComplete(const AdResultData& data) {
     if (!window) return;
     if (data.result == AdResult::Finished) claim->Dispatch(window->PackID());
     if (!window->TakeContinue()) return;
-    continueGameplay->Dispatch();
+    LeaveRewardWindow(*window, *levelPacksModel, *continueGameplay);
     if (!FrameRoutineRunner::Run(HideLater(windowModel, window, window->LifeWatch(), kHideDelay)))
         windowModel->Hide(window);
 }

@@ -55,12 +55,20 @@ private:
     Connection shown_;
 };
 
-/// Goes on to the next level and hides the reward window, once a window.
+/// Where the reward window leads, once a window: after the pack's last level the gameplay flow goes
+/// on (ContinueGameplaySignal); a reward offered at another moment (one missed at a kill, a script's)
+/// leaves the player where they are.
+void LeaveRewardWindow(LevelPackRewardWindow& window, LevelPacksModel& packs,
+                       ContinueGameplaySignal& continueGameplay);
+
+/// Goes on and hides the reward window, once a window.
 class GiftContinueButtonMediator : public VoraButtonMediator<GiftContinueButton> {
 public:
     ContinueGameplaySignal* continueGameplay = nullptr;
     WindowModel* windowModel = nullptr;
-    VORA_INJECT_DERIVED(VoraButtonMediator<GiftContinueButton>, continueGameplay, windowModel)
+    LevelPacksModel* levelPacksModel = nullptr;
+    VORA_INJECT_DERIVED(VoraButtonMediator<GiftContinueButton>, continueGameplay, windowModel,
+                        levelPacksModel)
 
     void OnClick() override;
 };
@@ -78,8 +86,9 @@ public:
     ClaimLevelPackRewardSignal* claim = nullptr;
     ContinueGameplaySignal* continueGameplay = nullptr;
     WindowModel* windowModel = nullptr;
+    LevelPacksModel* levelPacksModel = nullptr;
     VORA_INJECT_DERIVED(VoraButtonMediator<GiftDoubleButton>, adsModel, adComplete, claim, continueGameplay,
-                        windowModel)
+                        windowModel, levelPacksModel)
 
     void OnRegister() override;
     void OnRemove() override;
