@@ -1,5 +1,8 @@
 #include "economy/packs/level_pack_locked_window.hpp"
 
+#include <string>
+#include <utility>
+
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/ui_image.hpp"
 #include "engine/scene/ui_text.hpp"
@@ -11,7 +14,12 @@ namespace vora {
 void LevelPackLockedWindow::SetData(int packID, Color color, int price, bool unlockWithProgression,
                                     const std::string& titleText) {
     packID_ = packID;
-    if (title) title->text = "(" + RomanNumbers::ArabicToRoman(packID + 1) + ") " + titleText;
+    if (title) {
+        // Appended piece by piece: GCC 12 warns falsely on a literal + string sum here (-Wrestrict).
+        std::string text = "(";
+        text.append(RomanNumbers::ArabicToRoman(packID + 1)).append(") ").append(titleText);
+        title->text = std::move(text);
+    }
     if (background) background->color = color.WithAlpha(255);
     if (lockIcon) lockIcon->color = InkOn(color.WithAlpha(255));
     if (currencyButton) {
