@@ -76,6 +76,9 @@ public:
     Signal<> OnRewardShow;
     LevelPackMedalType medalType = LevelPackMedalType::Gold;
     bool canDouble = false;
+    /// A double was requested and its placement has not completed: the way on waits for it, so the
+    /// double is paid whenever the placement finishes.
+    bool doublePending = false;
 
     template <class Visitor>
     void Inject(Visitor& visitor) {

@@ -50,7 +50,7 @@ void LevelPackRewardWindowMediator::OnRegister() {
 
 void GiftContinueButtonMediator::OnClick() {
     auto* window = view->Object().GetComponentInParent<LevelPackRewardWindow>();
-    if (!window || !window->TakeContinue()) return;
+    if (!window || window->doublePending || !window->TakeContinue()) return;
     LeaveRewardWindow(*window, *levelPacksModel, *continueGameplay);
     windowModel->Hide(window);
 }
@@ -73,11 +73,14 @@ void GiftDoubleButtonMediator::OnClick() {
     if (requested_) return;
     requested_ = true;
     view->SetInteractable(false);
+    auto* window = view->Object().GetComponentInParent<LevelPackRewardWindow>();
+    if (window) window->doublePending = true;
     completion_ = adComplete->AddListener([this](const AdResultData& data) { OnComplete(data); });
     if (!adsModel->TryShowAd(AdPlacement::DoubleGift)) {
         // Refused: nothing was shown, the offer stays.
         completion_.Disconnect();
         requested_ = false;
+        if (window) window->doublePending = false;
     }
 }
 
@@ -86,6 +89,7 @@ void GiftDoubleButtonMediator::OnComplete(const AdResultData& data) {
     completion_.Disconnect();
     auto* window = view->Object().GetComponentInParent<LevelPackRewardWindow>();
     if (!window) return;
+    window->doublePending = false;
     if (data.result == AdResult::Finished) claim->Dispatch(window->PackID());
     if (!window->TakeContinue()) return;
     LeaveRewardWindow(*window, *levelPacksModel, *continueGameplay);
