@@ -78,6 +78,7 @@ vora_module(economy_spin src/economy/spin
                  vora_engine_tween)
 vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_economy_spin vora_gameplay_hud vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
 vora_module(economy_ads src/economy/ads DEPS vora_ui_loader vora_services_ads vora_services_config vora_gameplay_flow vora_progression_packs vora_framework_utils vora_engine_platform)
+vora_module(economy_packs src/economy/packs DEPS vora_gameplay_flow vora_ui_kit vora_ui_windows vora_ui_utils vora_framework_views vora_economy_currency vora_economy_result vora_progression_packs vora_progression_screens vora_services_ads vora_services_audio vora_services_localization vora_engine_scene)
 vora_module(economy_hints src/economy/hints DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_utils vora_framework_views vora_economy_currency vora_progression_packs vora_services_analytics vora_engine_scene)
 vora_module(economy_skins src/economy/skins DEPS vora_gameplay_flow vora_gameplay_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_framework_views vora_framework_persistence vora_economy_currency vora_engine_scene)
 vora_module(economy_analytics src/economy/analytics
@@ -103,7 +104,7 @@ target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_ui_loader vora_ui_layout vora_ui_rater vora_ui_motion
                       vora_progression_packs vora_progression_rater vora_progression_screens
                       vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_ads vora_economy_spin vora_economy_result vora_economy_hints
-                      vora_economy_skins vora_economy_analytics vora_editor)
+                      vora_economy_packs vora_economy_skins vora_economy_analytics vora_editor)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
 
@@ -160,6 +161,7 @@ function(vora_platform_tests)
   vora_tests(gameplay_hud tests/gameplay/hud DEPS vora_gameplay_hud)
   vora_tests(economy_result tests/economy/result DEPS vora_economy_result)
   vora_tests(economy_hints tests/economy/hints DEPS vora_economy_hints)
+  vora_tests(economy_packs tests/economy/packs DEPS vora_economy_packs)
   vora_tests(economy_ads tests/economy/ads DEPS vora_economy_ads)
   vora_tests(economy_skins tests/economy/skins DEPS vora_economy_skins)
   vora_tests(services_analytics tests/services/analytics DEPS vora_services_analytics)

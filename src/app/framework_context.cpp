@@ -6,6 +6,7 @@
 #include "economy/analytics/analytics_module.hpp"
 #include "economy/currency/economy_module.hpp"
 #include "economy/hints/hints_module.hpp"
+#include "economy/packs/level_pack_economy_module.hpp"
 #include "economy/result/result_module.hpp"
 #include "economy/skins/skins_module.hpp"
 #include "economy/spin/spin_module.hpp"
@@ -51,6 +52,7 @@ void FrameworkContext::AddModules() {
     /*    */ Add<HintsModule>();  // the gameplay's hints, after the economy that pays for them
     /* 11 */ Add<SkinsModule>();
     /* 13 */ Add<SettingsModule>();
+    /* 14 */ Add<LevelPackEconomyModule>();
     /* 15 */ Add<BackToGameModule>();
     /* 16 */ Add<QuitGameModule>();
     /* 17 */ Add<CloudSaveModule>();

@@ -4,6 +4,7 @@
 
 #include "economy/currency/no_currency_window_template.hpp"
 #include "economy/hints/hints_button_template.hpp"
+#include "economy/packs/level_pack_windows_template.hpp"
 #include "economy/result/result_window_template.hpp"
 #include "economy/skins/skins_shop_template.hpp"
 #include "economy/spin/spin_window_template.hpp"
@@ -132,6 +133,8 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     factory.AddComponent<WindowFactory>(
         std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites, nullptr, options.rightToLeft),
                                     MakeNoCurrencyWindowTemplate(sprites, nullptr, options.rightToLeft),
+                                    MakeLevelPackLockedWindowTemplate(sprites, nullptr, options.rightToLeft),
+                                    MakeLevelPackRewardWindowTemplate(sprites, nullptr, options.rightToLeft),
                                     MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft),
                                     MakeQuitGameWindowTemplate(sprites, nullptr, options.rightToLeft),
                                     MakeRaterWindowTemplate(sprites, nullptr, options.rightToLeft),

@@ -113,6 +113,8 @@ std::string SaveAt(int pack, int level) {
         data.isUnlocked = true;
         const int done = p < pack ? packs.levelPacks[static_cast<std::size_t>(p)].NumLevels() : level;
         for (int l = 0; l < done; ++l) data.GetLevel(l)->SetStars(0);
+        // A won pack has had its reward, so no reward window waits at the start.
+        data.rewardClaimed = p < pack;
     }
     return ToJson(save).dump();
 }

@@ -208,8 +208,10 @@ TEST(PlayEndToEnd, AFinishedPackLeadsToThePackListAndTheNextPack) {
         store.SetString("LevelPacks.Save", save.dump());
     }
     const auto script = dir / "pack_end.script";
+    // Continue opens the pack list with the pack's reward window, whose own Continue leads on to 2-1.
     std::ofstream(script) << "wait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\n"
-                             "tap-pack 1\nwait-idle\ntap-level 0\nwait-idle\n"
+                             "wait-seconds 6.5\ntap-object LevelPackRewardWindow/Continue\nwait-seconds 2\n"
+                             "wait-idle\n"
                              "tap-object Toggle.LevelPacks\nwait-idle\ndump-ui "
                           << (dir / "packs.json").string() << "\ntap-pack 1\nwait-idle\ndump-ui "
                           << (dir / "list.json").string() << "\nquit\n";

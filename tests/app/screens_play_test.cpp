@@ -102,14 +102,16 @@ GameRun PlayGame(const Play& play) {
     return run;
 }
 
-/// A save of the first pack with its first `completed` levels won; `packs` packs open.
+/// A save of the first pack with its first `completed` levels won; `packs` packs open. A wholly won
+/// pack 1 (30 levels) has had its reward.
 Json SaveWith(int completed, int packs = 1) {
     Json list = Json::array();
     for (int p = 0; p < packs; ++p) {
         Json levels = Json::array();
         for (int i = 0; i < (p == 0 ? completed : 0); ++i)
             levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
-        list.push_back({{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", false}});
+        list.push_back(
+            {{"levels", levels}, {"isUnlocked", true}, {"rewardClaimed", p == 0 && completed >= 30}});
     }
     return {{"packs", list}};
 }
@@ -232,13 +234,16 @@ Color PackColor(int pack) {
 
 constexpr const char* kListFace = "/LevelPack/Card";
 
-// Winning a pack's last level pauses the cards' refresh until the next level loads: every card and
-// the level list's own card still show a whole face, readable on its colour.
+// Winning a pack's last level pauses the cards' refresh while the pack's reward window is up: every
+// card still shows a whole face, readable on its colour; and so does the next pack's level list after.
 TEST(ScreensPlay, AFinishedPackLeavesEveryCardAndTheLevelListWithAWholeFace) {
-    const GameRun run = PlayGame(Game("pack_end",
-                                      "wait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\n"
-                                      "dump packs\ntap-pack 1\nwait-idle\ndump list\nquit\n",
-                                      SaveWith(29)));
+    const GameRun run =
+        PlayGame(Game("pack_end",
+                      "wait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\n"
+                      "dump packs\nwait-seconds 6.5\ntap-object LevelPackRewardWindow/Continue\n"
+                      "wait-seconds 2\nwait-idle\ntap-object Toggle.LevelPacks\nwait-idle\n"
+                      "tap-pack 1\nwait-idle\ndump list\nquit\n",
+                      SaveWith(29)));
     ASSERT_EQ(run.exit, 0) << run.log;
     ASSERT_EQ(run.dumps.size(), 2u) << run.log;
     const Json& list = run.dumps.at("list");

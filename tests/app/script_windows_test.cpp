@@ -52,6 +52,8 @@ struct WindowRow {
 const std::vector<WindowRow> kWindows = {
     {"settings", "", "SettingsWindow/Close"},
     {"spin", "level", "SpinWindow/Wheel"},
+    {"pack-locked", "3", "LevelPackLockedWindow/Unlock"},
+    {"pack-reward", "1", "LevelPackRewardWindow/Background"},
 };
 
 TEST(ScriptWindows, EveryNamedWindowOpensAndIsDrawn) {
@@ -71,6 +73,13 @@ TEST(ScriptWindows, AnUnknownNameStopsTheScriptNamingTheKnownWindows) {
     EXPECT_NE(run.exit, 0);
     EXPECT_NE(run.log.find("no window is called 'treasure' (known: "), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("settings"), std::string::npos) << run.log;
+    // A pack window names its pack by number.
+    for (const char* bad : {"pack-locked", "pack-reward 0", "pack-reward 10", "pack-locked two"}) {
+        const ScriptRun run = Play("bad_pack", std::string("wait-idle\nopen-window ") + bad + "\nquit\n");
+        EXPECT_NE(run.exit, 0) << bad;
+        EXPECT_NE(run.log.find("needs a pack number from 1 to 9"), std::string::npos) << bad << "\n"
+                                                                                      << run.log;
+    }
     const ScriptRun none = Play("none", "wait-idle\nopen-window\nquit\n");
     EXPECT_NE(none.exit, 0);
     EXPECT_NE(none.log.find("names no window"), std::string::npos) << none.log;

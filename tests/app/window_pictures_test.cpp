@@ -1,6 +1,6 @@
-// The result window, the settings window, the rater window, the not-enough-coins window, the quit window
-// and the spin window as a player meets them in English, German, Arabic and Japanese: the game's own
-// composition runs a script to open each window,
+// The result window, the settings window, the rater window, the not-enough-coins window, the quit window,
+// the spin window and the pack economy's locked and reward windows as a player meets them in English,
+// German, Arabic and Japanese: the game's own composition runs a script to open each window,
 // a probe checks what a player would see at that moment (an opaque panel over a dark dimming layer,
 // nothing of the heads-up display showing, the title clear of the close button and inside its box,
 // right-to-left languages mirrored) and the picture is compared with its golden.
@@ -73,6 +73,13 @@ const std::vector<WindowCase>& Windows() {
          "Title"},
         // Before the wheel turns: the wheel at rest under its needle, the double offered.
         {"spin", 8, "open-window spin level\nwait-seconds 1\n", {"Double/Icon"}, "Title"},
+        // Pack 3's locked window, and pack 1's reward window once its reveal has ended.
+        {"pack_locked",
+         8,
+         "open-window pack-locked 3\nwait-idle\nwait-seconds 0.5\n",
+         {"Unlock/Icon"},
+         "Title"},
+        {"pack_reward", 8, "open-window pack-reward 1\nwait-seconds 6\n", {"Continue/Icon"}, "Title"},
     };
     return cases;
 }

@@ -27,7 +27,6 @@ namespace {
 
 // Signals allowed to be sent without being heard, with the reason.
 const std::map<std::string, std::string> kSentUnheard = {
-    {"GameplayFlowHooks::ShowLevelPackReward", "the pack reward window is a later feature"},
     {"LevelPackUnlockedSignal", "its listener, the analytics of pack unlocks, is a later feature"},
     {"ConfigChangedSignal", "no built feature re-reads its configuration when it changes"},
     {"PlayerStarsChangedSignal",
@@ -36,12 +35,10 @@ const std::map<std::string, std::string> kSentUnheard = {
 };
 // Signals allowed to be heard without being sent in the tour, with the reason.
 const std::map<std::string, std::string> kHeardUnsent = {
-    {"SetLevelPackInfoRefreshPauseSignal",
-     "sent by the pack-completed step that follows the pack reward window, a later feature"},
     {"AdsRemovedSignal", "the game ships with advertisements removed; nothing removes them during a run"},
     {"NullAdsProviderService::BannerShown", "the null provider shows no banner of its own accord"},
     {"GameplayFlowHooks::ShowLevelPackLocked",
-     "sent when no level follows a finished pack, which comes after the pack reward window, a later feature"},
+     "sent when the pack after a finished one stays locked; every shipped pack unlocks with progression"},
     {"RefreshSkinUISignal", "sent by a cloud merge of the skins; the cloud store has no back end"},
 };
 
@@ -138,14 +135,20 @@ TEST(WiringCheck, TheToursSignalsAreEachSentAndHeard) {
             "tap-object ResultWindow/ContinueVariant/Continue\nwait-idle\nprobe wiring\nquit\n";
         Play("first", first, 0, 0, listened);
         // A hint paid for and turned off, the spin window's wheel with its double (a rewarded placement),
-        // then a pack's last level: the pack list, the next pack.
+        // then a pack's last level: the pack list with the pack's reward, doubled, on to the next pack;
+        // then two locked packs, one unlocked through the placement, one for coins.
         Play("pack-end",
              "wait-idle\nprobe wiring\nopen-window spin level\nwait-seconds 1\nprobe wiring\n"
              "tap-object SpinWindow/Double\nwait-idle\nprobe wiring\n"
              "tap-object HintsButton\nwait-idle\nprobe wiring\ntap-object "
              "HintsButton\n"
-             "wait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\nprobe wiring\n"
-             "tap-pack 1\nwait-idle\ntap-level 0\nwait-idle\nprobe wiring\nquit\n",
+             "wait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\nwait-seconds 3\nprobe "
+             "wiring\n"
+             "tap-object LevelPackRewardWindow/Double\nwait-seconds 3\nwait-idle\nprobe wiring\n"
+             "tap-object Toggle.LevelPacks\nwait-idle\ntap-pack 2\nwait-idle\nprobe wiring\n"
+             "tap-object LevelPackLockedWindow/Watch\nwait-idle\nwait-seconds 1\n"
+             "tap-object LevelPack/Close\nwait-idle\ntap-pack 3\nwait-idle\n"
+             "tap-object LevelPackLockedWindow/Unlock\nwait-idle\nwait-seconds 1\nprobe wiring\nquit\n",
              29, 500, listened);
     }
     ASSERT_FALSE(listened.signals.empty()) << "no probe read the wiring";

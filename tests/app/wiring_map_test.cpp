@@ -42,7 +42,7 @@ TEST(WiringTool, PrintsTheSignalsCommandsListenersAndBindingsOfTheRunningGame) {
              "  GameplayWonSignal  [GameplayModule]\n    command   ShowResultWindowCommand [ResultModule]\n",
              "    listener  TabToggleMediator x4\n",
              "  AudioSystem -> AudioSystem  [AudioModule; replaced by platform]\n",
-             "  IStarRewardRate -> FixedStarRewardRate (single)  [StandInsModule]\n",
+             "  IStarRewardRate -> EconomyStarRewardRate (single)  [LevelPackEconomyModule]\n",
              "  LevelButton -> LevelButtonMediator  [LevelPackScreensModule]\n",
          })
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\nin:\n" << run.out;

@@ -7,13 +7,16 @@
 // paid-out stars never go back; no level's hint is charged twice (the script presses the hint
 // button again when a relaunch lands on a level whose hint is paid, and that press must be free);
 // and the coins always equal the starting balance plus the paid-out stars times the rate plus the
-// spins booked times their doubled prize minus the hints paid: coins without their claim, a claim
-// without its coins, a spin booked without its prize or its double, or a hint paid in part, is a lost
-// payment. The game runs on a copy of the assets whose wheel pays the same prize in every sector, so
-// the store alone says what the spins paid. Each run first buys the next skin of the skins tab that the
-// install does not own; the skins owned never go back and their prices are part of the spend, so a
-// price paid without its skin (or a skin without its price) is a lost payment too. The analytics
-// events read back, with at most one torn line a kill.
+// spins booked times their doubled prize minus the hints paid, plus the pack rewards claimed and
+// doubled, minus the prices of the packs bought and of the skins owned: coins without their claim, a
+// claim without its coins, a spin booked without its prize or its double, a hint paid in part, a spend
+// without its unlock or an unlock without its spend, is a lost payment. The game runs on a copy of the
+// assets whose wheel pays the same prize in every sector, so the store alone says what the spins paid.
+// Each run first buys the next skin of the skins tab that the install does not own; the skins owned
+// never go back. The run that wins pack 1's last level goes through the pack reward window and presses
+// its double (a reward left unclaimed by a kill is offered at the next start, and taken there); a later
+// run unlocks pack 3 for coins from the pack list. The analytics events read back, with at most one
+// torn line a kill.
 //
 // VORA_DURABILITY_KILLS sets the number of kills (30 by default, what ./test runs);
 // VORA_DURABILITY_SEED replays the moments of an earlier run (the seed is printed).
@@ -73,8 +76,10 @@ private:
 
 /// A run is killed this long after it starts, at most: start-up and a few levels of the sanitizer build.
 constexpr int kLatestKillMs = 2500;
-/// The tutorials before the first level with stars to earn by solving it (1-8 asks for a detour).
-constexpr int kTutorialsDone = 8;
+/// A new install has won this many levels of pack 1 without stars: past the tutorials (the first
+/// level with stars to earn by solving it follows them; 1-8 asks for a detour), and near enough to the
+/// pack's end that the loop reaches its reward and the next packs within its kills.
+constexpr int kLevelsDone = 20;
 /// A new install's balance: enough for the hint of every level.
 constexpr int64_t kStartCoins = 100'000;
 /// What every sector of the test's wheel pays.
@@ -101,6 +106,28 @@ std::vector<int64_t> HintPrices() {
     const Json config = Json::parse(testing::Slurp(assets / "config/EconomyConfig.json"));
     return config.at("hintPrices").get<std::vector<int64_t>>();
 }
+
+/// The shipped pack economy: the currency a newly earned star pays, each pack's price and reward.
+struct PackEconomy {
+    int starRewardAmount = 0;
+    std::vector<int64_t> prices;
+    std::vector<int64_t> rewards;
+};
+
+PackEconomy ShippedPackEconomy() {
+    const fs::path assets = fs::path(VORA_SOURCE_DIR) / "assets";
+    const Json config = Json::parse(testing::Slurp(assets / "config/LevelPackEconomyConfig.json"));
+    PackEconomy economy;
+    economy.starRewardAmount = config.at("starRewardAmount").get<int>();
+    for (const Json& pack : config.at("levelPackDatas")) {
+        economy.prices.push_back(pack.at("price").get<int64_t>());
+        economy.rewards.push_back(pack.at("reward").get<int64_t>());
+    }
+    return economy;
+}
+
+/// The pack bought for coins when the loop reaches pack 2.
+constexpr int kBoughtPack = 2;
 
 /// What `used` hints cost in all: each the ladder's price at its index, the last beyond the ladder.
 int64_t HintSpend(const std::vector<int64_t>& prices, int64_t used) {
@@ -153,6 +180,8 @@ struct Stored {
     int64_t spinsPaid = 0;
     int64_t levelSpins = 0;
     std::vector<bool> unlocked;
+    std::vector<bool> rewardClaimed;
+    std::vector<bool> rewardDoubled;
     std::vector<std::vector<LevelState>> levels;
     std::vector<std::string> corruptKeys;
     std::set<std::string> skins;
@@ -161,6 +190,15 @@ struct Stored {
         if (pack >= static_cast<int>(levels.size()) || level >= static_cast<int>(levels[pack].size()))
             return {};
         return levels[pack][level];
+    }
+    bool Flag(const std::vector<bool>& flags, int pack) const {
+        return pack < static_cast<int>(flags.size()) && flags[static_cast<size_t>(pack)];
+    }
+    bool Unlocked(int pack) const { return pack == 0 || Flag(unlocked, pack); }
+    bool PackWon(int pack, int size) const {
+        for (int l = 0; l < size; ++l)
+            if (Level(pack, l).stars < 0) return false;
+        return true;
     }
     int64_t Claimed() const {
         int64_t sum = 0;
@@ -196,6 +234,8 @@ std::optional<Stored> ReadStore(const fs::path& file, std::string& error) {
         const Json save = Json::parse(text);
         for (const Json& pack : save.at("packs")) {
             stored.unlocked.push_back(pack.value("isUnlocked", false));
+            stored.rewardClaimed.push_back(pack.value("rewardClaimed", false));
+            stored.rewardDoubled.push_back(pack.value("rewardDoubled", false));
             std::vector<LevelState> levels;
             for (const Json& level : pack.at("levels"))
                 levels.push_back({level.value("stars", -1), level.value("rewardStarsClaimed", 0)});
@@ -226,28 +266,49 @@ std::string LevelName(std::pair<int, int> level) {
     return std::to_string(level.first + 1) + "-" + std::to_string(level.second + 1);
 }
 
+/// A finished pack's reward the last run did not claim (it was killed while the window was up) is
+/// offered at the start: take it with its double, then back to the gameplay tab when `thenPlay`.
+std::string MissedReward(bool thenPlay) {
+    return std::string(
+               "wait-idle\nwait-seconds 3\ntap-object LevelPackRewardWindow/Double\nwait-seconds 1.5\n"
+               "wait-idle\n") +
+           (thenPlay ? "tap-object Toggle.Gameplay\nwait-idle\n" : "");
+}
+
 /// Buys `skin` in the skins tab (none: no purchase), then plays the levels left in the pack, each after
 /// pressing its hint button, with a spin of the wheel doubled before it stops over each result window
-/// (Continue after the pack's last one opens the pack list), then quits.
-std::string Script(int levelsLeft, const std::string& skin) {
-    std::string script = "wait-idle\n";
+/// unless the run is to reach the pack's reward window (Continue after the pack's last one opens the
+/// pack list), then quits. After the last level of a pack whose reward is not claimed the reward window
+/// opens: the script waits for its double and presses it, and the game goes on to the next pack.
+std::string Script(int levelsLeft, const std::string& skin, bool rewardWindow, bool missedReward) {
+    std::string script = missedReward ? MissedReward(true) : "wait-idle\n";
     if (!skin.empty())
         script += "tap-object Toggle.Skins\nwait-idle\ntap-object Skin." + skin +
                   "\nwait-idle\ntap-object Toggle.Gameplay\nwait-idle\n";
-    for (int i = 0; i < levelsLeft; ++i)
-        script +=
-            "tap-object HintsButton\nwait-idle\nsolve-level\nwait-idle\n"
-            "open-window spin level\nwait-seconds 1\ntap-object SpinWindow/Double\nwait-idle\n"
-            "tap-object Continue\nwait-idle\n";
+    for (int i = 0; i < levelsLeft; ++i) {
+        script += "tap-object HintsButton\nwait-idle\nsolve-level\nwait-idle\n";
+        if (!rewardWindow)
+            script += "open-window spin level\nwait-seconds 1\ntap-object SpinWindow/Double\nwait-idle\n";
+        script += "tap-object Continue\nwait-idle\n";
+    }
+    if (rewardWindow)
+        script += "wait-seconds 3\ntap-object LevelPackRewardWindow/Double\nwait-seconds 2.5\nwait-idle\n";
     return script + "quit\n";
 }
 
-/// A fresh install past the tutorials.
+/// Buys a locked pack from the pack list with its price, then quits.
+std::string BuyScript(int pack, bool missedReward) {
+    return (missedReward ? MissedReward(false) : std::string("wait-idle\n")) +
+           "tap-object Toggle.LevelPacks\nwait-idle\ntap-pack " + std::to_string(pack) +
+           "\nwait-idle\ntap-object LevelPackLockedWindow/Unlock\nwait-idle\nquit\n";
+}
+
+/// A fresh install part-way through pack 1.
 void NewInstall(const fs::path& data) {
     fs::remove_all(data);
     fs::create_directories(data);
     Json levels = Json::array();
-    for (int i = 0; i < kTutorialsDone; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
+    for (int i = 0; i < kLevelsDone; ++i) levels.push_back({{"stars", 0}, {"rewardStarsClaimed", 0}});
     PreferencesStore store(data / kPreferencesFileName);
     store.SetInt(EconomyModel::kCurrencyKey, kStartCoins);
     store.SetString(
@@ -380,7 +441,8 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     const std::vector<int> sizes = PackSizes();
     const std::vector<int64_t> hintPrices = HintPrices();
     ASSERT_FALSE(hintPrices.empty());
-    const int rate = FixedStarRewardRate::kDefaultAmount;
+    const PackEconomy economy = ShippedPackEconomy();
+    const int64_t rate = economy.starRewardAmount;
     const auto skins = PaidSkins();
     ASSERT_FALSE(skins.empty());
 
@@ -392,13 +454,14 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
     std::string error;
     std::optional<Stored> before = ReadStore(file, error);
     ASSERT_TRUE(before) << error;
-    // The levels of this install whose hint was charged.
+    // The levels of this install whose hint was charged, and the packs it bought.
     std::set<std::pair<int, int>> hintPaid;
+    std::set<int> bought;
 
     const auto started = Clock::now();
     int killed = 0, ended = 0, installs = 1, levelsWon = 0, lostProgress = 0, lostCoins = 0;
-    int killedWhileWinning = 0, paidHintsResumed = 0, chargedTwice = 0, skinsBought = 0;
-    int killsThisInstall = 0;
+    int killedWhileWinning = 0, paidHintsResumed = 0, chargedTwice = 0, rewardsPaid = 0, doubles = 0;
+    int skinsBought = 0, killsThisInstall = 0;
     int64_t spinsBooked = 0;
     for (int run = 0; killed < kills; ++run) {
         ASSERT_LT(run, kills * 4) << "too few runs were killed: most ended on their own";
@@ -408,6 +471,7 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
             ++installs;
             killsThisInstall = 0;
             hintPaid.clear();
+            bought.clear();
             before = ReadStore(file, error);
             ASSERT_TRUE(before) << error;
             resume = ResumeAt(*before, sizes);
@@ -416,15 +480,29 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         const fs::path script = dir / "run.script";
         const fs::path log = dir / "run.log";
         const fs::path console = dir / "console.txt";
+        // In pack 2 with pack 3 still locked the run buys pack 3; the run that plays a pack's last level
+        // with its reward unclaimed meets the reward window, and has the time it needs to reach it (it
+        // buys no skin and spins no wheel on the way).
+        const bool buy = resume->first == kBoughtPack - 1 && !before->Unlocked(kBoughtPack);
+        const bool rewardWindow = !buy && !before->Flag(before->rewardClaimed, resume->first);
+        bool missedReward = false;
+        for (int p = 0; p < resume->first; ++p)
+            missedReward =
+                missedReward || (before->PackWon(p, sizes[p]) && !before->Flag(before->rewardClaimed, p));
         std::string skin;
-        for (const auto& [id, price] : skins)
-            if (!before->skins.contains(id)) {
-                skin = id;
-                break;
-            }
-        std::ofstream(script) << Script(sizes[resume->first] - resume->second, skin);
+        if (!rewardWindow)
+            for (const auto& [id, price] : skins)
+                if (!before->skins.contains(id)) {
+                    skin = id;
+                    break;
+                }
+        std::ofstream(script) << (buy ? BuyScript(kBoughtPack, missedReward)
+                                      : Script(sizes[resume->first] - resume->second, skin, rewardWindow,
+                                               missedReward));
         fs::remove(log);
-        const int killAfter = moments.Below(kLatestKillMs);
+        const bool reachesReward =
+            missedReward || (rewardWindow && sizes[resume->first] - resume->second <= 2);
+        const int killAfter = moments.Below(kLatestKillMs + (reachesReward ? 6000 : 0));
         const RunEnd end = RunAndKill(data, assets, script, log, console, killAfter);
         const std::string logText = testing::Slurp(log);
         const std::string where = "run " + std::to_string(run) + " killed after " +
@@ -468,7 +546,8 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
                                  std::to_string(won.stars) + " stars and is lost");
         if (end.killed && !solved.empty() && !loaded.empty() && solved.back().Id() == loaded.back().Id())
             ++killedWhileWinning;  // killed between the winning move and the next level's load
-        for (size_t i = 0; i + 1 < loaded.size(); ++i)
+        // (The buying run leaves the level it started on for the bought pack's first level.)
+        for (size_t i = 0; !buy && i + 1 < loaded.size(); ++i)
             if (after->Level(loaded[i].pack, loaded[i].level).stars < 0)
                 losses.push_back("level " + LevelName(loaded[i].Id()) + " was won and is lost");
         for (int p = 0; p < static_cast<int>(sizes.size()); ++p)
@@ -507,10 +586,32 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         for (int64_t i = 0; i < charged && i < static_cast<int64_t>(unpaid.size()); ++i)
             hintPaid.insert(unpaid[static_cast<size_t>(i)]);
 
+        // Packs: a pack that opened while the pack before it was not won was bought; a pack reward and
+        // its double are each paid once, the double only after the reward.
+        for (int p = 1; p < static_cast<int>(sizes.size()); ++p)
+            if (after->Unlocked(p) && !before->Unlocked(p) && !after->PackWon(p - 1, sizes[p - 1]))
+                bought.insert(p);
+        int64_t packCoins = 0;
+        for (int p = 0; p < static_cast<int>(sizes.size()); ++p) {
+            const int64_t reward = p < static_cast<int>(economy.rewards.size()) ? economy.rewards[p] : 0;
+            const bool claimed = after->Flag(after->rewardClaimed, p);
+            const bool doubled = after->Flag(after->rewardDoubled, p);
+            EXPECT_TRUE(claimed || !doubled) << "pack " << p + 1 << " doubled without its reward\n" << where;
+            EXPECT_TRUE(!claimed || after->PackWon(p, sizes[p])) << "pack " << p + 1 << " paid unfinished\n"
+                                                                 << where;
+            if (claimed && !before->Flag(before->rewardClaimed, p)) ++rewardsPaid;
+            if (doubled && !before->Flag(before->rewardDoubled, p)) ++doubles;
+            packCoins += reward * (static_cast<int64_t>(claimed) + static_cast<int64_t>(doubled));
+            if (bought.contains(p) && p < static_cast<int>(economy.prices.size()))
+                packCoins -= economy.prices[p];
+        }
+
         // Coins: the starting balance, plus the paid-out stars times the rate, plus each booked spin's
-        // prize and its double, minus the hints paid and the skins owned. Every spin is a level spin.
+        // prize and its double, minus the hints paid and the skins owned, plus the pack rewards and
+        // doubles, minus the packs bought. Every spin is a level spin.
         const int64_t expected = kStartCoins + rate * after->Claimed() + 2 * kSpinPrize * after->spinsPaid -
-                                 HintSpend(hintPrices, after->hintsUsed) - SkinSpend(skins, after->skins);
+                                 HintSpend(hintPrices, after->hintsUsed) - SkinSpend(skins, after->skins) +
+                                 packCoins;
         if (after->coins != expected || after->levelSpins != after->spinsPaid) {
             ++lostCoins;
             ADD_FAILURE() << "coins " << after->coins << " (before " << before->coins << "), expected "
@@ -529,7 +630,8 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
               << ", kills between a winning move "
               << "and the next level " << killedWhileWinning << ", relaunches on a level with a paid hint "
               << paidHintsResumed << ", runs with lost progress " << lostProgress << ", runs with lost coins "
-              << lostCoins << ", runs with a hint charged twice " << chargedTwice
+              << lostCoins << ", runs with a hint charged twice " << chargedTwice << ", pack rewards paid "
+              << rewardsPaid << ", doubled " << doubles << ", packs bought " << bought.size()
               << ", runs that bought a skin " << skinsBought << ", " << seconds << " s\n";
     EXPECT_EQ(lostProgress, 0);
     EXPECT_EQ(lostCoins, 0);

@@ -94,6 +94,12 @@ bool EconomyModel::TryUseCurrency(int amount) {
     return true;
 }
 
+std::optional<int> EconomyModel::StoreSpend(int price) {
+    const int balance = CurrencyAmount();
+    if (price < 0 || balance < price) return std::nullopt;
+    return StoreBalance(static_cast<int64_t>(balance) - price);
+}
+
 int EconomyModel::NumHintsUsed() const {
     return numHintsUsed_.Value();
 }

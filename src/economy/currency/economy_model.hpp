@@ -57,6 +57,11 @@ public:
     void ShowCurrencyChange(int change);
     /// Spends `amount` when the balance covers it; false and nothing changed otherwise.
     bool TryUseCurrency(int amount);
+    /// Spends `price` from the stored balance without telling the listeners yet; the change stored
+    /// (negative, 0 for a free item), or none with nothing changed when the balance does not cover
+    /// it. For a purchase written in one store transaction with what it buys: the buyer reports the
+    /// change with ShowCurrencyChange once the transaction is committed.
+    std::optional<int> StoreSpend(int price);
 
     /// Hints paid for over the life of the install.
     int NumHintsUsed() const;

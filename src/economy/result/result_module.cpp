@@ -13,9 +13,9 @@
 namespace vora {
 
 void ResultModule::MapBindings() {
-    // IStarRewardRate belongs to the pack economy; until that feature exists the composition root
-    // binds a stand-in (app/stand_ins). The continue and restart signals the window's buttons send
-    // are the gameplay flow's; the spin button's ShowSpinWindowSignal is the spin's (SpinModule).
+    // IStarRewardRate is the pack economy's (LevelPackEconomyModule). The continue and restart signals
+    // the window's buttons send are the gameplay flow's; the spin button's ShowSpinWindowSignal is the
+    // spin's (SpinModule).
 
     BindSignalToCommand<GameplayWonSignal, ShowResultWindowCommand>();
     // Claiming is idempotent: a second claim of the same stars pays 0.

@@ -39,8 +39,9 @@ struct LevelPackSaveLayout {
     std::vector<LevelSaveLayout> levels;
     bool isUnlocked = false;
     bool rewardClaimed = false;
+    bool rewardDoubled = false;
 
-    VORA_JSON(LevelPackSaveLayout, levels, isUnlocked, rewardClaimed)
+    VORA_JSON(LevelPackSaveLayout, levels, isUnlocked, rewardClaimed, rewardDoubled)
 };
 
 /// The level-packs record ("LevelPacks.Save") as the migration writes it.

@@ -94,6 +94,11 @@ bool LevelPacksModel::IsRewardClaimed(int packID) {
     return pack && pack->rewardClaimed;
 }
 
+bool LevelPacksModel::IsRewardDoubled(int packID) {
+    const LevelPackSaveData* pack = save.GetPack(packID);
+    return pack && pack->rewardDoubled;
+}
+
 int LevelPacksModel::GetLevelRewardClaimed(int packID, int levelID) {
     const LevelSaveData* level = LevelRecord(packID, levelID);
     return level ? level->rewardStarsClaimed : 0;
@@ -231,12 +236,57 @@ void LevelPacksModel::SetRewardClaimed(int packID) {
     Save();
 }
 
+bool LevelPacksModel::StoreFlagWith(bool& flag, const std::function<void()>& pay, const std::string& what) {
+    flag = true;
+    bool stored = false;
+    try {
+        stored = WriteTogetherWith([&] {
+            if (pay) pay();
+        });
+    } catch (...) {
+        flag = false;
+        throw;
+    }
+    if (!stored) {
+        // Neither reached the file; a later save must not store the flag alone.
+        flag = false;
+        Log::Error("[LevelPacks] " + what + " could not be stored; nothing changed.");
+        return false;
+    }
+    CloudSaveController::Save();
+    return true;
+}
+
+bool LevelPacksModel::UnlockPackPaid(int packID, const std::function<void()>& pay) {
+    if (packID <= 0 || packID >= Config().NumPacks()) return false;
+    LevelPackSaveData* pack = save.GetPack(packID);
+    if (!pack || pack->isUnlocked) return false;
+    if (!StoreFlagWith(pack->isUnlocked, pay, "The unlock of pack " + std::to_string(packID + 1)))
+        return false;
+    NotifyPackUnlocked(packID);
+    return true;
+}
+
+bool LevelPacksModel::ClaimPackReward(int packID, const std::function<void()>& pay) {
+    LevelPackSaveData* pack = save.GetPack(packID);
+    if (!pack || pack->rewardClaimed) return false;
+    return StoreFlagWith(pack->rewardClaimed, pay, "The reward of pack " + std::to_string(packID + 1));
+}
+
+bool LevelPacksModel::ClaimPackRewardDouble(int packID, const std::function<void()>& pay) {
+    LevelPackSaveData* pack = save.GetPack(packID);
+    if (!pack || !pack->rewardClaimed || pack->rewardDoubled) return false;
+    return StoreFlagWith(pack->rewardDoubled, pay,
+                         "The doubled reward of pack " + std::to_string(packID + 1));
+}
+
 bool LevelPacksModel::Merge(const LevelPacksSave& cloud) {
     oldCurrentLevel = CurrentLevel();
     for (int p = 0; p < static_cast<int>(cloud.packs.size()); ++p) {
         const LevelPackSaveData& from = cloud.packs[static_cast<size_t>(p)];
         LevelPackSaveData& to = *save.GetPack(p);
         to.rewardClaimed = to.rewardClaimed || from.rewardClaimed;
+        to.rewardDoubled = to.rewardDoubled || from.rewardDoubled;
         to.isUnlocked = to.isUnlocked || from.isUnlocked;
         for (int l = 0; l < static_cast<int>(from.levels.size()); ++l) {
             const LevelSaveData& fromLevel = from.levels[static_cast<size_t>(l)];

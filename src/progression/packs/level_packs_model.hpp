@@ -61,6 +61,7 @@ public:
     /// Over the saved packs in order, up to the first pack without a completed level.
     int NumCompletedLevels();
     bool IsRewardClaimed(int packID);
+    bool IsRewardDoubled(int packID);
     int GetLevelRewardClaimed(int packID, int levelID);
 
     /// The first unlocked pack with levels left to complete; else the pack before the first locked
@@ -95,6 +96,17 @@ public:
     /// Unlocks a locked pack, notifies and dispatches LevelPackUnlockedSignal.
     void UnlockPack(int packID);
     void SetRewardClaimed(int packID);
+    /// A locked pack's unlock and its price as one durable step: `pay` writes the spend to the same
+    /// store and the record is written at once, both in one store transaction. True when the pack
+    /// was unlocked now (then notified); false, with nothing paid, when it was unlocked already or
+    /// does not exist, and false with neither stored when the step could not be stored.
+    bool UnlockPackPaid(int packID, const std::function<void()>& pay);
+    /// SetRewardClaimed and the reward's payment as one durable step (as UnlockPackPaid). True when
+    /// claimed now; false when claimed already, or when it could not be stored (neither then).
+    bool ClaimPackReward(int packID, const std::function<void()>& pay);
+    /// The reward's second payment, once a pack and only after the claim, as one durable step. True
+    /// when paid now.
+    bool ClaimPackRewardDouble(int packID, const std::function<void()>& pay);
     /// Takes the better of every value from a cloud copy; true (and saved) when that moved the
     /// current level forward.
     bool Merge(const LevelPacksSave& cloud) override;
@@ -105,6 +117,9 @@ private:
     /// Marks a locked pack unlocked in memory; false when there is none or it is unlocked already.
     bool OpenPack(int packID);
     void NotifyPackUnlocked(int packID);
+    /// Sets `flag` (false before) and writes the record together with `pay`; the flag goes back when
+    /// the step was not stored. True when stored.
+    bool StoreFlagWith(bool& flag, const std::function<void()>& pay, const std::string& what);
 };
 
 }  // namespace vora

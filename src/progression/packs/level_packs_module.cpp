@@ -8,20 +8,19 @@
 #include "progression/packs/level_packs_model.hpp"
 #include "progression/packs/level_packs_signals.hpp"
 #include "progression/packs/pack_unlock_policy.hpp"
-#include "progression/packs/show_level_pack_locked_command.hpp"
 #include "services/config/config_registry.hpp"
 
 namespace vora {
 
 void LevelPacksModule::MapBindings() {
     GetInstance<ConfigRegistry>().Register<LevelPacksConfig>();
-    // IPackUnlockPolicy is the pack economy's; until that feature exists the composition root
-    // binds a stand-in (app/stand_ins).
+    // IPackUnlockPolicy and the locked-pack window (ShowLevelPackLockedSignal's command) are the pack
+    // economy's (LevelPackEconomyModule).
     injectionBinder->Bind<ShowLevelPackSignal>().ToSingleton();
     injectionBinder->Bind<HideLevelPackSignal>().ToSingleton();
     injectionBinder->Bind<SetLevelPackInfoRefreshPauseSignal>().ToSingleton();
     injectionBinder->Bind<LevelPackUnlockedSignal>().ToSingleton();
-    BindSignalToCommand<ShowLevelPackLockedSignal, ShowLevelPackLockedCommand>();
+    injectionBinder->Bind<ShowLevelPackLockedSignal>().ToSingleton();
     // Made now, so the save is read before any later module's start-up step; injected in Initialize,
     // once the configs are bound.
     injectionBinder->Bind<LevelPacksModel>().ToValue(

@@ -36,13 +36,15 @@ struct LevelPackSaveData {
     bool isUnlocked = false;
     /// The completion reward was claimed.
     bool rewardClaimed = false;
+    /// The completion reward was paid a second time (its double).
+    bool rewardDoubled = false;
 
     /// The record of `levelID`, created (with its predecessors) when missing; none for a negative id.
     /// The pointer stays valid until this pack's list grows again.
     LevelSaveData* GetLevel(int levelID);
     int NumLevels() const { return static_cast<int>(levels.size()); }
 
-    VORA_JSON(LevelPackSaveData, levels, isUnlocked, rewardClaimed)
+    VORA_JSON(LevelPackSaveData, levels, isUnlocked, rewardClaimed, rewardDoubled)
 };
 
 /// Progress of every pack touched so far, by pack id.

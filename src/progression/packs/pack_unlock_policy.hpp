@@ -1,6 +1,6 @@
 #pragma once
 // Whether finishing a pack unlocks the next one. The pack economy feature, which
-// owns the per-pack unlock flags, binds its own policy in place of the default.
+// owns the per-pack unlock flags, binds its policy (EconomyPackUnlockPolicy).
 namespace vora {
 
 /// Decides which packs finishing the previous pack unlocks.

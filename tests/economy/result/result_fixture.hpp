@@ -45,6 +45,12 @@ struct SwitchedSpinOffer {
 };
 
 /// The models the result feature reads and changes, made by the test.
+/// The rate the tests pay: ten coins a newly earned star.
+class TenCoinsAStar final : public IStarRewardRate {
+public:
+    int StarRewardAmount() const override { return 10; }
+};
+
 struct ResultModels {
     PreferencesStore store = PreferencesStore::InMemory();
     SwitchedSpinOffer spinOffer{store};
@@ -90,7 +96,7 @@ public:
         injectionBinder->Bind<SpinModel>().ToValue(*models->spinOffer.model);
         // The spin feature owns the signal the window's spin button sends.
         injectionBinder->Bind<ShowSpinWindowSignal>().ToSingleton();
-        injectionBinder->Bind<IStarRewardRate>().To<FixedStarRewardRate>().ToSingleton();
+        injectionBinder->Bind<IStarRewardRate>().To<TenCoinsAStar>().ToSingleton();
         // The gameplay flow's signals that the window's buttons send.
         injectionBinder->Bind<ContinueGameplaySignal>().ToSingleton();
         injectionBinder->Bind<RestartGameplaySignal>().ToSingleton();

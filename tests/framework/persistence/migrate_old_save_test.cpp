@@ -66,11 +66,11 @@ TEST_F(MigrateOldSaveTest, MergesIntoExistingRecordsAndUnlocksPacksWithFirstLeve
               R"({"unlockedSkins":["skin2","skin6","skin7","skin4"],"activeSkins":["skin7","neon"]})");
     EXPECT_EQ(
         store.GetString("LevelPacks.Save"),
-        R"({"packs":[{"levels":[{"stars":2,"rewardStarsClaimed":0}],"isUnlocked":true,"rewardClaimed":false},)"
+        R"({"packs":[{"levels":[{"stars":2,"rewardStarsClaimed":0}],"isUnlocked":true,"rewardClaimed":false,"rewardDoubled":false},)"
         R"({"levels":[{"stars":-1,"rewardStarsClaimed":0},{"stars":1,"rewardStarsClaimed":1}],)"
-        R"("isUnlocked":false,"rewardClaimed":false},)"
-        R"({"levels":[],"isUnlocked":false,"rewardClaimed":false},)"
-        R"({"levels":[{"stars":0,"rewardStarsClaimed":0}],"isUnlocked":true,"rewardClaimed":true}]})");
+        R"("isUnlocked":false,"rewardClaimed":false,"rewardDoubled":false},)"
+        R"({"levels":[],"isUnlocked":false,"rewardClaimed":false,"rewardDoubled":false},)"
+        R"({"levels":[{"stars":0,"rewardStarsClaimed":0}],"isUnlocked":true,"rewardClaimed":true,"rewardDoubled":false}]})");
     EXPECT_EQ(store.GetInt("Economy.Currency", -1), 0);
     EXPECT_TRUE(log.Contains("[SaveCompatibility] Unlocking pack: '0'."));
     EXPECT_TRUE(log.Contains("[SaveCompatibility] Unlocking pack: '3'."));

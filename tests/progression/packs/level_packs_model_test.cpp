@@ -301,6 +301,79 @@ TEST_F(LevelPacksModelTest, AClaimIsStoredAtOnceWithItsPaymentOrNotAtAll) {
     EXPECT_EQ(model->ClaimLevelReward(0, 1, 3, pay), 1) << "the star is still there to claim";
 }
 
+// A pack's paid unlock, its reward and the reward's double: each step is stored at once with its
+// payment, happens once, and when its payment cannot be stored leaves neither behind.
+TEST_F(LevelPacksModelTest, PackStepsAreStoredWithTheirPaymentOnceOrNotAtAll) {
+    auto model = Make();
+    CompletePack(*model, 0);
+    StepFrames(4);
+    int announced = 0;
+    Connection listener = unlocked.AddListener([&](int p) { announced += p == 2; });
+    using Step = std::function<bool(LevelPacksModel&, const std::function<void()>&)>;
+    const struct {
+        const char* name;
+        Step step;
+        std::function<bool(LevelPacksSave&)> stored;
+        int pack;
+    } steps[] = {
+        {"unlock",
+         [](LevelPacksModel& m, const std::function<void()>& pay) { return m.UnlockPackPaid(2, pay); },
+         [](LevelPacksSave& s) { return s.GetPack(2)->isUnlocked; }, 2},
+        {"reward",
+         [](LevelPacksModel& m, const std::function<void()>& pay) { return m.ClaimPackReward(0, pay); },
+         [](LevelPacksSave& s) { return s.GetPack(0)->rewardClaimed; }, 0},
+        {"double",
+         [](LevelPacksModel& m, const std::function<void()>& pay) { return m.ClaimPackRewardDouble(0, pay); },
+         [](LevelPacksSave& s) { return s.GetPack(0)->rewardDoubled; }, 0},
+    };
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.name);
+        // The payment cannot be stored: the step is not taken, in memory or in the store.
+        {
+            ScopedLogCapture log;
+            EXPECT_FALSE(c.step(*model, [&] {
+                store.SetInt("Coins", -1);
+                store.SetString({}, "refused");  // a key without text binds as NULL
+            }));
+            EXPECT_TRUE(log.Contains("could not be stored"));
+        }
+        model->Save();
+        StepFrames(4);
+        LevelPacksSave saved = StoredSave();
+        EXPECT_FALSE(c.stored(saved));
+        EXPECT_EQ(store.GetInt("Coins"), 0);
+
+        int paid = 0;
+        const auto pay = [&] {
+            ++paid;
+            store.SetInt("Coins", paid);
+        };
+        EXPECT_TRUE(c.step(*model, pay));
+        saved = StoredSave();
+        EXPECT_TRUE(c.stored(saved)) << "no wait for the deferred write";
+        EXPECT_EQ(store.GetInt("Coins"), 1);
+        EXPECT_FALSE(c.step(*model, pay)) << "once";
+        EXPECT_EQ(paid, 1);
+        store.SetInt("Coins", 0);
+    }
+    EXPECT_TRUE(model->IsPackUnlocked(2));
+    EXPECT_EQ(announced, 1) << "the paid unlock is announced once";
+}
+
+TEST_F(LevelPacksModelTest, PackStepsRefuseWhatHasNothingToPay) {
+    auto model = Make();
+    int paid = 0;
+    const auto pay = [&] { ++paid; };
+    EXPECT_FALSE(model->UnlockPackPaid(0, pay)) << "pack 0 is open";
+    EXPECT_FALSE(model->UnlockPackPaid(9, pay)) << "no such pack";
+    EXPECT_FALSE(model->UnlockPackPaid(-1, pay));
+    EXPECT_FALSE(model->ClaimPackRewardDouble(1, pay)) << "no double before the reward";
+    EXPECT_FALSE(model->ClaimPackReward(-1, pay));
+    model->UnlockPack(1);
+    EXPECT_FALSE(model->UnlockPackPaid(1, pay)) << "an open pack costs nothing";
+    EXPECT_EQ(paid, 0);
+}
+
 TEST_F(LevelPacksModelTest, NegativeIdsChangeNothing) {
     auto model = Make();
     int signals = 0;
@@ -325,8 +398,8 @@ TEST_F(LevelPacksModelTest, SaveUsesTheRecordMemberNamesInOrder) {
     model->SetRewardClaimed(1);
     StepFrames(4);
     const std::string expected =
-        R"({"packs":[{"levels":[{"stars":2,"rewardStarsClaimed":1}],"isUnlocked":true,"rewardClaimed":false},)"
-        R"({"levels":[],"isUnlocked":true,"rewardClaimed":true}]})";
+        R"({"packs":[{"levels":[{"stars":2,"rewardStarsClaimed":1}],"isUnlocked":true,"rewardClaimed":false,"rewardDoubled":false},)"
+        R"({"levels":[],"isUnlocked":true,"rewardClaimed":true,"rewardDoubled":false}]})";
     EXPECT_EQ(Stored(), expected);
     EXPECT_EQ(model->GetJson(), expected);
     // The save migration edits the same record with its own layout.
@@ -376,7 +449,8 @@ TEST_F(LevelPacksModelTest, StoredSaveWithMissingMembersOrBadTextLoadsWithDefaul
 TEST_F(LevelPacksModelTest, ChangesAreWrittenOneSecondLaterOrAtOnceOnFocusLoss) {
     auto model = Make();
     StepFrames(4);
-    EXPECT_EQ(Stored(), R"({"packs":[{"levels":[],"isUnlocked":true,"rewardClaimed":false}]})");
+    EXPECT_EQ(Stored(),
+              R"({"packs":[{"levels":[],"isUnlocked":true,"rewardClaimed":false,"rewardDoubled":false}]})");
 
     model->SetRewardClaimed(0);
     StepFrames(2);
