@@ -277,17 +277,18 @@ std::string MissedReward(bool thenPlay) {
 
 /// Buys `skin` in the skins tab (none: no purchase), then plays the levels left in the pack, each after
 /// pressing its hint button, with a spin of the wheel doubled before it stops over each result window
-/// unless the run is to reach the pack's reward window (Continue after the pack's last one opens the
-/// pack list), then quits. After the last level of a pack whose reward is not claimed the reward window
-/// opens: the script waits for its double and presses it, and the game goes on to the next pack.
-std::string Script(int levelsLeft, const std::string& skin, bool rewardWindow, bool missedReward) {
+/// when `spins` (Continue after the pack's last one opens the pack list), then quits. After the last
+/// level of a pack whose reward is not claimed the reward window opens: the script waits for its double
+/// and presses it, and the game goes on to the next pack.
+std::string Script(int levelsLeft, const std::string& skin, bool spins, bool rewardWindow,
+                   bool missedReward) {
     std::string script = missedReward ? MissedReward(true) : "wait-idle\n";
     if (!skin.empty())
         script += "tap-object Toggle.Skins\nwait-idle\ntap-object Skin." + skin +
                   "\nwait-idle\ntap-object Toggle.Gameplay\nwait-idle\n";
     for (int i = 0; i < levelsLeft; ++i) {
         script += "tap-object HintsButton\nwait-idle\nsolve-level\nwait-idle\n";
-        if (!rewardWindow)
+        if (spins)
             script += "open-window spin level\nwait-seconds 1\ntap-object SpinWindow/Double\nwait-idle\n";
         script += "tap-object Continue\nwait-idle\n";
     }
@@ -481,28 +482,27 @@ TEST(Durability, KilledAtRandomMomentsTheGameKeepsItsProgressAndCoins) {
         const fs::path log = dir / "run.log";
         const fs::path console = dir / "console.txt";
         // In pack 2 with pack 3 still locked the run buys pack 3; the run that plays a pack's last level
-        // with its reward unclaimed meets the reward window, and has the time it needs to reach it (it
-        // buys no skin and spins no wheel on the way).
+        // with its reward unclaimed meets the reward window, and has the time it needs to reach it (a run
+        // that near the pack's end buys no skin and spins no wheel on the way).
         const bool buy = resume->first == kBoughtPack - 1 && !before->Unlocked(kBoughtPack);
         const bool rewardWindow = !buy && !before->Flag(before->rewardClaimed, resume->first);
         bool missedReward = false;
         for (int p = 0; p < resume->first; ++p)
             missedReward =
                 missedReward || (before->PackWon(p, sizes[p]) && !before->Flag(before->rewardClaimed, p));
+        const int levelsLeft = sizes[resume->first] - resume->second;
+        const bool nearReward = missedReward || (rewardWindow && levelsLeft <= 2);
         std::string skin;
-        if (!rewardWindow)
+        if (!nearReward)
             for (const auto& [id, price] : skins)
                 if (!before->skins.contains(id)) {
                     skin = id;
                     break;
                 }
         std::ofstream(script) << (buy ? BuyScript(kBoughtPack, missedReward)
-                                      : Script(sizes[resume->first] - resume->second, skin, rewardWindow,
-                                               missedReward));
+                                      : Script(levelsLeft, skin, !nearReward, rewardWindow, missedReward));
         fs::remove(log);
-        const bool reachesReward =
-            missedReward || (rewardWindow && sizes[resume->first] - resume->second <= 2);
-        const int killAfter = moments.Below(kLatestKillMs + (reachesReward ? 6000 : 0));
+        const int killAfter = moments.Below(kLatestKillMs + (nearReward ? 6000 : 0));
         const RunEnd end = RunAndKill(data, assets, script, log, console, killAfter);
         const std::string logText = testing::Slurp(log);
         const std::string where = "run " + std::to_string(run) + " killed after " +
