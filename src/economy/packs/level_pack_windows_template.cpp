@@ -1,5 +1,6 @@
 #include "economy/packs/level_pack_windows_template.hpp"
 
+#include <optional>
 #include <string>
 
 #include "economy/packs/level_pack_economy_texts.hpp"
@@ -30,11 +31,12 @@ constexpr float kButtonHeight = 150;
 constexpr float kIconSize = 90;
 
 /// A plate button of class B `bottom` units above the window's lower edge, an icon at its reading
-/// start and a text (localized when `key`) after it; returns the button and its text.
+/// start (in `iconColor`, else in the plate's ink) and a text (localized when `key`) after it; returns
+/// the button and its text.
 template <class B>
 B& AddPlateButton(SceneObject& root, const std::string& name, float bottom, Color plate,
                   const UiSprites& sprites, const std::string& icon, const std::string& key,
-                  UiText** text = nullptr) {
+                  UiText** text = nullptr, std::optional<Color> iconColor = std::nullopt) {
     SceneObject& object =
         AddFixed(root, name, {0.5f, 0}, {0, bottom}, {kButtonWidth, kButtonHeight}, {0.5f, 0}).Object();
     object.AddComponent<CanvasGroup>();
@@ -42,7 +44,7 @@ B& AddPlateButton(SceneObject& root, const std::string& name, float bottom, Colo
     const Color ink = InkOn(plate);
     SceneObject& iconObject =
         AddFixed(object, "Icon", {0, 0.5f}, {40, 0}, {kIconSize, kIconSize}, {0, 0.5f}).Object();
-    AddIcon(iconObject, sprites, icon, static_cast<int>(kIconSize), ink);
+    AddIcon(iconObject, sprites, icon, static_cast<int>(kIconSize), iconColor.value_or(ink));
     SceneObject& label = AddRect(object, "Text", {0, 0}, {1, 1}, {150, 0}, {-30, 0}).Object();
     UiText& shown = key.empty() ? AddLabel(label, "", 54, ink) : AddLocalizedLabel(label, key, 46, ink);
     // Two lines where a language needs them.
@@ -87,8 +89,9 @@ WindowTemplate MakeLevelPackLockedWindowTemplate(UiSprites sprites, const UIColo
         AddLocalizedLabel(noProgress, LevelPackEconomyTexts::kNoProgress, 44, text).wrap = true;
 
         UiText* price = nullptr;
-        auto& currency = AddPlateButton<UnlockPackCurrencyButton>(
-            root, "Unlock", 230, colors.cta1Color.ToColor(), sprites, "icon_coin", "", &price);
+        auto& currency =
+            AddPlateButton<UnlockPackCurrencyButton>(root, "Unlock", 230, colors.cta1Color.ToColor(), sprites,
+                                                     "icon_coin", "", &price, colors.currency.ToColor());
         currency.priceText = price;
         auto& ad = AddPlateButton<UnlockPackAdButton>(root, "Watch", 60, colors.cta2Color.ToColor(), sprites,
                                                       "icon_play", LevelPackEconomyTexts::kWatch);
