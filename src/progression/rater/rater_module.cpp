@@ -2,6 +2,7 @@
 
 #include "progression/rater/rater_mediators.hpp"
 #include "services/config/config_registry.hpp"
+#include "ui/windows/script_window_openers.hpp"
 
 namespace vora {
 
@@ -12,6 +13,12 @@ void RaterModule::MapBindings() {
     mediationBinder->Bind<RateButton>().To<RateButtonMediator>();
     mediationBinder->Bind<CloseRaterWindowButton>().To<CloseRaterWindowButtonMediator>();
     mediationBinder->Bind<OpenRaterButton>().To<OpenRaterButtonMediator>();
+}
+
+void RaterModule::Initialize() {
+    IRaterService* rater = &GetInstance<IRaterService>();
+    scriptOpener_ =
+        ScriptWindowOpeners::Add("rater", [rater](const std::vector<std::string>&) { rater->ShowRater(); });
 }
 
 }  // namespace vora
