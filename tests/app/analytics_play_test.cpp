@@ -105,15 +105,15 @@ const char* const kTour =
 
 // After kTour: the back-to-game notice over the pack list (closed) and over the skins tab, where a
 // skin is bought (the notice's button takes the player back to the level), the rater window
-// declined and then rated, and the win of 1-10 whose result window offers the level spin, spun to
-// its stop.
+// declined with the back key (its close button's press) and then rated, and the win of 1-10 whose result
+// window offers the level spin, spun to its stop.
 const char* const kTourGoesOn =
     "wait-seconds 3.5\ntap-object BackToGame/Close\nwait-idle\n"
     "key back\nwait-idle\n"
     "tap-object Toggle.Skins\nwait-seconds 3.5\n"
     "earn-300\ntap-object Skin.neon\nwait-idle\n"
     "tap-object Bars/BackToGame\nwait-idle\n"
-    "open-window rater\nwait-idle\ntap-object RaterWindow/Close\nwait-idle\n"
+    "open-window rater\nwait-idle\nkey back\nwait-idle\n"
     "open-window rater\nwait-idle\ntap-object RaterWindow/Rate\nwait-idle\n"
     "level-spin-chance 1\nsolve-level\nwait-idle\ntap-object ResultWindow/Spin\nwait-idle\n"
     "tap-object SpinWindow/Continue\nwait-idle\n"
