@@ -16,9 +16,10 @@ void RaterModule::MapBindings() {
 }
 
 void RaterModule::Initialize() {
-    IRaterService* rater = &GetInstance<IRaterService>();
-    scriptOpener_ =
-        ScriptWindowOpeners::Add("rater", [rater](const std::vector<std::string>&) { rater->ShowRater(); });
+    // The service is made on first use: a context without windows never needs it.
+    Injector* injector = injectionBinder;
+    scriptOpener_ = ScriptWindowOpeners::Add(
+        "rater", [injector](const std::vector<std::string>&) { injector->Get<IRaterService>().ShowRater(); });
 }
 
 }  // namespace vora
