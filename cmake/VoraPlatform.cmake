@@ -63,9 +63,9 @@ vora_module(ui_loader src/ui/loader DEPS vora_framework_core vora_framework_util
 vora_module(ui_tabs src/ui/tabs DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
 vora_module(ui_quit src/ui/quit DEPS vora_framework_views vora_ui_back vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
 vora_module(ui_back_to_game src/ui/back_to_game
-            DEPS vora_framework_views vora_framework_persistence vora_framework_utils vora_ui_kit vora_ui_tabs vora_ui_utils vora_engine_scene)
+            DEPS vora_framework_views vora_framework_persistence vora_framework_utils vora_ui_kit vora_ui_tabs vora_ui_utils vora_services_analytics vora_engine_scene)
 vora_module(progression_rater src/progression/rater
-            DEPS vora_progression_packs vora_ui_rater vora_ui_windows vora_framework_views vora_services_config vora_engine_platform)
+            DEPS vora_progression_packs vora_ui_rater vora_ui_windows vora_framework_views vora_services_config vora_services_analytics vora_engine_platform)
 vora_module(progression_screens src/progression/screens DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_progression_packs vora_engine_scene)
 vora_module(gameplay_flow src/gameplay/flow
             DEPS vora_framework_views vora_ui_motion vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens vora_services_localization
@@ -73,7 +73,7 @@ vora_module(gameplay_flow src/gameplay/flow
 vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views vora_ui_kit)
 vora_module(gameplay_hud src/gameplay/hud DEPS vora_gameplay_flow vora_ui_kit vora_ui_tabs vora_ui_settings vora_progression_packs vora_engine_scene)
 vora_module(economy_spin src/economy/spin
-            DEPS vora_economy_currency vora_services_ads vora_services_config vora_ui_kit vora_ui_windows vora_ui_utils
+            DEPS vora_economy_currency vora_services_ads vora_services_analytics vora_services_config vora_ui_kit vora_ui_windows vora_ui_utils
                  vora_ui_tabs vora_framework_views vora_framework_persistence vora_engine_scene vora_engine_platform
                  vora_engine_tween)
 vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_economy_spin vora_gameplay_hud vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)

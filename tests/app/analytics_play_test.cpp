@@ -1,7 +1,8 @@
 // The analytics events as the game logs them: the real context with every module plays a level past
 // the tutorials (hints on and off, the settings window, the win and its result window, the next level
 // and its hint the player cannot pay for, the pack list), asks for a rewarded advertisement and a
-// link button's press, and the events are read back from the data folder's event store, where the
+// link button's press, meets the back-to-game notice, buys a skin, answers the rater and takes a
+// level spin, and the events are read back from the data folder's event store, where the
 // engine back end recorded them. `vora analytics` then prints them from another process.
 #include <gtest/gtest.h>
 
@@ -38,9 +39,10 @@ struct Played {
     std::filesystem::path data;
 };
 
-// Plays `script` headless from 1-9 (the tutorials won) with `coins`, with three steps of its own:
+// Plays `script` headless from 1-9 (the tutorials won) with `coins`, with four steps of its own:
 // "rewarded-ad" asks the ads model for a rewarded placement, "interstitial-ad" sends an
-// interstitial's start and end as a provider would, "press-link" presses a link button.
+// interstitial's start and end as a provider would, "press-link" presses a link button, "earn-300"
+// adds 300 coins to the balance (the price of a skin).
 Played Play(const std::string& script, int coins) {
     const auto dir = testing::TestScratch("analytics_play_test");
     Played played;
@@ -73,6 +75,9 @@ Played Play(const std::string& script, int coins) {
         injector.Get<AdCompleteSignal>().Dispatch(
             AdResultData(AdPlacement::Banner, AdResult::Finished, "test"));
     });
+    testing::RegisterStep(app, "earn-300", [&platform] {
+        platform.navigation.injector()->Get<EconomyModel>().AddCurrency(300);
+    });
     testing::RegisterStep(app, "press-link", [&app] {
         auto& button = app.GetEngine().Scenes().CreateObject("LinkButton").AddComponent<UrlButton>();
         button.SetUrl(kLink);
@@ -96,7 +101,22 @@ const char* const kTour =
     "tap-object Toggle.LevelPacks\nwait-idle\n"
     "rewarded-ad\nwait 2\n"
     "interstitial-ad\n"
-    "press-link\nwait 2\n"
+    "press-link\nwait 2\n";
+
+// After kTour: the back-to-game notice over the pack list (closed) and over the skins tab, where a
+// skin is bought (the notice's button takes the player back to the level), the rater window
+// declined with the back key (its close button's press) and then rated, and the win of 1-10 whose result
+// window offers the level spin, spun to its stop.
+const char* const kTourGoesOn =
+    "wait-seconds 3.5\ntap-object BackToGame/Close\nwait-idle\n"
+    "key back\nwait-idle\n"
+    "tap-object Toggle.Skins\nwait-seconds 3.5\n"
+    "earn-300\ntap-object Skin.neon\nwait-idle\n"
+    "tap-object Bars/BackToGame\nwait-idle\n"
+    "open-window rater\nwait-idle\nkey back\nwait-idle\n"
+    "open-window rater\nwait-idle\ntap-object RaterWindow/Rate\nwait-idle\n"
+    "level-spin-chance 1\nsolve-level\nwait-idle\ntap-object ResultWindow/Spin\nwait-idle\n"
+    "tap-object SpinWindow/Continue\nwait-idle\n"
     "quit\n";
 
 struct Row {
@@ -126,6 +146,25 @@ const Row kRows[] = {
     {"Ad_Interstitial_Start", R"({"placement":"Focus"})", false},
     {"Ad_Interstitial_End", R"({"time":0,"placement":"Focus"})", false},
     {"UrlButtonClick", R"({"url":"https://example.org/vora?from=settings"})", false},
+    {"BackToGameShow", R"({"tab":"LevelPacks"})", false},
+    {"BackToGameClose", R"({"tab":"LevelPacks"})", false},
+    {"TabChange", R"({"from":"LevelPacks","to":"Gameplay"})", true},
+    {"TabChange", R"({"from":"Gameplay","to":"Skins"})", true},
+    {"BackToGameShow", R"({"tab":"Skins"})", false},
+    {"SkinUnlocked", R"({"skinID":"neon"})", false},
+    // The new skin plays the level again in its colours.
+    {"LevelStart", R"({"packID":0,"levelID":9,"music":true,"sfx":true})", true},
+    {"BackToGameClick", R"({"tab":"Skins"})", false},
+    {"TabChange", R"({"from":"Skins","to":"Gameplay"})", true},
+    {"RaterWindowShow", "{}", false},
+    {"Rate_Message", R"({"successful":false})", false},
+    {"RaterWindowShow", "{}", false},
+    {"Rate_Message", R"({"successful":true})", false},
+    {"LevelEnd", R"({"packID":0,"levelID":9,"totalStars":0,"stars":0,"music":true,"sfx":true,"time":0})",
+     false},
+    {"Ad_Rewarded_Offered", R"({"window":"Result Window"})", false},
+    {"LevelSpinClick", R"({"isFree":true})", false},
+    {"Ad_Rewarded_Offered", R"({"window":"Spin Reward Window"})", false},
 };
 
 // The stored parameters without the stamps, with "time" replaced by 0 once it is a number >= 0.
@@ -141,7 +180,7 @@ Json Comparable(const StoredAnalyticsEvent& event) {
 
 TEST(AnalyticsPlay, EveryBoundEventIsRecordedWithItsParametersAndExclusion) {
     // The stars of 1-9 and the hint ladder's first price (100) come from the shipped assets.
-    const Played played = Play(kTour, 100);
+    const Played played = Play(std::string(kTour) + kTourGoesOn, 100);
     ASSERT_EQ(played.exit, 0) << played.log;
     const AnalyticsEventLog stored = ReadAnalyticsEvents(played.data / kAnalyticsFolderName);
     EXPECT_TRUE(stored.skipped.empty());
@@ -168,7 +207,7 @@ TEST(AnalyticsPlay, EveryBoundEventIsRecordedWithItsParametersAndExclusion) {
 // `vora analytics --tail 20` on the folder the run left: the run's first and last events with their
 // parameters, one a line; --event picks one name; bad numbers and folders get a clear line.
 TEST(AnalyticsPlay, VoraAnalyticsPrintsTheRecordedEvents) {
-    const Played played = Play(kTour, 100);
+    const Played played = Play(std::string(kTour) + "quit\n", 100);
     ASSERT_EQ(played.exit, 0) << played.log;
     const auto dir = played.data.parent_path();
     const std::string vora = std::string(VORA_GAME_BINARY) + " analytics --data-dir " + played.data.string();

@@ -178,13 +178,14 @@ GameRun Play(const std::string& script, int levelsDone, int coins = 0) {
     return run;
 }
 
-/// One row of the table: what is open (reached from the start on 1-9 by `open`) and what one back
-/// press leaves in front.
+/// One row of the table: what is open (reached from the start on 1-9 by `open`, then `settle`) and
+/// what one back press leaves in front once the game is idle again.
 struct BackCase {
     const char* name;
     const char* open;
     const char* before;
     const char* after;
+    const char* settle = "wait-idle\n";
 };
 
 void PrintTo(const BackCase& c, std::ostream* out) {
@@ -208,6 +209,12 @@ const std::vector<BackCase>& BackCases() {
         {"settings_over_the_packs_closes",
          "tap-object Toggle.LevelPacks\nwait-idle\ntap-object TopBar/Settings\n",
          "LevelPacks + SettingsWindow", "LevelPacks"},
+        {"rater_window_declines", "open-window rater\n", "Gameplay + RaterWindow", "Gameplay"},
+        // While the wheel turns the key does nothing: the turn ends and its prize shows.
+        {"spin_window_keeps_its_turn", "open-window spin level\n", "Gameplay + SpinWindow",
+         "Gameplay + SpinWindow", "wait-seconds 2.5\n"},
+        {"spin_window_continues_after_the_stop", "open-window spin level\n", "Gameplay + SpinWindow",
+         "Gameplay"},
         {"back_twice_from_a_menu_asks_to_quit",
          "tap-object Toggle.LevelPacks\nwait-idle\nkey back\nwait-idle\n", "Gameplay",
          "Gameplay + QuitGameWindow"},
@@ -219,13 +226,12 @@ class BackKey : public ::testing::TestWithParam<BackCase> {};
 
 TEST_P(BackKey, OnePressActsOnWhatIsInFront) {
     const BackCase& c = GetParam();
-    const GameRun run =
-        Play(std::string("wait-idle\n") + c.open +
-                 "wait-idle\nprobe before\nkey back\nwait-idle\nwait-seconds 0.5\nprobe after\nquit\n",
-             8);
+    const GameRun run = Play(std::string("wait-idle\n") + c.open + c.settle +
+                                 "probe before\nkey back\nwait-idle\nwait-seconds 0.5\nprobe after\nquit\n",
+                             8);
     ASSERT_EQ(run.exit, 0) << run.log;
     EXPECT_EQ(run.probes.at("before"), c.before);
-    EXPECT_EQ(run.probes.at("after"), c.after);
+    EXPECT_EQ(run.probes.at("after"), c.after) << run.log;
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensAndWindows, BackKey, ::testing::ValuesIn(BackCases()),

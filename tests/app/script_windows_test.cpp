@@ -47,6 +47,9 @@ struct WindowRow {
     const char* name;       // what the script names
     const char* arguments;  // after the name
     const char* drawn;      // the end of the path of an object the open window draws
+    /// The script's wait before the picture: the loader goes by itself within 3 s, so it is drawn
+    /// a few frames after it opens rather than once the game is idle.
+    const char* settle = "wait-idle";
 };
 
 const std::vector<WindowRow> kWindows = {
@@ -54,6 +57,10 @@ const std::vector<WindowRow> kWindows = {
     {"spin", "level", "SpinWindow/Wheel"},
     {"pack-locked", "3", "LevelPackLockedWindow/Unlock"},
     {"pack-reward", "1", "LevelPackRewardWindow/Background"},
+    {"quit", "", "QuitGameWindow/Quit"},
+    {"rater", "", "RaterWindow/Rate"},
+    {"no-currency", "", "NoCurrencyWindow/Close"},
+    {"loader", "", "AsyncLoaderWindow/Sign", "wait 20"},
 };
 
 TEST(ScriptWindows, EveryNamedWindowOpensAndIsDrawn) {
@@ -61,7 +68,7 @@ TEST(ScriptWindows, EveryNamedWindowOpensAndIsDrawn) {
         SCOPED_TRACE(row.name);
         const ScriptRun run =
             Play(row.name, std::string("wait-idle\nopen-window ") + row.name + (*row.arguments ? " " : "") +
-                               row.arguments + "\nwait-idle\ndump window\nquit\n");
+                               row.arguments + "\n" + row.settle + "\ndump window\nquit\n");
         ASSERT_EQ(run.exit, 0) << run.log;
         ASSERT_FALSE(run.dump.is_null()) << "no picture";
         EXPECT_TRUE(testing::dump::Seen(run.dump, row.drawn)) << row.drawn;

@@ -77,4 +77,16 @@ void NoCurrencyWindowAnalyticsCommand::ExecuteOnWindow() {
     LogEvent(AnalyticsEvent::Create("Ad_Rewarded_Offered").Parameter("window", "No Currency Window"));
 }
 
+void RaterWindowAnalyticsCommand::ExecuteOnWindow() {
+    LogEvent(AnalyticsEvent::Create("RaterWindowShow"));
+}
+
+void BackToGameShowAnalyticsCommand::Execute() {
+    LogEvent(AnalyticsEvent::Create("BackToGameShow").Parameter("tab", TabTypeName(tabModel->CurrentTab())));
+}
+
+void SkinUnlockedAnalyticsCommand::Execute() {
+    LogEvent(AnalyticsEvent::Create("SkinUnlocked").Parameter("skinID", skinID));
+}
+
 }  // namespace vora

@@ -1,13 +1,16 @@
 #pragma once
 // The analytics commands the AnalyticsModule adds to other features' signals, one an event of the
 // table in docs/contributing.md ("Analytics events").
+#include <string>
 #include "economy/analytics/analytics_command.hpp"
+
 #include "economy/currency/no_currency_window.hpp"
 #include "economy/result/result_window.hpp"
 #include "framework/utils/tuple.hpp"
 #include "gameplay/flow/gameplay_win_data.hpp"
 #include "services/ads/ad_placement.hpp"
 #include "services/audio/audio_settings_model.hpp"
+#include "ui/rater/rater_views.hpp"
 #include "ui/settings/settings_views.hpp"
 #include "ui/tabs/tab_model.hpp"
 #include "ui/tabs/tab_type.hpp"
@@ -83,6 +86,31 @@ protected:
 class NoCurrencyWindowAnalyticsCommand : public WindowAnalyticsCommand<NoCurrencyWindow> {
 protected:
     void ExecuteOnWindow() override;
+};
+
+/// The rater window was shown: "RaterWindowShow".
+class RaterWindowAnalyticsCommand : public WindowAnalyticsCommand<RaterWindow> {
+protected:
+    void ExecuteOnWindow() override;
+};
+
+/// ShowBackToGameSignal: "BackToGameShow" with the tab the notice is shown over.
+class BackToGameShowAnalyticsCommand : public AnalyticsCommand {
+public:
+    TabModel* tabModel = nullptr;
+    VORA_INJECT_DERIVED(AnalyticsCommand, tabModel)
+
+    void Execute() override;
+};
+
+/// SkinUnlockedSignal: "SkinUnlocked" with the bought skin's id.
+class SkinUnlockedAnalyticsCommand : public AnalyticsCommand {
+public:
+    int categoryIndex = -1;
+    std::string skinID;
+    VORA_INJECT_DERIVED(AnalyticsCommand, categoryIndex, skinID)
+
+    void Execute() override;
 };
 
 }  // namespace vora

@@ -5,6 +5,7 @@
 #include "economy/analytics/analytics_commands.hpp"
 #include "economy/analytics/analytics_data_helper.hpp"
 #include "economy/analytics/url_button_mediator.hpp"
+#include "economy/skins/skins_signals.hpp"
 #include "engine/platform/analytics_event_store.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
@@ -12,6 +13,7 @@
 #include "services/analytics/ad_static_data.hpp"
 #include "services/analytics/analytics_model.hpp"
 #include "services/analytics/engine_analytics_service.hpp"
+#include "ui/back_to_game/back_to_game_signals.hpp"
 #include "ui/tabs/tab_signals.hpp"
 #include "ui/windows/window_shown_signal.hpp"
 
@@ -31,6 +33,9 @@ void AnalyticsModule::MapBindings() {
     BindSignalToCommand<WindowShownSignal, SettingsWindowAnalyticsCommand>();
     BindSignalToCommand<WindowShownSignal, ResultWindowAnalyticsCommand>();
     BindSignalToCommand<WindowShownSignal, NoCurrencyWindowAnalyticsCommand>();
+    BindSignalToCommand<WindowShownSignal, RaterWindowAnalyticsCommand>();
+    BindSignalToCommand<ShowBackToGameSignal, BackToGameShowAnalyticsCommand>();
+    BindSignalToCommand<SkinUnlockedSignal, SkinUnlockedAnalyticsCommand>();
 
     mediationBinder->Bind<UrlButton>().To<UrlButtonMediator>();
 }

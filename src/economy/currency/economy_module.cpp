@@ -14,6 +14,7 @@
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/system_local_clock.hpp"
 #include "services/config/config_registry.hpp"
+#include "ui/windows/script_window_openers.hpp"
 #include "ui/windows/window_factory.hpp"
 
 namespace vora {
@@ -38,6 +39,9 @@ void EconomyModule::Initialize() {
     EconomyModel& model = GetInstance<EconomyModel>();
     injectionBinder->InjectInto(model);
     model.Initialize();
+    ShowNoCurrencyWindowSignal* show = &GetInstance<ShowNoCurrencyWindowSignal>();
+    scriptOpener_ = ScriptWindowOpeners::Add("no-currency",
+                                             [show](const std::vector<std::string>&) { show->Dispatch(); });
 }
 
 }  // namespace vora

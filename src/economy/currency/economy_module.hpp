@@ -6,6 +6,7 @@
 // ConfigRegistry (from ConfigModule). An ILocalClock or INoCurrencyWindow bound
 // earlier is kept; otherwise the system clock is bound, and the not-enough-currency window
 // opens through the WindowFactory when the windows are there (the null opener otherwise).
+#include "engine/core/event.hpp"
 #include "framework/core/context_module.hpp"
 
 namespace vora {
@@ -14,7 +15,11 @@ namespace vora {
 class EconomyModule : public ContextModule {
 public:
     void MapBindings() override;
+    /// Also lets scripts open the not-enough-currency window ("open-window no-currency").
     void Initialize() override;
+
+private:
+    Connection scriptOpener_;
 };
 
 }  // namespace vora

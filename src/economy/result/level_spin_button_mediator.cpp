@@ -11,6 +11,8 @@ void LevelSpinButtonMediator::OnClick() {
     if (pressed_) return;
     pressed_ = true;
     view->SetInteractable(false);
+    analyticsService->LogEvent(
+        AnalyticsEvent::Create("LevelSpinClick").Parameter("isFree", spinModel->IsLevelSpinFree()));
     showSpinWindow->Dispatch(false);
 }
 

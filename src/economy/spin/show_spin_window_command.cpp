@@ -22,6 +22,10 @@ void ShowSpinWindowCommand::Execute() {
                      " s).");
         return;
     }
+    // Only a window that opens offers its double: a refused request offers nothing.
+    if (analyticsService)
+        analyticsService->LogEvent(
+            AnalyticsEvent::Create("Ad_Rewarded_Offered").Parameter("window", "Spin Reward Window"));
     windowFactory->CreateWindow<SpinWindow>(SpinWindowConstructor(isDailySpin)).Show();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// Opens the spin window for a daily or a level spin. Nothing opens while a spin window is open, for
-// a daily spin that is not offered now, or with a config that cannot make a spin (each logged).
+// Opens the spin window for a daily or a level spin, reporting the offer of its double
+// ("Ad_Rewarded_Offered" from "Spin Reward Window") as it opens. Nothing opens while a spin window is open,
+// for a daily spin that is not offered now, or with a config that cannot make a spin (each logged).
 #include "economy/spin/spin_model.hpp"
 #include "framework/core/vora_command.hpp"
+#include "services/analytics/ianalytics_service.hpp"
 #include "ui/windows/window_factory.hpp"
 #include "ui/windows/window_model.hpp"
 
@@ -15,7 +17,8 @@ public:
     SpinModel* spinModel = nullptr;
     WindowFactory* windowFactory = nullptr;
     WindowModel* windowModel = nullptr;
-    VORA_INJECT(isDailySpin, spinModel, windowFactory, windowModel)
+    IAnalyticsService* analyticsService = nullptr;
+    VORA_INJECT(isDailySpin, spinModel, windowFactory, windowModel, analyticsService)
 
     void Execute() override;
 };

@@ -117,6 +117,9 @@ WindowTemplate MakeSpinWindowTemplate(UiSprites sprites, const UIColorConfig* co
         AddLocalizedLabel(AddRect(continueObject, "Text", {0, 0}, {1, 1}, {150, 0}, {-30, 0}).Object(),
                           SpinTexts::kContinue, kButtonHeight * 0.32f, InkOn(plate));
         continueObject.AddComponent<CloseWindowButton>();
+        // The back key continues once the wheel has stopped; while it turns the button is hidden,
+        // its handler with it, and the dimming layer ignores the key, so the turn and its prize stay.
+        continueObject.AddComponent<CloseWindowBackHandler>();
 
         if (rightToLeft) MirrorWindow(root);
         // Laid out after mirroring: each label keeps its sector, whichever way the window reads.

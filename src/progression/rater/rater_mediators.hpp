@@ -1,10 +1,11 @@
 #pragma once
 // The mediators of the rater's buttons: rate (the store page, marked as rated), close without
-// rating, and the settings row that opens the rater window at the player's request (whatever the
-// offer limits say: the player asked).
+// rating (both report "Rate_Message" with whether the player rated), and the settings row that opens the
+// rater window at the player's request (whatever the offer limits say: the player asked).
 #include "framework/views/vora_button_mediator.hpp"
 #include "progression/rater/rater_model.hpp"
 #include "progression/rater/rater_service.hpp"
+#include "services/analytics/ianalytics_service.hpp"
 #include "ui/rater/rater_views.hpp"
 #include "ui/windows/window_model.hpp"
 
@@ -14,18 +15,26 @@ namespace vora {
 class RateButtonMediator : public VoraButtonMediator<RateButton> {
 public:
     RaterModel* raterModel = nullptr;
-    VORA_INJECT_DERIVED(VoraButtonMediator<RateButton>, raterModel)
+    IAnalyticsService* analyticsService = nullptr;
+    VORA_INJECT_DERIVED(VoraButtonMediator<RateButton>, raterModel, analyticsService)
 
-    void OnClick() override { raterModel->RateClicked(); }
+    void OnClick() override {
+        analyticsService->LogEvent(AnalyticsEvent::Create("Rate_Message").Parameter("successful", true));
+        raterModel->RateClicked();
+    }
 };
 
 /// Hides the button's window.
 class CloseRaterWindowButtonMediator : public VoraButtonMediator<CloseRaterWindowButton> {
 public:
     WindowModel* windowModel = nullptr;
-    VORA_INJECT_DERIVED(VoraButtonMediator<CloseRaterWindowButton>, windowModel)
+    IAnalyticsService* analyticsService = nullptr;
+    VORA_INJECT_DERIVED(VoraButtonMediator<CloseRaterWindowButton>, windowModel, analyticsService)
 
-    void OnClick() override { windowModel->Hide(view->ParentWindow()); }
+    void OnClick() override {
+        analyticsService->LogEvent(AnalyticsEvent::Create("Rate_Message").Parameter("successful", false));
+        windowModel->Hide(view->ParentWindow());
+    }
 };
 
 /// Opens the rater window.

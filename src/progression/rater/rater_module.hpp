@@ -1,6 +1,7 @@
 #pragma once
 // Binds the rater: its configuration, model and service, and its buttons' mediators. It sits with
 // the progression because the offer waits for a number of completed levels.
+#include "engine/core/event.hpp"
 #include "framework/core/context_module.hpp"
 
 namespace vora {
@@ -9,6 +10,12 @@ namespace vora {
 class RaterModule : public ContextModule {
 public:
     void MapBindings() override;
+    /// Lets scripts open the window through the rater service, as the settings row does
+    /// ("open-window rater").
+    void Initialize() override;
+
+private:
+    Connection scriptOpener_;
 };
 
 }  // namespace vora

@@ -4,9 +4,12 @@
 #include "engine/di/mediator.hpp"
 #include "framework/core/vora_mediator.hpp"
 #include "framework/views/vora_button_mediator.hpp"
+#include "services/analytics/ianalytics_service.hpp"
 #include "ui/back_to_game/back_to_game_signals.hpp"
 #include "ui/back_to_game/back_to_game_views.hpp"
+#include "ui/tabs/tab_model.hpp"
 #include "ui/tabs/tab_signals.hpp"
+#include "ui/tabs/tab_type.hpp"
 
 namespace vora {
 
@@ -27,26 +30,42 @@ public:
     void OnRemove() override { connections.Clear(); }
 };
 
-/// Hides the notice and returns to the gameplay tab.
+/// Logs `name` with the tab the notice is shown over.
+inline void LogBackToGameEvent(IAnalyticsService& analyticsService, const TabModel& tabModel,
+                               const char* name) {
+    analyticsService.LogEvent(
+        AnalyticsEvent::Create(name).Parameter("tab", TabTypeName(tabModel.CurrentTab())));
+}
+
+/// Hides the notice and returns to the gameplay tab ("BackToGameClick").
 class BackToGameButtonMediator : public VoraButtonMediator<BackToGameButton> {
 public:
     HideBackToGameSignal* hideBackToGame = nullptr;
     ShowTabSignal* showTab = nullptr;
-    VORA_INJECT_DERIVED(VoraButtonMediator<BackToGameButton>, hideBackToGame, showTab)
+    TabModel* tabModel = nullptr;
+    IAnalyticsService* analyticsService = nullptr;
+    VORA_INJECT_DERIVED(VoraButtonMediator<BackToGameButton>, hideBackToGame, showTab, tabModel,
+                        analyticsService)
 
     void OnClick() override {
+        LogBackToGameEvent(*analyticsService, *tabModel, "BackToGameClick");
         hideBackToGame->Dispatch();
         showTab->Dispatch(TabType::Gameplay);
     }
 };
 
-/// Hides the notice.
+/// Hides the notice ("BackToGameClose").
 class CloseBackToGameButtonMediator : public VoraButtonMediator<CloseBackToGameButton> {
 public:
     HideBackToGameSignal* hideBackToGame = nullptr;
-    VORA_INJECT_DERIVED(VoraButtonMediator<CloseBackToGameButton>, hideBackToGame)
+    TabModel* tabModel = nullptr;
+    IAnalyticsService* analyticsService = nullptr;
+    VORA_INJECT_DERIVED(VoraButtonMediator<CloseBackToGameButton>, hideBackToGame, tabModel, analyticsService)
 
-    void OnClick() override { hideBackToGame->Dispatch(); }
+    void OnClick() override {
+        LogBackToGameEvent(*analyticsService, *tabModel, "BackToGameClose");
+        hideBackToGame->Dispatch();
+    }
 };
 
 }  // namespace vora

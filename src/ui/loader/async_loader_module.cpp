@@ -2,6 +2,7 @@
 
 #include "ui/loader/async_loader_commands.hpp"
 #include "ui/loader/async_loader_signals.hpp"
+#include "ui/windows/script_window_openers.hpp"
 
 namespace vora {
 
@@ -10,6 +11,12 @@ void AsyncLoaderModule::MapBindings() {
     injectionBinder->Bind<HideAsyncLoaderSignal>().ToSingleton();
     BindSignalToCommand<ShowAsyncLoaderSignal, ShowAsyncLoaderCommand>();
     BindSignalToCommand<HideAsyncLoaderSignal, HideAsyncLoaderCommand>();
+}
+
+void AsyncLoaderModule::Initialize() {
+    ShowAsyncLoaderSignal* show = &GetInstance<ShowAsyncLoaderSignal>();
+    scriptOpener_ =
+        ScriptWindowOpeners::Add("loader", [show](const std::vector<std::string>&) { show->Dispatch(); });
 }
 
 }  // namespace vora

@@ -1,5 +1,6 @@
 #pragma once
 // Binds the quit window's buttons to their mediators.
+#include "engine/core/event.hpp"
 #include "framework/core/context_module.hpp"
 
 namespace vora {
@@ -8,6 +9,11 @@ namespace vora {
 class QuitGameModule : public ContextModule {
 public:
     void MapBindings() override;
+    /// Lets scripts open the window ("open-window quit").
+    void Initialize() override;
+
+private:
+    Connection scriptOpener_;
 };
 
 }  // namespace vora

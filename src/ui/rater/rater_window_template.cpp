@@ -6,6 +6,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
 #include "engine/scene/ui_text.hpp"
+#include "ui/back/back_handler.hpp"
 #include "ui/kit/panel_palette.hpp"
 #include "ui/kit/ui_images.hpp"
 #include "ui/kit/ui_labels.hpp"
@@ -80,6 +81,8 @@ WindowTemplate MakeRaterWindowTemplate(UiSprites sprites, const UIColorConfig* c
         // The buttons' views read their places when created: after the mirroring.
         rate.AddComponent<RateButton>();
         close.AddComponent<CloseRaterWindowButton>();
+        // The back key declines, as the close button does.
+        close.AddComponent<BackHandler>();
         rate.SetActive(true);
         close.SetActive(true);
         return root.AddComponent<RaterWindow>();

@@ -42,4 +42,9 @@ void CloseWindowButton::LeaveContext() {
     binder_ = nullptr;
 }
 
+void CloseWindowBackHandler::Back() {
+    if (CloseWindowButton* button = Object().GetComponent<CloseWindowButton>())
+        ActionExtensions::Dispatch(button->OnClick);
+}
+
 }  // namespace vora

@@ -7,6 +7,7 @@
 #include "engine/runtime/behaviour.hpp"
 #include "engine/scene/pointer_event.hpp"
 #include "framework/core/vora_view.hpp"
+#include "ui/back/back_handler.hpp"
 
 namespace vora {
 
@@ -40,6 +41,13 @@ private:
 
     mutable Window* parentWindow_ = nullptr;
     MediationBinder* binder_ = nullptr;
+};
+
+/// The back key on a close button: put it on the CloseWindowButton's object; while the button is
+/// active and drawn on top, a back press clicks it.
+class CloseWindowBackHandler : public BackHandler {
+public:
+    void Back() override;
 };
 
 }  // namespace vora

@@ -24,6 +24,7 @@
 #include "framework/views/view_tweens.hpp"
 #include "gameplay/flow/gameplay_signals.hpp"
 #include "progression/packs/level_packs_model.hpp"
+#include "services/analytics/ianalytics_service.hpp"
 #include "ui/kit/window_layer.hpp"
 #include "ui/windows/window_factory.hpp"
 #include "ui/windows/window_fade.hpp"
@@ -44,6 +45,18 @@ struct SwitchedSpinOffer {
     void SetAvailable(bool available) { config.levelSpinProbability = available ? 1.0f : 0.0f; }
 };
 
+/// The analytics back end of the test: the names of the logged events with their parameters' text.
+struct RecordedAnalytics : IAnalyticsService {
+    std::vector<std::string> events;
+    void LogEvent(AnalyticsEvent& e) override {
+        std::string line = e.eventName();
+        for (const auto& [name, value] : e.parameters()) line += " " + name + "=" + AnalyticsValueText(value);
+        events.push_back(line);
+    }
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    std::string ServiceID() const override { return "Recorded"; }
+};
+
 /// The models the result feature reads and changes, made by the test.
 /// The rate the tests pay: ten coins a newly earned star.
 class TenCoinsAStar final : public IStarRewardRate {
@@ -54,6 +67,7 @@ public:
 struct ResultModels {
     PreferencesStore store = PreferencesStore::InMemory();
     SwitchedSpinOffer spinOffer{store};
+    RecordedAnalytics analytics;
     LevelPacksConfig packsConfig;
     ProgressionUnlocksEveryPack unlockPolicy;
     LevelPackUnlockedSignal packUnlocked;
@@ -94,6 +108,7 @@ public:
         injectionBinder->Bind<LevelPacksModel>().ToValue(*models->levelPacks);
         injectionBinder->Bind<EconomyModel>().ToValue(*models->economy);
         injectionBinder->Bind<SpinModel>().ToValue(*models->spinOffer.model);
+        injectionBinder->Bind<IAnalyticsService>().ToValue(models->analytics);
         // The spin feature owns the signal the window's spin button sends.
         injectionBinder->Bind<ShowSpinWindowSignal>().ToSingleton();
         injectionBinder->Bind<IStarRewardRate>().To<TenCoinsAStar>().ToSingleton();

@@ -104,6 +104,9 @@ TEST_F(ResultWindowTest, TheSpinButtonOpensTheSpinWindowOnceAndThenGoes) {
     Click(spin);
     Click(spin);
     EXPECT_EQ(spins, (std::vector<bool>{false}));
+    EXPECT_EQ(std::count(models.analytics.events.begin(), models.analytics.events.end(),
+                         "LevelSpinClick isFree=true"),
+              1);
     const CanvasGroup* group = spin.Object().GetComponent<CanvasGroup>();
     EXPECT_EQ(group->alpha, 0.0f);
     EXPECT_FALSE(group->blocksRaycasts);
