@@ -83,7 +83,7 @@ vora_module(economy_hints src/economy/hints DEPS vora_gameplay_flow vora_gamepla
 vora_module(economy_skins src/economy/skins DEPS vora_gameplay_flow vora_gameplay_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_framework_views vora_framework_persistence vora_economy_currency vora_engine_scene)
 vora_module(economy_analytics src/economy/analytics
             DEPS vora_services_analytics vora_services_ads vora_services_audio vora_gameplay_flow vora_ui_tabs vora_ui_settings vora_ui_utils vora_ui_windows
-                 vora_economy_currency vora_economy_result vora_engine_runtime)
+                 vora_economy_currency vora_economy_result vora_economy_packs vora_engine_runtime)
 # The level editor; its panel uses Dear ImGui with the SDL_Renderer backend the package ships as a source.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 set(VORA_IMGUI_SDLRENDERER /usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp)

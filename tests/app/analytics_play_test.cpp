@@ -43,7 +43,7 @@ struct Played {
 // "rewarded-ad" asks the ads model for a rewarded placement, "interstitial-ad" sends an
 // interstitial's start and end as a provider would, "press-link" presses a link button, "earn-300"
 // adds 300 coins to the balance (the price of a skin).
-Played Play(const std::string& script, int coins) {
+Played Play(const std::string& script, int coins, int levelsDone = 8) {
     const auto dir = testing::TestScratch("analytics_play_test");
     Played played;
     played.data = dir / "data";
@@ -51,7 +51,7 @@ Played Play(const std::string& script, int coins) {
     std::filesystem::create_directories(played.data);
     {
         PreferencesStore store(played.data / kPreferencesFileName);
-        store.SetString("LevelPacks.Save", testing::SaveWithLevelsDone(8));
+        store.SetString("LevelPacks.Save", testing::SaveWithLevelsDone(levelsDone));
         store.SetInt(EconomyModel::kCurrencyKey, coins);
     }
     const auto file = dir / "tour.script";
@@ -176,6 +176,32 @@ Json Comparable(const StoredAnalyticsEvent& event) {
         parameters["time"].get<double>() >= 0)
         parameters["time"] = 0;
     return parameters;
+}
+
+// Pack 1's last level won: its reward window offers the double and pack 2 opens with progress; then
+// pack 3's locked window offers its placement and the player buys it.
+TEST(AnalyticsPlay, PackUnlocksAndThePackWindowsOffersAreRecorded) {
+    const Played played = Play(
+        "wait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\nwait-seconds 3\n"
+        "tap-object LevelPackRewardWindow/Continue\nwait-idle\n"
+        "tap-object Toggle.LevelPacks\nwait-idle\ntap-pack 2\nwait-idle\n"
+        "tap-object LevelPackLockedWindow/Unlock\nwait-idle\nquit\n",
+        5000, 29);
+    ASSERT_EQ(played.exit, 0) << played.log;
+    const AnalyticsEventLog stored = ReadAnalyticsEvents(played.data / kAnalyticsFolderName);
+    std::vector<std::string> seen;
+    for (const StoredAnalyticsEvent& event : stored.events)
+        if (event.name == "LevelPackUnlocked" || event.name == "Ad_Rewarded_Offered")
+            seen.push_back(event.name + " " + Comparable(event).dump());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        R"(Ad_Rewarded_Offered {"window":"Level Locked Window"})",
+                        R"(Ad_Rewarded_Offered {"window":"Level Pack Reward"})",
+                        R"(Ad_Rewarded_Offered {"window":"Result Window"})",
+                        R"(LevelPackUnlocked {"packID":1,"source":"Progress"})",
+                        R"(LevelPackUnlocked {"packID":2,"source":"Currency"})",
+                    }))
+        << played.log;
 }
 
 TEST(AnalyticsPlay, EveryBoundEventIsRecordedWithItsParametersAndExclusion) {

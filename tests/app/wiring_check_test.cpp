@@ -27,7 +27,6 @@ namespace {
 
 // Signals allowed to be sent without being heard, with the reason.
 const std::map<std::string, std::string> kSentUnheard = {
-    {"LevelPackUnlockedSignal", "its listener, the analytics of pack unlocks, is a later feature"},
     {"ConfigChangedSignal", "no built feature re-reads its configuration when it changes"},
     {"PlayerStarsChangedSignal",
      "the player's own star changes, for features that react to them alone (a toast, analytics); none is "

@@ -89,4 +89,19 @@ void SkinUnlockedAnalyticsCommand::Execute() {
     LogEvent(AnalyticsEvent::Create("SkinUnlocked").Parameter("skinID", skinID));
 }
 
+void LevelPackLockedWindowAnalyticsCommand::ExecuteOnWindow() {
+    LogEvent(AnalyticsEvent::Create("Ad_Rewarded_Offered").Parameter("window", "Level Locked Window"));
+}
+
+void LevelPackRewardWindowAnalyticsCommand::ExecuteOnWindow() {
+    LogEvent(AnalyticsEvent::Create("Ad_Rewarded_Offered").Parameter("window", "Level Pack Reward"));
+}
+
+void LevelPackUnlockedAnalyticsCommand::Execute() {
+    if (packID == 0) return;
+    LogEvent(AnalyticsEvent::Create("LevelPackUnlocked")
+                 .Parameter("packID", packID)
+                 .Parameter("source", PackUnlockedSourceName(AnalyticsDataHelper::packUnlockedSource)));
+}
+
 }  // namespace vora

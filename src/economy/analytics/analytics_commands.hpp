@@ -5,6 +5,8 @@
 #include "economy/analytics/analytics_command.hpp"
 
 #include "economy/currency/no_currency_window.hpp"
+#include "economy/packs/level_pack_locked_window.hpp"
+#include "economy/packs/level_pack_reward_window.hpp"
 #include "economy/result/result_window.hpp"
 #include "framework/utils/tuple.hpp"
 #include "gameplay/flow/gameplay_win_data.hpp"
@@ -109,6 +111,29 @@ public:
     int categoryIndex = -1;
     std::string skinID;
     VORA_INJECT_DERIVED(AnalyticsCommand, categoryIndex, skinID)
+
+    void Execute() override;
+};
+
+/// The locked pack window was shown: "Ad_Rewarded_Offered" with "Level Locked Window" (it offers the
+/// pack's unlock through a placement).
+class LevelPackLockedWindowAnalyticsCommand : public WindowAnalyticsCommand<LevelPackLockedWindow> {
+protected:
+    void ExecuteOnWindow() override;
+};
+
+/// The pack reward window was shown: "Ad_Rewarded_Offered" with "Level Pack Reward" (its double).
+class LevelPackRewardWindowAnalyticsCommand : public WindowAnalyticsCommand<LevelPackRewardWindow> {
+protected:
+    void ExecuteOnWindow() override;
+};
+
+/// LevelPackUnlockedSignal: "LevelPackUnlocked" with the pack and how it was unlocked (the first pack,
+/// open from the start, is never reported).
+class LevelPackUnlockedAnalyticsCommand : public AnalyticsCommand {
+public:
+    int packID = -1;
+    VORA_INJECT_DERIVED(AnalyticsCommand, packID)
 
     void Execute() override;
 };

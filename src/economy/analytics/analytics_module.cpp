@@ -1,5 +1,7 @@
 #include "economy/analytics/analytics_module.hpp"
 
+#include "progression/packs/level_packs_signals.hpp"
+
 #include <memory>
 
 #include "economy/analytics/analytics_commands.hpp"
@@ -36,6 +38,9 @@ void AnalyticsModule::MapBindings() {
     BindSignalToCommand<WindowShownSignal, RaterWindowAnalyticsCommand>();
     BindSignalToCommand<ShowBackToGameSignal, BackToGameShowAnalyticsCommand>();
     BindSignalToCommand<SkinUnlockedSignal, SkinUnlockedAnalyticsCommand>();
+    BindSignalToCommand<WindowShownSignal, LevelPackLockedWindowAnalyticsCommand>();
+    BindSignalToCommand<WindowShownSignal, LevelPackRewardWindowAnalyticsCommand>();
+    BindSignalToCommand<LevelPackUnlockedSignal, LevelPackUnlockedAnalyticsCommand>();
 
     mediationBinder->Bind<UrlButton>().To<UrlButtonMediator>();
 }

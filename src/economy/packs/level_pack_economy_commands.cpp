@@ -1,5 +1,7 @@
 #include "economy/packs/level_pack_economy_commands.hpp"
 
+#include "economy/analytics/analytics_data_helper.hpp"
+
 #include <optional>
 #include <string>
 
@@ -48,8 +50,11 @@ void TryUnlockLevelPackCurrencyCommand::Execute() {
         }
         std::optional<int> change;
         // The spend and the unlock reach the store in one write.
-        if (!levelPacksModel->UnlockPackPaid(packID, [&] { change = economyModel->StoreSpend(price); }))
-            return;
+        AnalyticsDataHelper::packUnlockedSource = PackUnlockedSource::Currency;
+        const bool unlocked =
+            levelPacksModel->UnlockPackPaid(packID, [&] { change = economyModel->StoreSpend(price); });
+        AnalyticsDataHelper::packUnlockedSource = PackUnlockedSource::Progress;
+        if (!unlocked) return;
         if (change && *change != 0) economyModel->ShowCurrencyChange(*change);
         Log::Info("[LevelPacks] Pack " + std::to_string(packID + 1) + " unlocked for " +
                   std::to_string(price) + " coins.");
@@ -79,7 +84,9 @@ void TryUnlockLevelPackAdCommand::OnComplete(const AdResultData& data) {
     completion_.Disconnect();
     pending_ = false;
     if (data.result == AdResult::Finished && !levelPacksModel->IsPackUnlocked(packID)) {
+        AnalyticsDataHelper::packUnlockedSource = PackUnlockedSource::Ad;
         levelPacksModel->UnlockPack(packID);
+        AnalyticsDataHelper::packUnlockedSource = PackUnlockedSource::Progress;
         Log::Info("[LevelPacks] Pack " + std::to_string(packID + 1) + " unlocked by a rewarded placement.");
     }
     if (data.result == AdResult::Finished && levelPacksModel->IsPackUnlocked(packID)) OpenPack(packID);
