@@ -183,6 +183,31 @@ TEST(ShopPlay, FreeCurrencyAndTheDailySpinAreClaimedFromTheShopAndCountDown) {
     EXPECT_EQ(testing::dump::TextOf(later, "DailySpin/Plate/Time"), "12h 59m 59s ");
 }
 
+TEST(ShopPlay, TheFirstAffordableSkinIsMarkedUntilItWasSeen) {
+    // With no coins the free "symbols" skin is the colours' first affordable one.
+    const ShopRun run = Play("skins",
+                             "wait-idle\n"
+                             "dump packs\n"
+                             "tap-object Toggle.Skins\n"
+                             "wait-idle\n"
+                             "dump skins\n"
+                             "wait-seconds 2\n"
+                             "dump seen\n"
+                             "quit\n");
+    ASSERT_EQ(run.exit, 0) << run.log;
+    ASSERT_EQ(run.dumps.size(), 3u) << run.log;
+    EXPECT_TRUE(MarkerSeen(run.dumps.at("packs"), "Toggle.Skins/Icon"));
+    const Json& skins = run.dumps.at("skins");
+    EXPECT_TRUE(MarkerSeen(skins, "Skin.symbols"));
+    for (const char* dearer : {"Skin.neon", "Skin.pastel", "Skin.ocean", "Skin.ember", "Skin.default"})
+        EXPECT_FALSE(MarkerSeen(skins, dearer)) << dearer;
+    // Seen once: no skin marker again, on this run or the next.
+    EXPECT_FALSE(MarkerSeen(run.dumps.at("seen"), "Skin.symbols"));
+    EXPECT_FALSE(MarkerSeen(run.dumps.at("seen"), "Toggle.Skins/Icon"));
+    PreferencesStore store(RunDir("skins") / "data" / kPreferencesFileName);
+    EXPECT_TRUE(store.GetInt("TabNotifications.SkinNotified", 0) != 0);
+}
+
 /// The shop with both offers ready (their markers on) and with both counting down, in a language of
 /// each script direction and of the CJK faces.
 class ShopPictures : public ::testing::TestWithParam<std::string> {};
