@@ -108,7 +108,9 @@ Color AbstractUINotification::PulseColor(double seconds) const {
 }
 
 void AbstractUINotification::Update() {
-    if (ctaTarget) ctaTarget->color = PulseColor(RealSeconds());
+    if (!ctaTarget) return;
+    // A hidden marker keeps still, so a screen with nothing on it is a still screen.
+    ctaTarget->color = active ? PulseColor(RealSeconds()) : baseColor;
 }
 
 void AbstractUINotification::OnDestroy() {
