@@ -22,7 +22,7 @@ namespace {
 constexpr float kPlateWidth = 320.0f;
 constexpr float kPlateHeight = 200.0f;
 constexpr float kPlateMargin = 40.0f;
-constexpr float kTitleSize = 60.0f;
+constexpr float kTitleSize = 52.0f;
 constexpr float kAmountSize = 56.0f;
 constexpr float kLabelSize = 60.0f;
 constexpr float kTimeSize = 48.0f;
@@ -51,8 +51,10 @@ Card BuildCard(SceneObject& parent, const char* name, int row, std::string_view 
     AddPanel(*card.root, shades.raised, true);
     const float textRight = -(kPlateWidth + 2 * kPlateMargin);
     SceneObject& title =
-        AddRect(*card.root, "Title", {0, 0.5f}, {1, 1}, {kPlateMargin, 0}, {textRight, -20}).Object();
-    AddLocalizedLabel(title, std::string(titleKey), kTitleSize, InkOn(shades.raised), TextAlign::Left);
+        AddRect(*card.root, "Title", {0, 0.45f}, {1, 1}, {kPlateMargin, 0}, {textRight, -16}).Object();
+    // A long title takes a second line rather than running under the plate.
+    AddLocalizedLabel(title, std::string(titleKey), kTitleSize, InkOn(shades.raised), TextAlign::Left).wrap =
+        true;
     card.body = &AddRect(*card.root, "Body", {0, 0}, {1, 0.5f}, {kPlateMargin, 20}, {textRight, 0}).Object();
     SceneObject& plate =
         AddFixed(*card.root, "Plate", {1, 0.5f}, {-kPlateMargin, 0}, {kPlateWidth, kPlateHeight}, {1, 0.5f})
