@@ -60,8 +60,7 @@ UiText& AddTabLabel(SceneObject& object, std::string_view key, float size, Color
     return AddLocalizedLabel(object, std::string(key), size, color);
 }
 
-TabView& BuildScreen(SceneObject& strip, int index, TabType tab, const MainScreensOptions& options,
-                     const UIColorConfig& palette) {
+TabView& BuildScreen(SceneObject& strip, int index, TabType tab, const MainScreensOptions& options) {
     const TabLook look = LookOf(tab);
     const int column = options.rightToLeft ? 3 - index : index;
     SceneObject& screen = AddColumn(strip, std::string("Screen.") + look.objectName, column, 4).Object();
@@ -201,7 +200,7 @@ MainScreens BuildMainScreens(SceneObject& canvas, const MainScreensOptions& opti
     built.container = &strip.AddComponent<TabContainer>();
     for (int i = 0; i < 4; ++i)
         built.tabs[static_cast<std::size_t>(i)] =
-            &BuildScreen(strip, i, kAllTabs[static_cast<std::size_t>(i)], options, palette);
+            &BuildScreen(strip, i, kAllTabs[static_cast<std::size_t>(i)], options);
 
     SceneObject& bars = AddStretched(root, "Bars").Object();
     bars.AddComponent<SafeArea>();
