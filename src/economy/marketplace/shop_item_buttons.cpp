@@ -1,5 +1,8 @@
 #include "economy/marketplace/shop_item_buttons.hpp"
 
+#include <string>
+#include <utility>
+
 #include "economy/marketplace/remaining_time_parser.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/graphic.hpp"
@@ -32,7 +35,11 @@ void RewardedShopItemButton::Update() {
 }
 
 void RewardedShopItemButton::SetData(int amount) {
-    if (currencyAmount) currencyAmount->text = "x" + std::to_string(amount);
+    if (!currencyAmount) return;
+    // Appended rather than "x" + text, which g++ 12's optimiser misreads as an overlong copy.
+    std::string text = "x";
+    text += std::to_string(amount);
+    currencyAmount->text = std::move(text);
 }
 
 void RewardedShopItemButton::SetTime(float timeRemaining) {
