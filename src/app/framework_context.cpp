@@ -6,6 +6,8 @@
 #include "economy/analytics/analytics_module.hpp"
 #include "economy/currency/economy_module.hpp"
 #include "economy/hints/hints_module.hpp"
+#include "economy/marketplace/marketplace_module.hpp"
+#include "economy/notifications/tab_notifications_module.hpp"
 #include "economy/packs/level_pack_economy_module.hpp"
 #include "economy/result/result_module.hpp"
 #include "economy/skins/skins_module.hpp"
@@ -51,6 +53,7 @@ void FrameworkContext::AddModules() {
     /* 10 */ Add<EconomyModule>();
     /*    */ Add<HintsModule>();  // the gameplay's hints, after the economy that pays for them
     /* 11 */ Add<SkinsModule>();
+    /* 12 */ Add<MarketplaceModule>();
     /* 13 */ Add<SettingsModule>();
     /* 14 */ Add<LevelPackEconomyModule>();
     /* 15 */ Add<BackToGameModule>();
@@ -64,6 +67,7 @@ void FrameworkContext::AddModules() {
     /* 26 */ Add<AudioModule>();
     /* 27 */ Add<AnalyticsModule>();
     /* 28 */ Add<SpinModule>();
+    /* 29 */ Add<TabNotificationsModule>();
     /* 31 */ Add<HapticsModule>();
 }
 

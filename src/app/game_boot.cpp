@@ -141,6 +141,7 @@ void InstallGame(Application& app, GamePlatform& platform) {
             // The analytics events go to the data folder, where `vora analytics` reads them.
             if (!platform.analyticsEvents) platform.analyticsEvents = MakeAnalyticsEventStore(a.Data());
             injector.Replace<AnalyticsEventStore>().ToValue(*platform.analyticsEvents);
+            if (platform.localClock) injector.Replace<ILocalClock>().ToValue(*platform.localClock);
             injector.Bind<AnalyticsAppVersion>().ToValue(
                 std::make_unique<AnalyticsAppVersion>(AnalyticsAppVersion{GameIdentity().version}));
             // A script sees the same result windows at every run: no level spin unless it asks.

@@ -12,6 +12,7 @@
 #include "engine/app/application.hpp"
 #include "engine/platform/analytics_event_store.hpp"
 #include "engine/platform/desktop_motion.hpp"
+#include "engine/platform/local_clock.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/views/view_tweens.hpp"
 #include "services/config/remote_config_settings.hpp"
@@ -55,6 +56,9 @@ struct GamePlatform {
     /// The analytics events of the run, appended to the data folder's "analytics/events.jsonl";
     /// made with the main scene's bindings.
     std::unique_ptr<AnalyticsEventStore> analyticsEvents;
+    /// The local date and time in place of the system's (tests pin it: the shop's countdowns, the
+    /// day of the daily spin); must outlive the run.
+    ILocalClock* localClock = nullptr;
 
     /// Ends the running game with the asset error screen, the reason below it (a level that can
     /// be neither built nor generated), at the end of the frame; set when the game is installed.

@@ -4,9 +4,12 @@
 
 #include "economy/currency/no_currency_window_template.hpp"
 #include "economy/hints/hints_button_template.hpp"
+#include "economy/marketplace/marketplace_template.hpp"
+#include "economy/notifications/notification_template.hpp"
 #include "economy/packs/level_pack_windows_template.hpp"
 #include "economy/result/result_window_template.hpp"
 #include "economy/skins/skins_shop_template.hpp"
+#include "economy/skins/skins_shop_views.hpp"
 #include "economy/spin/spin_window_template.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/scene/camera.hpp"
@@ -33,6 +36,7 @@
 #include "ui/tabs/bottom_bar.hpp"
 #include "ui/tabs/currency_view.hpp"
 #include "ui/tabs/main_screens.hpp"
+#include "ui/tabs/tab_toggle.hpp"
 #include "ui/tabs/tab_view.hpp"
 #include "ui/tabs/top_bar.hpp"
 #include "ui/windows/sibling_order.hpp"
@@ -118,7 +122,15 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     AddKeyboardFocus(gameplayScreen, sprites);
 
     BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
-    BuildSkinsShopScreen(screens.Content(TabType::Skins), sprites, content.colors, options.rightToLeft);
+    // The first affordable skin of a category carries a marker on its button's corner.
+    BuildSkinsShopScreen(screens.Content(TabType::Skins), sprites, content.colors, options.rightToLeft,
+                         [rtl = options.rightToLeft](SceneObject& root, SkinShopItemButton& button) {
+                             AddUINotification<SkinNotification>(root, {1, 1}, rtl).button = &button;
+                         });
+    BuildMarketplaceScreen(screens.Content(TabType::Marketplace), sprites, options.rightToLeft);
+    // Each toggle's marker shows while a marker on its tab's screen is on.
+    for (TabToggle* toggle : screens.toggles)
+        if (toggle->icon) AddTabNotification(toggle->icon->Object(), options.rightToLeft);
     AddTopBarSettingsButton(screens.topBar->Object(), sprites, options.rightToLeft);
     // Back on the gameplay tab with nothing above it asks whether to quit.
     AddQuitGameBackButton(screens.Content(TabType::Gameplay));

@@ -20,6 +20,7 @@
 #include "engine/app/script_context.hpp"
 #include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/local_clock.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/render/golden_image.hpp"
 #include "engine/render/image.hpp"
@@ -159,6 +160,9 @@ GameRun Play(const std::string& script, int levelsDone, int coins = 0) {
     ScopedLogCapture log;
     Application app(testing::HeadlessGameOptions(run.data, dir / "run.script"));
     GamePlatform platform;
+    // A still local clock: the shop's countdowns read the same in every run.
+    ManualLocalClock clock(ILocalClock::kUnixEpochFileTime + int64_t{1'800'007'200} * 10'000'000);
+    platform.localClock = &clock;
     InstallGame(app, platform);
     app.ScriptCommands().Register("probe", [&](const ScriptLine& line) {
         line.ExpectArgs(1);

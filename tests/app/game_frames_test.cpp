@@ -32,7 +32,13 @@ GameRun Play(const std::string& script, const std::string& save, bool skipStillF
     const auto dir = testing::TestScratch("game_frames_test");
     std::filesystem::remove_all(dir / "data");
     std::filesystem::create_directories(dir / "data");
-    PreferencesStore(dir / "data" / kPreferencesFileName).SetString("LevelPacks.Save", save);
+    {
+        PreferencesStore store(dir / "data" / kPreferencesFileName);
+        store.SetString("LevelPacks.Save", save);
+        // No marker pulses on the toggles: the free skin's was seen, and a new install's free currency
+        // and daily spin come minutes later.
+        store.SetInt("TabNotifications.SkinNotified", 1);
+    }
     const auto file = dir / "run.script";
     std::ofstream(file) << script;
     ApplicationOptions options = testing::HeadlessGameOptions(dir / "data", file);

@@ -15,6 +15,7 @@
 #include "app/texts_tool.hpp"
 #include "economy/currency/no_currency_texts.hpp"
 #include "economy/hints/hints_texts.hpp"
+#include "economy/marketplace/marketplace_texts.hpp"
 #include "economy/result/result_texts.hpp"
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
@@ -163,8 +164,9 @@ TEST(TextTables, EveryKeyTheGameUsesHasAnEnglishText) {
         std::string(tab_keys::kGameplay),
         std::string(tab_keys::kShop),
         std::string(tab_keys::kSkins),
-        std::string(tab_keys::kComingSoon),
-        std::string(tab_keys::kComingSoonDetail),
+        std::string(marketplace_keys::kFreeReward),
+        std::string(marketplace_keys::kDailySpin),
+        std::string(marketplace_keys::kSpin),
         "error.assets.title",
         "error.assets.advice",
         HudTexts::kContinue,

@@ -69,7 +69,8 @@ void DrawColourPreview(SceneObject& at, const ColorConfig& look, const UiSprites
 }
 
 SkinShopItemButton& BuildButton(SceneObject& parent, const UiSprites& sprites,
-                                std::shared_ptr<const ColorConfigContainer> colors, bool rightToLeft) {
+                                std::shared_ptr<const ColorConfigContainer> colors, bool rightToLeft,
+                                const SkinButtonDecorator& decorate) {
     const UIColorConfig& palette = UIColor::SharedPalette();
     const PanelPalette& shades = PanelPalette::Game();
     // Built inactive: the category places it, then switches it on, and it registers complete.
@@ -155,6 +156,7 @@ SkinShopItemButton& BuildButton(SceneObject& parent, const UiSprites& sprites,
     ring.SetActive(false);
     free.SetActive(false);
     switchObject.SetActive(false);
+    if (decorate) decorate(root, button);
     return button;
 }
 
@@ -176,14 +178,16 @@ SkinsCategoryView& BuildCategory(SceneObject& parent, SkinShopItemButtonFactory&
 }  // namespace
 
 SkinsShopView& BuildSkinsShopScreen(SceneObject& parent, const UiSprites& sprites,
-                                    std::shared_ptr<const ColorConfigContainer> colors, bool rightToLeft) {
+                                    std::shared_ptr<const ColorConfigContainer> colors, bool rightToLeft,
+                                    SkinButtonDecorator decorate) {
     SceneObject& root = AddStretched(parent, "SkinsShopScreen").Object();
     // Factories first: they exist before the views that take instances from them.
     SceneObject& buttonsObject = AddStretched(root, "SkinButtonFactory").Object();
     buttonsObject.SetActive(false);
     auto& buttons = buttonsObject.AddComponent<SkinShopItemButtonFactory>(
-        [sprites, colors = std::move(colors), rightToLeft](SceneObject& at) -> SkinShopItemButton& {
-            return BuildButton(at, sprites, colors, rightToLeft);
+        [sprites, colors = std::move(colors), rightToLeft,
+         decorate = std::move(decorate)](SceneObject& at) -> SkinShopItemButton& {
+            return BuildButton(at, sprites, colors, rightToLeft, decorate);
         });
     SceneObject& categoriesObject = AddStretched(root, "SkinsCategoryFactory").Object();
     categoriesObject.SetActive(false);

@@ -6,6 +6,7 @@
 //   BuildSkinsShopScreen(screens.Content(TabType::Skins), sprites, content.colors, rightToLeft);
 //
 // Build it while a view binder is installed (ViewBinder::Scope).
+#include <functional>
 #include <memory>
 
 #include "ui/kit/ui_sprites.hpp"
@@ -13,13 +14,17 @@
 namespace vora {
 
 class SceneObject;
+class SkinShopItemButton;
 class SkinsShopView;
 struct ColorConfigContainer;
+
+/// Adds to each skin button as it is made (for example a marker), before the button is switched on.
+using SkinButtonDecorator = std::function<void(SceneObject& root, SkinShopItemButton& button)>;
 
 /// Builds the screen under `parent` (an object with a RectTransform). Without sprites every image
 /// shows its plain colour; without colour configurations a colour skin's preview is a plain plate.
 SkinsShopView& BuildSkinsShopScreen(SceneObject& parent, const UiSprites& sprites,
                                     std::shared_ptr<const ColorConfigContainer> colors,
-                                    bool rightToLeft = false);
+                                    bool rightToLeft = false, SkinButtonDecorator decorate = {});
 
 }  // namespace vora

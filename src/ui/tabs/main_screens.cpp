@@ -60,23 +60,7 @@ UiText& AddTabLabel(SceneObject& object, std::string_view key, float size, Color
     return AddLocalizedLabel(object, std::string(key), size, color);
 }
 
-void BuildComingSoon(SceneObject& content, TabType tab, const MainScreensOptions& options,
-                     const UIColorConfig& palette) {
-    const TabLook look = LookOf(tab);
-    SceneObject& panel = AddFixed(content, "ComingSoon", {0.5f, 0.5f}, {0, 0}, {840, 640}).Object();
-    AddPanel(panel, options.panels.panel);
-    SceneObject& icon = AddFixed(panel, "Icon", {0.5f, 1}, {0, -60}, {200, 200}, {0.5f, 1}).Object();
-    AddIcon(icon, options.sprites, look.icon, 200, palette.accentColor.ToColor());
-    SceneObject& title = AddFixed(panel, "Title", {0.5f, 1}, {0, -300}, {760, 90}, {0.5f, 1}).Object();
-    AddTabLabel(title, look.titleKey, 72, palette.normalColor.ToColor());
-    SceneObject& soon = AddFixed(panel, "Text", {0.5f, 1}, {0, -410}, {760, 80}, {0.5f, 1}).Object();
-    AddTabLabel(soon, tab_keys::kComingSoon, 52, palette.accentColor.ToColor());
-    SceneObject& detail = AddFixed(panel, "Detail", {0.5f, 1}, {0, -500}, {760, 70}, {0.5f, 1}).Object();
-    AddTabLabel(detail, tab_keys::kComingSoonDetail, 40, palette.normalColor.ToColor().WithAlpha(180));
-}
-
-TabView& BuildScreen(SceneObject& strip, int index, TabType tab, const MainScreensOptions& options,
-                     const UIColorConfig& palette) {
+TabView& BuildScreen(SceneObject& strip, int index, TabType tab, const MainScreensOptions& options) {
     const TabLook look = LookOf(tab);
     const int column = options.rightToLeft ? 3 - index : index;
     SceneObject& screen = AddColumn(strip, std::string("Screen.") + look.objectName, column, 4).Object();
@@ -96,8 +80,7 @@ TabView& BuildScreen(SceneObject& strip, int index, TabType tab, const MainScree
     TabView& view = options.makeTabView ? options.makeTabView(screen, tab) : screen.AddComponent<TabView>();
     view.tabType = tab;
     view.content = &content;
-    // The skins tab's content is the skin shop's (economy/skins, placed by app/main_scene).
-    if (tab == TabType::Marketplace) BuildComingSoon(content, tab, options, palette);
+    // The shop's and the skins tab's contents are the economy's (placed by app/main_scene).
     return view;
 }
 
@@ -217,7 +200,7 @@ MainScreens BuildMainScreens(SceneObject& canvas, const MainScreensOptions& opti
     built.container = &strip.AddComponent<TabContainer>();
     for (int i = 0; i < 4; ++i)
         built.tabs[static_cast<std::size_t>(i)] =
-            &BuildScreen(strip, i, kAllTabs[static_cast<std::size_t>(i)], options, palette);
+            &BuildScreen(strip, i, kAllTabs[static_cast<std::size_t>(i)], options);
 
     SceneObject& bars = AddStretched(root, "Bars").Object();
     bars.AddComponent<SafeArea>();

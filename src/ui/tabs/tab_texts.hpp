@@ -10,8 +10,6 @@ inline constexpr std::string_view kLevelPacks = "tab.levelPacks";
 inline constexpr std::string_view kGameplay = "tab.gameplay";
 inline constexpr std::string_view kShop = "tab.shop";
 inline constexpr std::string_view kSkins = "tab.skins";
-inline constexpr std::string_view kComingSoon = "tab.comingSoon";
-inline constexpr std::string_view kComingSoonDetail = "tab.comingSoonDetail";
 }  // namespace tab_keys
 
 }  // namespace vora

@@ -98,7 +98,8 @@ TEST_F(TabsTest, EveryTabHasItsOwnScreenAndContentObject) {
         EXPECT_EQ(&view->Content(), &screens.Content(tab));
         EXPECT_NE(&view->Content(), &view->Object());
     }
-    EXPECT_EQ(screens.Content(TabType::Marketplace).Children().size(), 1u) << "the coming-soon panel";
+    // The features fill the menus' contents; the bars leave them empty.
+    EXPECT_TRUE(screens.Content(TabType::Marketplace).Children().empty());
     EXPECT_TRUE(screens.Content(TabType::LevelPacks).Children().empty());
 }
 
