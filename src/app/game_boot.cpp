@@ -146,6 +146,13 @@ void InstallGame(Application& app, GamePlatform& platform) {
             // A script sees the same result windows at every run: no level spin unless it asks.
             if (!a.Options().script.empty())
                 injector.Bind<LevelSpinChance>().ToValue(std::make_unique<LevelSpinChance>());
+            // A pinned moment (--now) stands for the device's clock: today's puzzle and daily spin,
+            // the free currency's timer.
+            if (platform.options.now) {
+                if (!platform.pinnedClock)
+                    platform.pinnedClock = std::make_unique<ManualLocalClock>(*platform.options.now);
+                injector.Replace<ILocalClock>().ToValue(*platform.pinnedClock);
+            }
             if (!platform.options.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.options.remoteConfig);
         };

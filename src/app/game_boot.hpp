@@ -12,6 +12,7 @@
 #include "engine/app/application.hpp"
 #include "engine/platform/analytics_event_store.hpp"
 #include "engine/platform/desktop_motion.hpp"
+#include "engine/platform/local_clock.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/views/view_tweens.hpp"
 #include "services/config/remote_config_settings.hpp"
@@ -33,6 +34,8 @@ struct GameOptions {
     bool askConsent = false;
     /// The remote configuration's endpoint (--remote-config); empty: the null service.
     RemoteConfigSettings remoteConfig;
+    /// The local time the run's clock stands at (--now, local file-time ticks); none: the device's.
+    std::optional<int64_t> now;
 };
 
 /// What the game keeps for the whole run beside the application, each part made by its own start
@@ -55,6 +58,8 @@ struct GamePlatform {
     /// The analytics events of the run, appended to the data folder's "analytics/events.jsonl";
     /// made with the main scene's bindings.
     std::unique_ptr<AnalyticsEventStore> analyticsEvents;
+    /// The clock pinned at `options.now`, made with the main scene's bindings.
+    std::unique_ptr<ManualLocalClock> pinnedClock;
 
     /// Ends the running game with the asset error screen, the reason below it (a level that can
     /// be neither built nor generated), at the end of the frame; set when the game is installed.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "economy/currency/no_currency_window_template.hpp"
+#include "economy/daily/daily_puzzle_template.hpp"
 #include "economy/hints/hints_button_template.hpp"
 #include "economy/result/result_window_template.hpp"
 #include "economy/skins/skins_shop_template.hpp"
@@ -44,6 +45,8 @@ namespace {
 constexpr int kScreensSortingOrder = 0;
 constexpr int kWindowSortingOrder = 50;
 constexpr int kOverlaySortingOrder = 100;
+/// The pack list's band for the puzzle of the day, in canvas units of the 1080x1920 reference.
+constexpr float kDailyPuzzleHeaderHeight = 240.0f;
 
 }  // namespace
 
@@ -116,7 +119,11 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     // Over the board's picture and the display, as the picture fills the screen.
     AddKeyboardFocus(gameplayScreen, sprites);
 
-    BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
+    const LevelPacksScreen packScreen =
+        BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
+    // The puzzle of the day above the packs, apart from them.
+    AddDailyPuzzleEntry(AddLevelPacksHeader(packScreen, kDailyPuzzleHeaderHeight), sprites,
+                        options.rightToLeft);
     BuildSkinsShopScreen(screens.Content(TabType::Skins), sprites, content.colors, options.rightToLeft);
     AddTopBarSettingsButton(screens.topBar->Object(), sprites, options.rightToLeft);
     // Back on the gameplay tab with nothing above it asks whether to quit.

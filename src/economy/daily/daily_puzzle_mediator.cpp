@@ -4,7 +4,7 @@
 #include "engine/runtime/routine.hpp"
 #include "engine/runtime/scene_object.hpp"
 #include "framework/utils/pending_work.hpp"
-#include "gameplay/flow/daily_level_id.hpp"
+#include "progression/packs/daily_level_id.hpp"
 #include "progression/screens/level_button.hpp"
 
 namespace vora {

@@ -20,6 +20,8 @@ namespace {
 constexpr Color kPlate{233, 160, 72, 255};
 constexpr float kRim = 8;
 constexpr float kCoinSize = 64;
+/// The coin's gold, deepened to stand out on the warm plate.
+constexpr Color kCoinTint{255, 236, 120, 255};
 
 DailyPuzzleButton& BuildButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
                                const UiSprites& sprites, bool rightToLeft) {
@@ -41,7 +43,7 @@ DailyPuzzleButton& BuildButton(SceneObject& parent, const std::string& name, Vec
 
     SceneObject& prize = AddFixed(plate, "Prize", {1, 1}, {-28, -28}, {240, 80}, {1, 1}).Object();
     AddIcon(AddFixed(prize, "Coin", {0, 0.5f}, {}, {kCoinSize, kCoinSize}, {0, 0.5f}).Object(), sprites,
-            "icon_coin", static_cast<int>(kCoinSize), ink);
+            "icon_coin", static_cast<int>(kCoinSize), kCoinTint);
     UiText& amount = AddLabel(AddRect(prize, "Amount", {0, 0}, {1, 1}, {kCoinSize + 12, 0}, {0, 0}).Object(),
                               "", 56, ink, TextAlign::Left);
     UiText& streak =

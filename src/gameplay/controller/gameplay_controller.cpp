@@ -5,7 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/runtime/scene_object.hpp"
-#include "gameplay/flow/daily_level_id.hpp"
+#include "progression/packs/daily_level_id.hpp"
 #include "gameplay/flow/vora_api.hpp"
 #include "gameplay/views/color_config_provider.hpp"
 #include "gameplay/views/puzzle_sounds.hpp"

@@ -3,8 +3,8 @@
 #include "framework/core/action_extensions.hpp"
 #include "framework/utils/frame_routine_runner.hpp"
 #include "framework/utils/pending_work.hpp"
-#include "gameplay/flow/daily_level_id.hpp"
 #include "gameplay/flow/vora_api.hpp"
+#include "progression/packs/daily_level_id.hpp"
 #include "ui/utils/vora_input.hpp"
 
 namespace vora {

@@ -1,8 +1,8 @@
 #pragma once
 // GameplaySolvedSignal -> stores the won level with its stars at once, at the winning move.
 #include "framework/core/vora_command.hpp"
-#include "gameplay/flow/daily_level_id.hpp"
 #include "gameplay/flow/gameplay_win_data.hpp"
+#include "progression/packs/daily_level_id.hpp"
 #include "progression/packs/level_packs_model.hpp"
 
 namespace vora {
