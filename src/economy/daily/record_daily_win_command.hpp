@@ -4,8 +4,8 @@
 #include "economy/daily/daily_puzzle_model.hpp"
 #include "economy/daily/daily_puzzle_signals.hpp"
 #include "framework/core/vora_command.hpp"
-#include "progression/packs/daily_level_id.hpp"
 #include "gameplay/flow/gameplay_win_data.hpp"
+#include "progression/packs/daily_level_id.hpp"
 
 namespace vora {
 

@@ -5,12 +5,12 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/runtime/scene_object.hpp"
-#include "progression/packs/daily_level_id.hpp"
 #include "gameplay/flow/vora_api.hpp"
 #include "gameplay/views/color_config_provider.hpp"
 #include "gameplay/views/puzzle_sounds.hpp"
 #include "generation/level_generator_wrapper.hpp"
 #include "generation/level_pack_data.hpp"
+#include "progression/packs/daily_level_id.hpp"
 #include "puzzle/level_factory.hpp"
 
 namespace vora {
