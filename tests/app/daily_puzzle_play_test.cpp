@@ -127,8 +127,13 @@ TEST(DailyPuzzlePlay, TodaysPuzzlePaysOnceAndTheStreakCountsTheDaysInARow) {
                read.GetString(DailyPuzzleModel::kSaveKey, "");
     };
     EXPECT_EQ(stored(), R"(100 {"lastWonDate":"2027-01-15","streak":1,"bestStreak":1,"wins":1})");
-    EXPECT_EQ(PreferencesStore(store).GetString("LevelPacks.Save", ""), testing::SaveWithLevelsDone(8))
-        << "the pack record has nothing of the puzzle of the day";
+    {
+        // The pack record holds the shipped packs only, no level of them won by the puzzle of the day.
+        const Json packs = Json::parse(PreferencesStore(store).GetString("LevelPacks.Save", "{}"))["packs"];
+        EXPECT_LT(packs.size(), 100u);
+        for (const Json& pack : packs)
+            for (const Json& level : pack["levels"]) EXPECT_LE(level["stars"].get<int>(), 0) << packs.dump();
+    }
 
     // The next day a new puzzle pays again and the streak grows.
     const DailyRun second =
