@@ -138,14 +138,17 @@ TEST(WiringCheck, TheToursSignalsAreEachSentAndHeard) {
             "tap-object ResultWindow/ContinueVariant/Continue\nwait-idle\nprobe wiring\nquit\n";
         Play("first", first, 0, 0, listened);
         // A hint paid for and turned off, the spin window's wheel with its double (a rewarded placement),
-        // then a pack's last level: the pack list, the next pack.
+        // then a pack's last level: the pack list, the next pack; then the puzzle of the day.
         Play("pack-end",
              "wait-idle\nprobe wiring\nopen-window spin level\nwait-seconds 1\nprobe wiring\n"
              "tap-object SpinWindow/Double\nwait-idle\nprobe wiring\n"
              "tap-object HintsButton\nwait-idle\nprobe wiring\ntap-object "
              "HintsButton\n"
              "wait-idle\nsolve-level\nwait-idle\ntap-object Continue\nwait-idle\nprobe wiring\n"
-             "tap-pack 1\nwait-idle\ntap-level 0\nwait-idle\nprobe wiring\nquit\n",
+             "tap-pack 1\nwait-idle\ntap-level 0\nwait-idle\nprobe wiring\n"
+             // The puzzle of the day from the pack list, won, and Continue back to the list.
+             "tap-object Toggle.LevelPacks\nwait-idle\ntap-object DailyPuzzle\nwait-idle\nsolve-level\n"
+             "wait-idle\nprobe wiring\ntap-object Continue\nwait-idle\nprobe wiring\nquit\n",
              29, 500, listened);
     }
     ASSERT_FALSE(listened.signals.empty()) << "no probe read the wiring";

@@ -33,7 +33,6 @@ void DailyPuzzleMediator::OnRemove() {
 
 void DailyPuzzleMediator::Refresh() {
     const bool prize = dailyPuzzleModel->IsPrizeAvailable();
-    view->cta = prize;
     view->Show(prize, DailyPuzzleModel::kPrize, dailyPuzzleModel->CurrentStreak());
 }
 
