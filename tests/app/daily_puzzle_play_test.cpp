@@ -132,7 +132,9 @@ TEST(DailyPuzzlePlay, TodaysPuzzlePaysOnceAndTheStreakCountsTheDaysInARow) {
         const Json packs = Json::parse(PreferencesStore(store).GetString("LevelPacks.Save", "{}"))["packs"];
         EXPECT_LT(packs.size(), 100u);
         for (const Json& pack : packs)
-            for (const Json& level : pack["levels"]) EXPECT_LE(level["stars"].get<int>(), 0) << packs.dump();
+            for (const Json& level : pack["levels"]) {
+                EXPECT_LE(level["stars"].get<int>(), 0) << packs.dump();
+            }
     }
 
     // The next day a new puzzle pays again and the streak grows.

@@ -79,7 +79,9 @@ TEST_F(DailyPuzzleModelTest, TheStreakCountsDaysInARowAndEndsWithAMissedDay) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.day.ToIso());
         GoTo(step.day);
-        if (step.win) EXPECT_EQ(model->RecordWin(step.day), DailyPuzzleModel::kPrize);
+        if (step.win) {
+            EXPECT_EQ(model->RecordWin(step.day), DailyPuzzleModel::kPrize);
+        }
         EXPECT_EQ(model->CurrentStreak(), step.streakAfter);
     }
     EXPECT_EQ(model->BestStreak(), 3);
