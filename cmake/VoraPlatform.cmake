@@ -84,8 +84,11 @@ vora_module(economy_skins src/economy/skins DEPS vora_gameplay_flow vora_gamepla
 vora_module(economy_notifications src/economy/notifications
             DEPS vora_economy_skins vora_economy_spin vora_economy_currency vora_services_ads vora_ui_kit vora_ui_tabs
                  vora_framework_views vora_framework_persistence vora_engine_scene vora_engine_tween)
+vora_module(economy_daily src/economy/daily
+            DEPS vora_economy_currency vora_economy_spin vora_gameplay_flow vora_progression_screens vora_ui_kit
+                 vora_framework_views vora_framework_persistence vora_engine_scene vora_engine_platform)
 vora_module(economy_marketplace src/economy/marketplace
-            DEPS vora_economy_notifications vora_economy_spin vora_economy_currency vora_services_analytics vora_ui_kit
+            DEPS vora_economy_notifications vora_economy_spin vora_economy_daily vora_economy_currency vora_services_analytics vora_ui_kit
                  vora_ui_utils vora_framework_views vora_engine_scene)
 vora_module(economy_analytics src/economy/analytics
             DEPS vora_services_analytics vora_services_ads vora_services_audio vora_gameplay_flow vora_ui_tabs vora_ui_settings vora_ui_utils vora_ui_windows
@@ -110,7 +113,8 @@ target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_ui_loader vora_ui_layout vora_ui_rater vora_ui_motion
                       vora_progression_packs vora_progression_rater vora_progression_screens
                       vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_ads vora_economy_spin vora_economy_result vora_economy_hints
-                      vora_economy_packs vora_economy_skins vora_economy_notifications vora_economy_marketplace vora_economy_analytics vora_editor)
+                      vora_economy_packs vora_economy_skins vora_economy_notifications vora_economy_marketplace vora_economy_analytics
+                      vora_economy_daily vora_editor)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
 
@@ -174,6 +178,7 @@ function(vora_platform_tests)
   vora_tests(economy_spin tests/economy/spin DEPS vora_economy_spin)
   vora_tests(economy_marketplace tests/economy/marketplace DEPS vora_economy_marketplace)
   vora_tests(economy_notifications tests/economy/notifications DEPS vora_economy_notifications)
+  vora_tests(economy_daily tests/economy/daily DEPS vora_economy_daily)
   # The game as a process, killed at random moments (VORA_DURABILITY_KILLS; 30 take under a minute).
   vora_tests(durability tests/durability DEPS vora_engine_platform TIMEOUT 900)
   if(TARGET test_durability)

@@ -5,6 +5,7 @@
 #include "economy/ads/ads_module.hpp"
 #include "economy/analytics/analytics_module.hpp"
 #include "economy/currency/economy_module.hpp"
+#include "economy/daily/daily_puzzle_module.hpp"
 #include "economy/hints/hints_module.hpp"
 #include "economy/marketplace/marketplace_module.hpp"
 #include "economy/notifications/tab_notifications_module.hpp"
@@ -67,6 +68,7 @@ void FrameworkContext::AddModules() {
     /* 26 */ Add<AudioModule>();
     /* 27 */ Add<AnalyticsModule>();
     /* 28 */ Add<SpinModule>();
+    /*    */ Add<DailyPuzzleModule>();  // the puzzle of the day, after the economy that pays its prize
     /* 29 */ Add<TabNotificationsModule>();
     /* 31 */ Add<HapticsModule>();
 }

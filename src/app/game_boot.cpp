@@ -141,12 +141,20 @@ void InstallGame(Application& app, GamePlatform& platform) {
             // The analytics events go to the data folder, where `vora analytics` reads them.
             if (!platform.analyticsEvents) platform.analyticsEvents = MakeAnalyticsEventStore(a.Data());
             injector.Replace<AnalyticsEventStore>().ToValue(*platform.analyticsEvents);
-            if (platform.localClock) injector.Replace<ILocalClock>().ToValue(*platform.localClock);
             injector.Bind<AnalyticsAppVersion>().ToValue(
                 std::make_unique<AnalyticsAppVersion>(AnalyticsAppVersion{GameIdentity().version}));
             // A script sees the same result windows at every run: no level spin unless it asks.
             if (!a.Options().script.empty())
                 injector.Bind<LevelSpinChance>().ToValue(std::make_unique<LevelSpinChance>());
+            // A clock the caller lends (tests), else a pinned moment (--now), stands for the device's
+            // clock: today's puzzle and daily spin, the free currency's timer.
+            if (platform.localClock) {
+                injector.Replace<ILocalClock>().ToValue(*platform.localClock);
+            } else if (platform.options.now) {
+                if (!platform.pinnedClock)
+                    platform.pinnedClock = std::make_unique<ManualLocalClock>(*platform.options.now);
+                injector.Replace<ILocalClock>().ToValue(*platform.pinnedClock);
+            }
             if (!platform.options.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.options.remoteConfig);
         };

@@ -34,6 +34,8 @@ struct GameOptions {
     bool askConsent = false;
     /// The remote configuration's endpoint (--remote-config); empty: the null service.
     RemoteConfigSettings remoteConfig;
+    /// The local time the run's clock stands at (--now, local file-time ticks); none: the device's.
+    std::optional<int64_t> now;
 };
 
 /// What the game keeps for the whole run beside the application, each part made by its own start
@@ -57,8 +59,10 @@ struct GamePlatform {
     /// made with the main scene's bindings.
     std::unique_ptr<AnalyticsEventStore> analyticsEvents;
     /// The local date and time in place of the system's (tests pin it: the shop's countdowns, the
-    /// day of the daily spin); must outlive the run.
+    /// day of the daily spin); must outlive the run. Without it, `options.now` pins the clock.
     ILocalClock* localClock = nullptr;
+    /// The clock pinned at `options.now`, made with the main scene's bindings.
+    std::unique_ptr<ManualLocalClock> pinnedClock;
 
     /// Ends the running game with the asset error screen, the reason below it (a level that can
     /// be neither built nor generated), at the end of the frame; set when the game is installed.

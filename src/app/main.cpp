@@ -2,11 +2,13 @@
 // the main scene, whose context starts the game's modules.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "app/analytics_tool.hpp"
 #include "app/editor_boot.hpp"
 #include "app/game_boot.hpp"
+#include "app/game_clock.hpp"
 #include "app/game_identity.hpp"
 #include "app/prefs_tool.hpp"
 #include "app/texts_tool.hpp"
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
     std::string levelCode;
     std::string customLevels;
     std::string language;
+    std::string now;
     bool noConsent = false;
     vora::ApplicationOptions options = vora::ApplicationOptions::Parse(
         argc, argv,
@@ -42,6 +45,9 @@ int main(int argc, char** argv) {
                 "language of the texts (en, ar, de, ja, pt-BR, ...; the device's by default)");
             vora::AddTextOption(parser, "--level", levelCode,
                                 "play a level code (V1-... or R1-...) in the editor's player");
+            vora::AddTextOption(
+                parser, "--now", now,
+                "local date and time the clock stands at, YYYY-MM-DDTHH:MM[:SS] (tests, screenshots)");
             vora::AddFlagOption(parser, "--no-consent", noConsent,
                                 "start without the consent pop-up (scripted runs; nothing is stored)");
         },
@@ -51,6 +57,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vora: --lang: '%s' is not a language code (such as en, ar or pt-BR)\n",
                      vora::EscapeControlBytes(language.substr(0, 40)).c_str());
         return 2;
+    }
+    std::optional<int64_t> pinnedNow;
+    if (!now.empty()) {
+        pinnedNow = vora::ParseLocalDateTime(now);
+        if (!pinnedNow) {
+            std::fprintf(stderr, "vora: --now: '%s' is not a local date and time as YYYY-MM-DDTHH:MM[:SS]\n",
+                         vora::EscapeControlBytes(now.substr(0, 40)).c_str());
+            return 2;
+        }
     }
     if (!levelCode.empty()) {
         // Checked before anything starts: a code that cannot be played never opens a window.
@@ -70,6 +85,7 @@ int main(int argc, char** argv) {
     platform.options.customLevelDir = customLevels;
     platform.options.language = language;
     platform.options.askConsent = !noConsent;
+    platform.options.now = pinnedNow;
     vora::InstallGame(app, platform);
     return app.Run();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "economy/currency/no_currency_window_template.hpp"
+#include "economy/daily/daily_puzzle_template.hpp"
 #include "economy/hints/hints_button_template.hpp"
 #include "economy/marketplace/marketplace_template.hpp"
 #include "economy/notifications/notification_template.hpp"
@@ -49,6 +50,8 @@ namespace {
 constexpr int kScreensSortingOrder = 0;
 constexpr int kWindowSortingOrder = 50;
 constexpr int kOverlaySortingOrder = 100;
+/// The pack list's band for the puzzle of the day, in canvas units of the 1080x1920 reference.
+constexpr float kDailyPuzzleHeaderHeight = 240.0f;
 
 }  // namespace
 
@@ -121,13 +124,20 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     // Over the board's picture and the display, as the picture fills the screen.
     AddKeyboardFocus(gameplayScreen, sprites);
 
-    BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
+    const LevelPacksScreen packScreen =
+        BuildLevelPacksScreen(screens.Content(TabType::LevelPacks), sprites, options.rightToLeft);
+    // The puzzle of the day above the packs, apart from them.
+    AddDailyPuzzleEntry(AddLevelPacksHeader(packScreen, kDailyPuzzleHeaderHeight), sprites,
+                        options.rightToLeft);
     // The first affordable skin of a category carries a marker on its button's corner.
     BuildSkinsShopScreen(screens.Content(TabType::Skins), sprites, content.colors, options.rightToLeft,
                          [rtl = options.rightToLeft](SceneObject& root, SkinShopItemButton& button) {
                              AddUINotification<SkinNotification>(root, {1, 1}, rtl).button = &button;
                          });
-    BuildMarketplaceScreen(screens.Content(TabType::Marketplace), sprites, options.rightToLeft);
+    const MarketplaceScreen shop =
+        BuildMarketplaceScreen(screens.Content(TabType::Marketplace), sprites, options.rightToLeft);
+    // The shop offers the puzzle of the day too, with its streak.
+    MakeDailyPuzzleShopButton(*shop.dailyPuzzleSlot, sprites, options.rightToLeft);
     // Each toggle's marker shows while a marker on its tab's screen is on.
     for (TabToggle* toggle : screens.toggles)
         if (toggle->icon) AddTabNotification(toggle->icon->Object(), options.rightToLeft);

@@ -320,11 +320,15 @@ TEST(ScreensPlay, ThePackScreensFillTheSpaceBetweenTheBars) {
         ASSERT_EQ(run.exit, 0) << run.log;
         const Json& packs = run.dumps.at("packs");
         const Json* list = Find(packs, "LevelPacksScreen/PackList");
+        const Json* header = Find(packs, "LevelPacksScreen/Header");
         const Json* top = Find(packs, "Bars/TopBar");
         const Json* bottom = Find(packs, "Bars/BottomBar");
-        ASSERT_TRUE(list && top && bottom);
+        ASSERT_TRUE(list && header && top && bottom);
+        // The band of the puzzle of the day under the top bar, the pack list from it to the bottom bar.
         const Box area = BoxOf(*list);
-        EXPECT_NEAR(area.y, BoxOf(*top).Bottom(), 1.5f);
+        const Box band = BoxOf(*header);
+        EXPECT_NEAR(band.y, BoxOf(*top).Bottom(), 1.5f);
+        EXPECT_NEAR(area.y, band.Bottom(), 1.5f);
         EXPECT_NEAR(area.Bottom(), BoxOf(*bottom).y, 1.5f);
         // The cards the list shows reach both of its edges.
         float highest = area.Bottom(), lowest = area.y;
@@ -342,9 +346,10 @@ TEST(ScreensPlay, ThePackScreensFillTheSpaceBetweenTheBars) {
         const Json* panel = Find(run.dumps.at("list"), "LevelPacksScreen/LevelPack");
         ASSERT_NE(panel, nullptr);
         const Box box = BoxOf(*panel);
-        EXPECT_GE(box.y, area.y - 1);
+        // It covers the band of the puzzle of the day too.
+        EXPECT_GE(box.y, band.y - 1);
         EXPECT_LE(box.Bottom(), area.Bottom() + 1);
-        EXPECT_GE(box.height, area.height * 0.9f);
+        EXPECT_GE(box.height, (area.Bottom() - band.y) * 0.9f);
     }
 }
 

@@ -128,6 +128,22 @@ TEST(VoraBinary, LangTakesALanguageCode) {
         << Slurp(log);
 }
 
+// --now pins the local clock at a local date and time; anything else stops before the game starts,
+// its bytes escaped, and a good moment runs.
+TEST(VoraBinary, NowTakesALocalDateAndTime) {
+    const auto dir = Scratch();
+    for (const char* bad : {"2027-01-15", "2027-02-30T10:00", "2027-01-15T24:00", "2027-01-15T10:00:60",
+                            "tomorrow", "\"$(printf '2027-01-15T10:00\\033[2J')\""}) {
+        const Result r = Vora(dir, std::string("--headless --frames 1 --now ") + bad);
+        EXPECT_EQ(r.exit, 2) << bad;
+        EXPECT_NE(r.err.find("vora: --now: '"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    }
+    const Result r = Vora(dir, "--headless --no-consent --frames 5 --now 2027-01-15T09:30:05 --data-dir " +
+                                   (dir / "data").string());
+    EXPECT_EQ(r.exit, 0) << r.err;
+}
+
 TEST(VoraBinary, ControlBytesOfBadOptionsAreNotEchoed) {
     const auto dir = Scratch();
     const Result r = Vora(dir, "--headless --frames \"$(printf '\\033[2J')\"");

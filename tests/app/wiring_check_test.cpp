@@ -135,7 +135,8 @@ TEST(WiringCheck, TheToursSignalsAreEachSentAndHeard) {
         Play("first", first, 0, 0, listened);
         // A hint paid for and turned off, the spin window's wheel with its double (a rewarded placement),
         // then a pack's last level: the pack list with the pack's reward, doubled, on to the next pack;
-        // then two locked packs, one unlocked through the placement, one for coins.
+        // then two locked packs, one unlocked through the placement, one for coins; then the puzzle of
+        // the day.
         Play("pack-end",
              "wait-idle\nprobe wiring\nopen-window spin level\nwait-seconds 1\nprobe wiring\n"
              "tap-object SpinWindow/Double\nwait-idle\nprobe wiring\n"
@@ -147,7 +148,10 @@ TEST(WiringCheck, TheToursSignalsAreEachSentAndHeard) {
              "tap-object Toggle.LevelPacks\nwait-idle\ntap-pack 2\nwait-idle\nprobe wiring\n"
              "tap-object LevelPackLockedWindow/Watch\nwait-idle\nwait-seconds 1\n"
              "tap-object LevelPack/Close\nwait-idle\ntap-pack 3\nwait-idle\n"
-             "tap-object LevelPackLockedWindow/Unlock\nwait-idle\nwait-seconds 1\nprobe wiring\nquit\n",
+             "tap-object LevelPackLockedWindow/Unlock\nwait-idle\nwait-seconds 1\nprobe wiring\n"
+             // The puzzle of the day from the pack list, won, and Continue back to the list.
+             "tap-object Toggle.LevelPacks\nwait-idle\ntap-object DailyPuzzle\nwait-idle\nsolve-level\n"
+             "wait-idle\nprobe wiring\ntap-object Continue\nwait-idle\nprobe wiring\nquit\n",
              29, 500, listened);
     }
     ASSERT_FALSE(listened.signals.empty()) << "no probe read the wiring";

@@ -228,6 +228,26 @@ TEST(LevelTool, BakeRefusesAPackFileThatIsNoRegularFile) {
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "null.json"));
 }
 
+TEST(LevelTool, DailyPrintsTheSameRecordOfADateEveryTimeAndRefusesBadDates) {
+    const ToolRun first = Tool("daily --date 2027-01-15");
+    ASSERT_EQ(first.exit, 0) << first.err;
+    EXPECT_EQ(Tool("daily --date 2027-01-15").out, first.out);
+    EXPECT_NE(first.err.find("puzzle of 2027-01-15: params 3"), std::string::npos) << first.err;
+    EXPECT_NE(Tool("daily --date 2027-01-16").out, first.out);
+    // The record plays as any other.
+    const std::string record = Write("daily.json", first.out);
+    const ToolRun play = Tool("play " + record);
+    EXPECT_EQ(play.exit, 0) << play.err;
+    for (const char* bad : {"2027-02-30", "15.01.2027", "'2027-01-15\x01'"}) {
+        SCOPED_TRACE(bad);
+        const ToolRun run = Tool(std::string("daily --date ") + bad);
+        EXPECT_EQ(run.exit, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find("is not a date"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\x01'), std::string::npos);
+    }
+}
+
 TEST(LevelTool, StatsSummarisesASet) {
     const ToolRun r = Tool("stats --params 2 --seeds 50");
     ASSERT_EQ(r.exit, 0) << r.err;

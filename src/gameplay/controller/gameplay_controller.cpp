@@ -10,6 +10,7 @@
 #include "gameplay/views/puzzle_sounds.hpp"
 #include "generation/level_generator_wrapper.hpp"
 #include "generation/level_pack_data.hpp"
+#include "progression/packs/daily_level_id.hpp"
 #include "puzzle/level_factory.hpp"
 
 namespace vora {
@@ -43,16 +44,46 @@ void GameplayController::Awake() {
 
 namespace {
 
-// "Level 1-9" for pack 1, level 9; "The level" without a pack level.
+// "Level 1-9" for pack 1, level 9; "The puzzle of 2027-01-15"; "The level" without a pack level.
 std::string LevelTitle(const Tuple<int, int>& level) {
+    if (const auto date = DateOfDailyLevel(level)) return "The puzzle of " + date->ToIso();
     if (level.first() < 0 || level.second() < 0) return "The level";
     return "Level " + std::to_string(level.first() + 1) + "-" + std::to_string(level.second() + 1);
+}
+
+// The puzzle of the day of `date`, built by the seed search of its parameter set; none when the
+// generator holds no sets or rejects every block.
+std::unique_ptr<LevelModel> BuildDailyLevel(const DailyDate& date) {
+    LevelGeneratorWrapper* wrapper = LevelGeneratorWrapper::Instance();
+    if (!wrapper || wrapper->generatorParameters().empty()) return nullptr;
+    LevelGenerator& generator = wrapper->levelGenerator();
+    generator.parameters = wrapper->GetParameters(kDailyParametersID);
+    generator.InitializeValidators();
+    std::optional<DailyLevel> daily = GenerateDailyLevel(generator, date);
+    if (!daily) return nullptr;
+    Log::Info("[Gameplay] The puzzle of " + date.ToIso() + " is seed " + std::to_string(daily->seed) +
+              " of parameter set " + std::to_string(daily->parametersID));
+    return std::move(daily->level);
 }
 
 }  // namespace
 
 void GameplayController::Start() {
     const Tuple<int, int> level = VoraApi::currentLevel;
+    if (const std::optional<DailyDate> date = DateOfDailyLevel(level)) {
+        // An ordinary level for the hints: paid for, not shown from the start.
+        hintsEnabled = false;
+        tutorialLevel_ = false;
+        std::unique_ptr<LevelModel> daily = BuildDailyLevel(*date);
+        if (daily) {
+            InitializeWith(std::move(daily));
+        } else {
+            Log::Error("[Gameplay] " + LevelTitle(level) + " could not be built; a new level is generated.");
+            RequestGeneratedLevel();
+        }
+        StartSequencer();
+        return;
+    }
     const bool packLevel = level.first() >= 0 && level.second() >= 0;
     const LevelConfig* config = nullptr;
     if (packLevel && settings_.levelPacksConfig) config = settings_.levelPacksConfig->GetLevel(level);
@@ -73,7 +104,10 @@ void GameplayController::Start() {
                        (config ? " could not be built" : " has no entry") + "; a new level is generated.");
         RequestGeneratedLevel();
     }
+    StartSequencer();
+}
 
+void GameplayController::StartSequencer() {
     animationSequencer_ = AnimationSequencer::Instance();
     if (animationSequencer_)
         sequencerConnection_ =

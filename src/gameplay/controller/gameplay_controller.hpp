@@ -88,6 +88,8 @@ private:
     void StopWaitingForGenerator();
     void ReportLevelUnavailable(const std::string& reason);
     void InitializeWith(std::unique_ptr<LevelModel> levelModel);
+    /// Listens for the end of the level's animations.
+    void StartSequencer();
     void OnTileViewInputOccured(int id);
     void OnMoveCompleted(const GameplayTileData& data);
     void OnPointsChanged();

@@ -4,12 +4,18 @@
 #include "framework/utils/frame_routine_runner.hpp"
 #include "framework/utils/pending_work.hpp"
 #include "gameplay/flow/vora_api.hpp"
+#include "progression/packs/daily_level_id.hpp"
 #include "ui/utils/vora_input.hpp"
 
 namespace vora {
 
 void ContinueGameplayCommand::Execute() {
     const Tuple<int, int> level = VoraApi::currentLevel;
+    // The puzzle of the day has no next level: the player goes back to the list it was chosen from.
+    if (IsDailyLevel(level)) {
+        ActionExtensions::Dispatch(hooks->ShowLevelPacksTab);
+        return;
+    }
     if (levelPacksModel->IsLevelLastInPack(level)) {
         if (!levelPacksModel->IsRewardClaimed(level.first())) {
             Retain();

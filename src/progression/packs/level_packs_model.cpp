@@ -31,6 +31,9 @@ const LevelPacksConfig& LevelPacksModel::Config() const {
 }
 
 LevelSaveData* LevelPacksModel::LevelRecord(int packID, int levelID) {
+    // A pack the pack file does not have (the puzzle of the day's number) has no record: the save
+    // would otherwise grow a record for every pack up to it.
+    if (levelPacksConfig && packID >= levelPacksConfig->NumPacks()) return nullptr;
     LevelPackSaveData* pack = save.GetPack(packID);
     return pack ? pack->GetLevel(levelID) : nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "progression/packs/daily_level_id.hpp"
+
 namespace vora {
 
 std::string LevelUtils::GetLevelName(const Tuple<int, int>& level) {
@@ -9,6 +11,8 @@ std::string LevelUtils::GetLevelName(const Tuple<int, int>& level) {
 }
 
 std::string LevelUtils::GetLevelName(int packID, int levelID) {
+    // The puzzle of the day is named by its date, the same in every language.
+    if (const auto date = DateOfDailyLevel(Tuple<int, int>(packID, levelID))) return date->ToIso();
     // Widened, so the largest id still gets its number.
     return GetLevelName(std::to_string(static_cast<int64_t>(packID) + 1), levelID);
 }

@@ -30,6 +30,7 @@
 #include "ui/tabs/main_screens.hpp"
 #include "ui/utils/int_counter.hpp"
 #include "ui/utils/roman_int.hpp"
+#include "ui/windows/sibling_order.hpp"
 
 namespace vora {
 namespace {
@@ -309,6 +310,15 @@ LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& spr
 
     screen.levelList = &BuildLevelList(root, *screen.levelButtonFactory, sprites, rightToLeft);
     return screen;
+}
+
+SceneObject& AddLevelPacksHeader(const LevelPacksScreen& screen, float height) {
+    SceneObject& list = screen.packList->Object();
+    if (auto* rect = list.GetComponent<RectTransform>()) rect->SetOffsets({0, 0}, {0, -height});
+    SceneObject& header = AddTopBand(*screen.root, "Header", 0, height).Object();
+    // Under the level list, which covers the whole content when it opens.
+    SetSiblingIndex(header, SiblingIndex(list).value_or(0) + 1);
+    return header;
 }
 
 }  // namespace vora

@@ -31,4 +31,9 @@ struct LevelPacksScreen {
 LevelPacksScreen BuildLevelPacksScreen(SceneObject& parent, const UiSprites& sprites = {},
                                        bool rightToLeft = false);
 
+/// Gives the top `height` canvas units of the screen's content to what shows apart from the packs
+/// (the puzzle of the day): the pack list moves below it, the open level list still covers it.
+/// Returns the band, for its builder to fill.
+SceneObject& AddLevelPacksHeader(const LevelPacksScreen& screen, float height);
+
 }  // namespace vora

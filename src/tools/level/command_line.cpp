@@ -76,6 +76,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     decode->add_option("--params-dir", c.params.dir, "folder of parameter-set files (generated codes)")
         ->capture_default_str();
 
+    auto* daily = app.add_subcommand("daily", "print the puzzle of the day of a date as a record");
+    daily->add_option("--date", c.dailyDate, "the date, YYYY-MM-DD")->required();
+    daily->add_option("--params-dir", c.params.dir, "folder of parameter-set files")->capture_default_str();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -100,6 +104,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     if (*packLevelCmd) c.command = Command::PackLevel;
     if (*code) c.command = Command::Code;
     if (*decode) c.command = Command::Decode;
+    if (*daily) c.command = Command::Daily;
     return c;
 }
 

@@ -27,7 +27,7 @@ struct BakeOptions {
     bool keepUnshippable = false;
 };
 
-enum class Command { Generate, Search, Play, Bake, Stats, PackLevel, Code, Decode };
+enum class Command { Generate, Search, Play, Bake, Stats, PackLevel, Code, Decode, Daily };
 
 struct CommandLine {
     Command command = Command::Generate;
@@ -47,7 +47,8 @@ struct CommandLine {
     std::string codeFile;  // code: a record file, or a parameter set and seed
     std::optional<int32_t> codeParams;
     std::optional<int32_t> codeSeed;
-    std::string codeText;  // decode (generated codes use params.dir)
+    std::string codeText;   // decode (generated codes use params.dir)
+    std::string dailyDate;  // daily: YYYY-MM-DD
     /// Set when no command runs: 0 after the help (printed), 2 for bad options (reported).
     std::optional<int> exitCode;
 };

@@ -13,6 +13,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/standard_output.hpp"
 #include "engine/core/text_file.hpp"
+#include "generation/daily_level.hpp"
 #include "generation/level_baker.hpp"
 #include "generation/level_code.hpp"
 #include "generation/level_generator_wrapper.hpp"
@@ -107,6 +108,28 @@ int CmdSearch(const ParamsChoice& choice, int32_t first, int32_t count) {
         line["attempts"] = search.attempt() + 1;
         std::cout << line.dump() << "\n";
     }
+    return 0;
+}
+
+// The record of a date's puzzle; its parameter set and seed go to stderr, the record alone to stdout
+// so that it plays with `play`.
+int CmdDaily(ParamsChoice choice, const std::string& dateText) {
+    const std::optional<vora::DailyDate> date = vora::ParseIsoDate(dateText);
+    if (!date)
+        throw UsageError("--date: '" + dateText.substr(0, 40) +
+                         "' is not a date of 1970..9999 as YYYY-MM-DD");
+    choice.id = vora::kDailyParametersID;
+    choice.exactId = true;
+    ChosenGenerator chosen(choice);
+    const std::optional<vora::DailyLevel> daily = vora::GenerateDailyLevel(chosen.generator(), *date);
+    if (!daily) {
+        std::fprintf(stderr, "no level of %s was accepted\n", date->ToIso().c_str());
+        return kExitExhausted;
+    }
+    std::fprintf(stderr, "puzzle of %s: params %d, level %d, seed %d\n", date->ToIso().c_str(),
+                 static_cast<int>(daily->parametersID), static_cast<int>(daily->levelNumber),
+                 static_cast<int>(daily->seed));
+    std::cout << RecordJson(*daily->level).dump() << "\n";
     return 0;
 }
 
@@ -331,6 +354,8 @@ int RunTool(int argc, char** argv) {
                 return CmdCode(c);
             case Command::Decode:
                 return CmdDecode(c);
+            case Command::Daily:
+                return CmdDaily(c.params, c.dailyDate);
         }
     } catch (const std::exception& e) {
         std::string msg = e.what();
