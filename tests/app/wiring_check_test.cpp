@@ -147,7 +147,7 @@ TEST(WiringCheck, TheToursSignalsAreEachSentAndHeard) {
              "tap-object LevelPackRewardWindow/Double\nwait-seconds 3\nwait-idle\nprobe wiring\n"
              "tap-object Toggle.LevelPacks\nwait-idle\ntap-pack 2\nwait-idle\nprobe wiring\n"
              "tap-object LevelPackLockedWindow/Watch\nwait-idle\nwait-seconds 1\n"
-             "tap-object LevelPack/Close\nwait-idle\ntap-pack 3\nwait-idle\n"
+             "tap-object LevelPack/Close\nwait-idle\nopen-window pack-locked 4\nwait-idle\n"
              "tap-object LevelPackLockedWindow/Unlock\nwait-idle\nwait-seconds 1\nprobe wiring\n"
              // The puzzle of the day from the pack list, won, and Continue back to the list.
              "tap-object Toggle.LevelPacks\nwait-idle\ntap-object DailyPuzzle\nwait-idle\nsolve-level\n"
