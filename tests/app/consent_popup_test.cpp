@@ -35,7 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path RunDir(const std::string& name) {
-    return fs::temp_directory_path() / ("vora_consent_" + name);
+    return testing::TestScratch("consent_popup_test") / name;
 }
 
 /// The messages of a language's file as shipped.
