@@ -23,6 +23,7 @@
 #include "engine/runtime/scene_manager.hpp"
 #include "support/game_run.hpp"
 #include "support/packs_save.hpp"
+#include "support/run_process.hpp"
 #include "support/shipped_languages.hpp"
 #include "ui/windows/window_model.hpp"
 
@@ -88,12 +89,13 @@ ShopRun Play(const std::string& name, const std::string& script, const std::stri
             injector->Get<WindowModel>().Hide(window);
     });
     testing::RegisterStep(app, "later", [&clock] { clock.AdvanceSeconds(3601); });
+    const testing::GameProbe coins = [](Application& a, GamePlatform&) {
+        Injector* injector = GameInjector(a);
+        return injector ? std::to_string(injector->Get<EconomyModel>().CurrencyAmount()) : std::string();
+    };
     const std::map<std::string, testing::GameProbe> probes = {
-        {"coins",
-         [](Application& a, GamePlatform&) {
-             Injector* injector = GameInjector(a);
-             return injector ? std::to_string(injector->Get<EconomyModel>().CurrencyAmount()) : std::string();
-         }},
+        {"coins", coins},
+        {"coins-after", coins},
         {"spin", [](Application& a, GamePlatform&) {
              auto* window = a.GetEngine().Scenes().FindObjectOfType<SpinWindow>();
              return std::string(window && window->Object().ActiveInHierarchy() ? "open" : "closed");
@@ -109,6 +111,39 @@ ShopRun Play(const std::string& name, const std::string& script, const std::stri
 
 bool MarkerSeen(const Json& dump, const std::string& on) {
     return testing::dump::Seen(dump, on + "/Notification/Dot");
+}
+
+// A day in the shop on the pinned date: the markers call, free currency and the daily spin are
+// claimed and the markers go, the puzzle of the day is played from the shop's button and won; then
+// `vora analytics`, another process, reads what the day recorded back from the data folder.
+TEST(ShopPlay, ADayOfTheShopAndThePuzzleOfTheDayReadsBackWithVoraAnalytics) {
+    const ShopRun run = Play("day",
+                             "wait-idle\n"
+                             "tap-object Toggle.Marketplace\nwait-idle\ndump ready\n"
+                             "tap-object MarketplaceScreen/FreeReward\nwait-idle\n"
+                             "tap-object MarketplaceScreen/DailySpin\nwait-idle\nwait-stopped\nhide-spin\n"
+                             "wait-idle\nwait-seconds 1.5\ndump claimed\n"
+                             "probe coins\n"
+                             "tap-object DailyPuzzleShop\nwait-idle\nsolve-level\nwait-idle\n"
+                             "probe coins-after\nquit\n");
+    ASSERT_EQ(run.exit, 0) << run.log;
+    ASSERT_EQ(run.dumps.size(), 2u) << run.log;
+    EXPECT_TRUE(MarkerSeen(run.dumps.at("ready"), "Toggle.Marketplace/Icon"));
+    EXPECT_TRUE(MarkerSeen(run.dumps.at("ready"), "MarketplaceScreen/DailySpin"));
+    EXPECT_FALSE(MarkerSeen(run.dumps.at("claimed"), "Toggle.Marketplace/Icon"));
+    EXPECT_FALSE(MarkerSeen(run.dumps.at("claimed"), "MarketplaceScreen/FreeReward"));
+    ASSERT_TRUE(run.answers.count("coins") && run.answers.count("coins-after")) << run.log;
+    EXPECT_EQ(std::stoll(run.answers.at("coins-after")) - std::stoll(run.answers.at("coins")), 100)
+        << "the puzzle of the day pays its prize once";
+
+    const fs::path data = RunDir("day") / "data";
+    const testing::ProcessResult printed = testing::RunProcess(
+        std::string(VORA_GAME_BINARY) + " analytics --data-dir " + data.string(), RunDir("day"));
+    ASSERT_EQ(printed.exit, 0) << printed.err;
+    for (const char* line : {"AppStart", R"(TabChange from="Gameplay" to="Marketplace")", "DailySpinClick",
+                             R"(Ad_Rewarded_Offered window="Spin Reward Window")",
+                             "LevelStart packID=1000000", "LevelEnd packID=1000000"})
+        EXPECT_NE(printed.out.find(line), std::string::npos) << line << "\nin:\n" << printed.out;
 }
 
 TEST(ShopPlay, FreeCurrencyAndTheDailySpinAreClaimedFromTheShopAndCountDown) {
