@@ -153,6 +153,9 @@ void GameplayController::InitializeWith(std::unique_ptr<LevelModel> levelModel) 
     moveConnection_ = gameplayModel_->MoveCompleted.AddListener(
         [this](const GameplayTileData& data) { OnMoveCompleted(data); });
     pointsConnection_ = gameplayModel_->PointsChanged.AddListener([this] { OnPointsChanged(); });
+    lockConnection_ = gameplayModel_->LockChanged.AddListener([this](int32_t id) {
+        if (levelView_) levelView_->ShowLock(id, gameplayModel_->IsLocked(id));
+    });
     gameplayModel_->Initialize();
     gameplayInitialized_ = true;
 
@@ -163,12 +166,30 @@ void GameplayController::InitializeWith(std::unique_ptr<LevelModel> levelModel) 
         levelView_->TileViewInputOccured.AddListener([this](int id) { OnTileViewInputOccured(id); });
     viewSubscriptions_[1] = levelView_->Conflicted.AddListener([this] { OnConflictedOccurence(); });
     viewSubscriptions_[2] = levelView_->ConflictEnded.AddListener([this] { OnConflictedEnd(); });
+    viewSubscriptions_[3] = levelView_->TileTurnBackOccured.AddListener([this](int id) { TurnBack(id); });
+    viewSubscriptions_[4] = levelView_->TileLockOccured.AddListener([this](int id) { ToggleLock(id); });
     levelView_->Initialize(*levelModel_);
     VoraApi::LevelShown(true);
 }
 
 void GameplayController::OnTileViewInputOccured(int id) {
     if (gameplayModel_) gameplayModel_->HandlePlayerInput(id);
+}
+
+bool GameplayController::TurnBack(int id) {
+    return gameplayModel_ && gameplayModel_->HandlePlayerInput(id, TurnDirection::Anticlockwise);
+}
+
+bool GameplayController::ToggleLock(int id) {
+    return gameplayModel_ && gameplayModel_->ToggleLock(id);
+}
+
+bool GameplayController::Undo() {
+    return gameplayModel_ && gameplayModel_->Undo();
+}
+
+bool GameplayController::Redo() {
+    return gameplayModel_ && gameplayModel_->Redo();
 }
 
 void GameplayController::OnMoveCompleted(const GameplayTileData& data) {
@@ -243,6 +264,7 @@ void GameplayController::OnDestroy() {
     for (Connection& subscription : viewSubscriptions_) subscription.Disconnect();
     moveConnection_.Disconnect();
     pointsConnection_.Disconnect();
+    lockConnection_.Disconnect();
     if (generatorConnection_.Connected()) {
         // The search was this scene's: it must not run on into the next one, whose level may be
         // regenerated with the same generator.

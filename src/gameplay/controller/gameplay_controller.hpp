@@ -65,6 +65,15 @@ public:
     bool gameplayInitialized() const { return gameplayInitialized_; }
     bool generatorCallbackAttached() const { return generatorConnection_.Connected(); }
     bool conflict() const { return conflict_; }
+    /// A tutorial entry of a pack: its hint shows from the start and its counter is hidden.
+    bool tutorialLevel() const { return tutorialLevel_; }
+
+    /// The player's tools, each false when the level takes nothing (none loaded, a locked tile, a
+    /// won level, nothing to undo or redo). None changes the record, the stars or the rewards.
+    bool TurnBack(int id);
+    bool ToggleLock(int id);
+    bool Undo();
+    bool Redo();
     int ConflictedCount() const;
 
 protected:
@@ -113,6 +122,7 @@ private:
 
     Connection moveConnection_;
     Connection pointsConnection_;
+    Connection lockConnection_;
     Connection generatorConnection_;
     Connection generatorFailedConnection_;
     /// The frame the search started in: its first seed was tried there.
@@ -122,7 +132,7 @@ private:
     Connection hintsOnConnection_;
     Connection hintsOffConnection_;
     Connection sequencerConnection_;
-    Connection viewSubscriptions_[3];
+    Connection viewSubscriptions_[5];
     std::unique_ptr<GameplayViewHost::Scope> hostScope_;
 };
 

@@ -26,10 +26,13 @@ class GameplaySafeArea;
 class GameplayStarsView;
 class GameplayUIView;
 class LevelNumberView;
+class LitCounterView;
+class RedoButton;
 class RestartButton;
 class SceneObject;
 class SettingsButton;
 class TutorialCaptionView;
+class UndoButton;
 class UIColorConfig;
 
 /// Bands of the heads-up display, canvas units from the content's edges.
@@ -58,6 +61,9 @@ struct GameplayHud {
     GameplayStarsView* stars = nullptr;
     LevelNumberView* levelNumber = nullptr;
     RestartButton* restart = nullptr;
+    UndoButton* undo = nullptr;
+    RedoButton* redo = nullptr;
+    LitCounterView* litCounter = nullptr;
     /// The gear of the button band (the gameplay tab has no top bar).
     SettingsButton* settings = nullptr;
     GameplayContinueButton* continueButton = nullptr;

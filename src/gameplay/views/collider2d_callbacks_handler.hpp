@@ -11,8 +11,13 @@ class Collider2DCallbacksHandler : public Behaviour, public PointerDownHandler {
 public:
     /// Raised for every pointer-down on the collider.
     Event<> PointerDown;
+    /// The button of the last pointer-down (a touch is Primary).
+    PointerButton lastButton = PointerButton::Primary;
 
-    void OnPointerDown(const PointerEventData&) override { PointerDown.Dispatch(); }
+    void OnPointerDown(const PointerEventData& event) override {
+        lastButton = event.button;
+        PointerDown.Dispatch();
+    }
 };
 
 }  // namespace vora

@@ -54,7 +54,19 @@ void TileView::Initialize(int tileId, const Sprite& connectionsOnSprite, const S
     glow = glows;
     rotation = tileRotation;
     if (callbacksHandler && !callbackHandlerAttached) {
-        pointerDown_ = callbacksHandler->PointerDown.AddListener([this] { InputOccured.Dispatch(id); });
+        pointerDown_ = callbacksHandler->PointerDown.AddListener([this] {
+            switch (callbacksHandler->lastButton) {
+                case PointerButton::Secondary:
+                    TurnBackOccured.Dispatch(id);
+                    break;
+                case PointerButton::Middle:
+                    LockOccured.Dispatch(id);
+                    break;
+                case PointerButton::Primary:
+                    InputOccured.Dispatch(id);
+                    break;
+            }
+        });
         callbackHandlerAttached = true;
     }
     ApplySpriteRotation(spriteRotation);
@@ -198,6 +210,11 @@ float TileView::AnimateHint() {
         .SetLoops(-1)
         .SetTarget(this);
     return 0.0f;
+}
+
+void TileView::SetLocked(bool value) {
+    locked_ = value;
+    if (lockRenderer) lockRenderer->SetAlpha(value ? 1.0f : 0.0f);
 }
 
 void TileView::DeanimateHint() {

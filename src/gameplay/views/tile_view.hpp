@@ -30,6 +30,8 @@ public:
     Transform* connectionsTransform = nullptr;
     SpriteRenderer* glowRenderer = nullptr;
     SpriteRenderer* hintRenderer = nullptr;
+    /// The lock mark, shown while the tile is locked.
+    SpriteRenderer* lockRenderer = nullptr;
     Collider2DCallbacksHandler* callbacksHandler = nullptr;
     bool callbackHandlerAttached = false;
     /// Turned by the tile's rotation and scaled by the win pulse.
@@ -50,6 +52,9 @@ public:
 
     /// Raised with the tile id on a pointer-down on the tile's collider.
     Event<int> InputOccured;
+    /// Raised with the tile id on a right click (turn back) and on a middle click (lock).
+    Event<int> TurnBackOccured;
+    Event<int> LockOccured;
     /// Raised when a conflicted animation starts on the tile.
     Event<> Conflicted;
 
@@ -81,6 +86,9 @@ public:
     /// Stores the rotation and turns to it, animated.
     float Rotate(float rotation);
     float AnimateHint();
+    /// Shows or hides the lock mark; the tile's energy drawing stays as it is.
+    void SetLocked(bool locked);
+    bool locked() const { return locked_; }
     void DeanimateHint();
 
 protected:
@@ -97,6 +105,7 @@ protected:
     float TurnTransforms(std::initializer_list<Transform*> transforms, bool animate);
 
     bool energized_ = false;
+    bool locked_ = false;
 
 private:
     Connection pointerDown_;
