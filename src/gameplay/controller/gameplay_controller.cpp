@@ -18,7 +18,9 @@ GameplayController::GameplayController(GameplayControllerSettings settings) : se
     if (settings_.preferences) conflictedCount_.emplace(*settings_.preferences, kConflictedCountKey, 0);
 }
 
-GameplayController::~GameplayController() = default;
+GameplayController::~GameplayController() {
+    if (playing_ == this) playing_ = nullptr;
+}
 
 int GameplayController::ConflictedCount() const {
     return conflictedCount_ ? conflictedCount_->Value() : conflictedCountInMemory_;
@@ -32,6 +34,7 @@ void GameplayController::SetConflictedCount(int value) {
 }
 
 void GameplayController::Awake() {
+    playing_ = this;
     hintsOnConnection_ = VoraApi::HintsActivated.AddListener([this] { OnTurnOnHints(); });
     hintsOffConnection_ = VoraApi::HintsDeactivated.AddListener([this] { OnTurnOffHints(); });
     hostScope_ = std::make_unique<GameplayViewHost::Scope>(static_cast<const IGameplayViewHost&>(*this));
@@ -261,6 +264,7 @@ void GameplayController::OnConflictedEnd() {
 }
 
 void GameplayController::OnDestroy() {
+    if (playing_ == this) playing_ = nullptr;
     for (Connection& subscription : viewSubscriptions_) subscription.Disconnect();
     moveConnection_.Disconnect();
     pointsConnection_.Disconnect();

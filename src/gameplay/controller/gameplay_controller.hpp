@@ -56,6 +56,10 @@ public:
     /// Whether the level view shows the hint animation.
     bool hintsEnabled = true;
 
+    /// The controller of the gameplay scene that is awake now, none between scenes. Unlike
+    /// Instance() it never makes one.
+    static GameplayController* Playing() { return playing_; }
+
     /// Takes the level, wraps it in a puzzle model, wires both and builds the level view.
     static void Initialize(std::unique_ptr<LevelModel> levelModel);
 
@@ -107,6 +111,7 @@ private:
     void OnConflictedEnd();
     void SetConflictedCount(int value);
 
+    static inline GameplayController* playing_ = nullptr;
     GameplayControllerSettings settings_;
     std::unique_ptr<LevelModel> levelModel_;
     std::unique_ptr<GameplayModel> gameplayModel_;

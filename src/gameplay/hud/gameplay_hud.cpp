@@ -107,10 +107,12 @@ void BuildButtons(SceneObject& root, GameplayHud& hud, const UiSprites& sprites,
     AddIcon(icon, sprites, "icon_restart", static_cast<int>(kButtonIcon), palette.normalColor.ToColor());
     hud.restart = &restart.AddComponent<RestartButton>();
 
-    // Undo and redo at the band's middle, undo first in the reading direction (the band mirrors).
+    // Undo and redo in a row over the band's end, redo at the end: the band mirrors with the
+    // reading direction.
     auto tool = [&](const char* name, const char* iconName, float x) -> SceneObject& {
-        SceneObject& button =
-            AddFixed(buttons.Object(), name, {0.5f, 0.5f}, {x, 0}, {kMinTouchSize, kMinTouchSize}).Object();
+        SceneObject& button = AddFixed(buttons.Object(), name, {1, 0.5f}, {x, GameplayHudLayout::kToolsRow},
+                                       {kMinTouchSize, kMinTouchSize}, {1, 0.5f})
+                                  .Object();
         button.AddComponent<CanvasGroup>();
         AddPanel(button, panels.panel, true);
         SceneObject& image =
@@ -118,9 +120,10 @@ void BuildButtons(SceneObject& root, GameplayHud& hud, const UiSprites& sprites,
         AddIcon(image, sprites, iconName, static_cast<int>(kButtonIcon), palette.normalColor.ToColor());
         return button;
     };
-    const float toolOffset = (kMinTouchSize + GameplayHudLayout::kMargin) / 2;
-    hud.undo = &tool("UndoButton", "icon_undo", -toolOffset).AddComponent<UndoButton>();
-    hud.redo = &tool("RedoButton", "icon_redo", toolOffset).AddComponent<RedoButton>();
+    const float redoX = -GameplayHudLayout::kMargin;
+    hud.undo = &tool("UndoButton", "icon_undo", redoX - kMinTouchSize - GameplayHudLayout::kMargin / 2)
+                    .AddComponent<UndoButton>();
+    hud.redo = &tool("RedoButton", "icon_redo", redoX).AddComponent<RedoButton>();
 
     hud.ui->buttons = &buttons;
 }

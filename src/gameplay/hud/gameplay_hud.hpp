@@ -45,8 +45,12 @@ struct GameplayHudLayout {
     /// From the content's top to the board's room: the top row only. The caption and the
     /// explanation lie on plates over the board's top, so the largest boards keep their width.
     static constexpr float kTop = kTopRow;
-    /// From the content's bottom to the board's room: the top of the shown button band.
-    static constexpr float kBottom = GameplayUIView::kShownY + kButtonsBand / 2;
+    /// Height of the row of the undo and redo buttons, over the band's end (the hint button
+    /// takes the band's end itself).
+    static constexpr float kToolsRow = kMinTouchSize + 10.0f;
+    /// From the content's bottom to the board's room: the top of the shown button band and its
+    /// row of tools.
+    static constexpr float kBottom = GameplayUIView::kShownY + kButtonsBand / 2 + kToolsRow;
     /// Side margin of texts and buttons.
     static constexpr float kMargin = 32.0f;
     /// Between the level and the sides of the content.

@@ -7,7 +7,7 @@ namespace vora {
 namespace {
 
 GameplayModel* PlayedModel() {
-    GameplayController* controller = GameplayController::Instance();
+    GameplayController* controller = GameplayController::Playing();
     return controller ? controller->gameplayModel() : nullptr;
 }
 
@@ -40,7 +40,7 @@ void UndoButtonMediator::OnRemove() {
 }
 
 void UndoButtonMediator::OnClick() {
-    if (GameplayController* controller = GameplayController::Instance()) controller->Undo();
+    if (GameplayController* controller = GameplayController::Playing()) controller->Undo();
 }
 
 void RedoButtonMediator::OnRegister() {
@@ -56,11 +56,11 @@ void RedoButtonMediator::OnRemove() {
 }
 
 void RedoButtonMediator::OnClick() {
-    if (GameplayController* controller = GameplayController::Instance()) controller->Redo();
+    if (GameplayController* controller = GameplayController::Playing()) controller->Redo();
 }
 
 void LitCounterView::LateUpdate() {
-    GameplayController* controller = GameplayController::Instance();
+    GameplayController* controller = GameplayController::Playing();
     const GameplayModel* model = controller ? controller->gameplayModel() : nullptr;
     std::string value;
     if (model && !controller->tutorialLevel() && model->DestinationCount() > 0)

@@ -153,7 +153,7 @@ void KeyboardFocusMediator::Press() {
 void KeyboardFocusMediator::TurnBack() {
     view->ShowRing();
     const std::optional<int> tile = view->FocusedTile();
-    GameplayController* controller = GameplayController::Instance();
+    GameplayController* controller = GameplayController::Playing();
     if (tile && controller) controller->TurnBack(*tile);
 }
 

@@ -1,0 +1,165 @@
+// The player's tools played through the game's own composition in this process: a right click and
+// Shift+Space turn a tile back, a middle click locks it against taps, Ctrl+Z and Ctrl+Shift+Z (and the
+// undo button) walk the history, the counter beside the level's name follows the lit destinations,
+// and a won level takes no undo.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "app/game_boot.hpp"
+#include "engine/core/json.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/preferences_store.hpp"
+#include "engine/runtime/engine.hpp"
+#include "engine/runtime/scene_manager.hpp"
+#include "gameplay/controller/gameplay_controller.hpp"
+#include "gameplay/hud/gameplay_tools.hpp"
+#include "gameplay/views/level_view.hpp"
+#include "gameplay/views/tile_view.hpp"
+#include "support/game_run.hpp"
+#include "support/packs_save.hpp"
+#include "support/run_process.hpp"
+
+namespace vora {
+namespace {
+
+using Probe = testing::GameProbe;
+using testing::dump::TextOf;
+
+struct ToolsRun {
+    int exit = -1;
+    std::map<std::string, Json> dumps;
+    std::map<std::string, std::string> probes;
+    std::string log;
+};
+
+// Pack 1's levels 1-1 .. 1-20 won: the game opens on 1-21, an ordinary level.
+constexpr int kLevelsDone = 20;
+
+GameplayController* Controller(Application& app) {
+    return app.GetEngine().Scenes().FindObjectOfType<GameplayController>();
+}
+
+/// Every tile's rotation in id order ("0123..."), and "L" after a tile locked.
+std::string Board(Application& app, GamePlatform&) {
+    GameplayController* controller = Controller(app);
+    if (!controller || !controller->gameplayModel()) return "no level";
+    std::string out;
+    const GameplayModel& model = *controller->gameplayModel();
+    controller->levelModel()->ForEachTile([&](const TileModel& tile) {
+        out += std::to_string(tile.rotation);
+        if (model.IsLocked(tile.id)) out += "L";
+    });
+    return out;
+}
+
+/// The model's own count, as the counter should show it.
+std::string Lit(Application& app, GamePlatform&) {
+    GameplayController* controller = Controller(app);
+    if (!controller || !controller->gameplayModel()) return "no level";
+    const GameplayModel& model = *controller->gameplayModel();
+    return std::to_string(model.LitDestinations()) + "/" + std::to_string(model.DestinationCount());
+}
+
+/// Whether tile 0 draws its lock mark.
+std::string LockMark(Application& app, GamePlatform&) {
+    auto* level = app.GetEngine().Scenes().FindObjectOfType<LevelView>();
+    if (!level || !level->tiles.count(0)) return "no tile";
+    const TileView& tile = *level->tiles.at(0);
+    return tile.lockRenderer && tile.lockRenderer->Alpha() > 0.5f ? "shown" : "hidden";
+}
+
+/// Whether the undo and redo buttons take a press now.
+std::string Buttons(Application& app, GamePlatform&) {
+    auto* undo = app.GetEngine().Scenes().FindObjectOfType<UndoButton>();
+    auto* redo = app.GetEngine().Scenes().FindObjectOfType<RedoButton>();
+    if (!undo || !redo) return "no buttons";
+    return std::string(undo->Interactable() ? "undo" : "-") + "/" + (redo->Interactable() ? "redo" : "-");
+}
+
+ToolsRun Play(const std::string& script) {
+    const auto dir = testing::TestScratch("tools_play_test");
+    std::filesystem::remove_all(dir / "data");
+    std::filesystem::create_directories(dir / "data");
+    {
+        PreferencesStore store(dir / "data" / kPreferencesFileName);
+        store.SetString("LevelPacks.Save", testing::SaveWithLevelsDone(kLevelsDone));
+    }
+    const testing::DumpingScript dumping = testing::WithDumps(script, dir);
+    std::ofstream(dir / "run.script") << dumping.text;
+
+    ToolsRun run;
+    ScopedLogCapture log;
+    Application app(testing::HeadlessGameOptions(dir / "data", dir / "run.script"));
+    GamePlatform platform;
+    InstallGame(app, platform);
+    std::map<std::string, Probe> probes;
+    for (const char* name : {"start", "back-forth", "key-back-forth", "three", "undone", "redone",
+                             "button-undo", "locked", "tapped-locked", "won", "won-undo"})
+        probes[name] = Board;
+    for (const char* name : {"lit-start", "lit-won"}) probes[name] = Lit;
+    for (const char* name : {"mark-locked", "mark-unlocked"}) probes[name] = LockMark;
+    for (const char* name : {"buttons-start", "buttons-three", "buttons-undone", "buttons-won"})
+        probes[name] = Buttons;
+    testing::RegisterProbes(app, platform, probes, run.probes);
+    testing::RegisterWaitWon(app);
+    run.exit = app.Run();
+    for (const LogEntry& entry : log.Entries()) run.log += entry.message + "\n";
+    run.dumps = testing::ReadDumps(dumping, dir);
+    return run;
+}
+
+constexpr const char* kCounter = "GameplayUI/TopRow/LitCounter";
+
+TEST(ToolsPlay, TurnBackLockUndoRedoAndTheCounterThroughTheGame) {
+    const ToolsRun run = Play(
+        "wait-idle\nwait-seconds 0.5\nprobe start\nprobe lit-start\nprobe buttons-start\ndump start\n"
+        // A right click and a tap, then Shift+Space and Space on the focused tile: each pair is no change.
+        "right-click-tile 0\nwait-idle\ntap-tile 0\nwait-idle\nprobe back-forth\n"
+        "key shift+space\nwait-idle\nkey space\nwait-idle\nprobe key-back-forth\n"
+        // Undo after three turns restores the scramble; redo replays them.
+        "tap-tile 0\nwait-idle\ntap-tile 1\nwait-idle\nright-click-tile 0\nwait-idle\nprobe three\n"
+        "probe buttons-three\n"
+        "key ctrl+z\nwait-idle\nkey ctrl+z\nwait-idle\nkey ctrl+z\nwait-idle\nkey ctrl+z\nwait-idle\n"
+        "key ctrl+z\nwait-idle\nkey ctrl+z\nwait-idle\nkey ctrl+z\nwait-idle\nprobe undone\nprobe "
+        "buttons-undone\n"
+        "key ctrl+shift+z\nwait-idle\nkey ctrl+shift+z\nwait-idle\nkey ctrl+shift+z\nwait-idle\n"
+        "key ctrl+shift+z\nwait-idle\nkey ctrl+shift+z\nwait-idle\nkey ctrl+shift+z\nwait-idle\n"
+        "key ctrl+shift+z\nwait-idle\nprobe redone\n"
+        "tap-object UndoButton\nwait-idle\nprobe button-undo\n"
+        // A locked tile takes no tap and shows its mark.
+        "middle-click-tile 0\nwait-idle\nprobe locked\nprobe mark-locked\ntap-tile 0\nwait-idle\n"
+        "probe tapped-locked\nmiddle-click-tile 0\nwait-idle\nprobe mark-unlocked\n"
+        // The win: the counter full, the buttons refuse, Ctrl+Z changes nothing.
+        "solve-level\nwait-won\nprobe won\nprobe lit-won\nprobe buttons-won\ndump won\n"
+        "key ctrl+z\nwait 3\nprobe won-undo\nquit\n");
+    ASSERT_EQ(run.exit, 0) << run.log;
+    const auto& p = run.probes;
+    const std::string start = p.at("start");
+    EXPECT_EQ(p.at("back-forth"), start);
+    EXPECT_EQ(p.at("key-back-forth"), start);
+    EXPECT_NE(p.at("three"), start);
+    // The history holds seven steps (the two pairs and the three turns); all undone is the scramble.
+    EXPECT_EQ(p.at("undone"), start);
+    EXPECT_EQ(p.at("redone"), p.at("three"));
+    EXPECT_NE(p.at("button-undo"), p.at("three"));
+    EXPECT_EQ(p.at("buttons-start"), "-/-");
+    EXPECT_EQ(p.at("buttons-three"), "undo/-");
+    EXPECT_EQ(p.at("buttons-undone"), "-/redo");
+    EXPECT_NE(p.at("locked").find('L'), std::string::npos);
+    EXPECT_EQ(p.at("tapped-locked"), p.at("locked"));
+    EXPECT_EQ(p.at("mark-locked"), "shown");
+    EXPECT_EQ(p.at("mark-unlocked"), "hidden");
+    EXPECT_EQ(TextOf(run.dumps.at("start"), kCounter), p.at("lit-start"));
+    const std::string total = p.at("lit-won").substr(p.at("lit-won").find('/') + 1);
+    EXPECT_EQ(p.at("lit-won"), total + "/" + total);
+    EXPECT_EQ(TextOf(run.dumps.at("won"), kCounter), p.at("lit-won"));
+    EXPECT_EQ(p.at("buttons-won"), "-/-");
+    EXPECT_EQ(p.at("won-undo"), p.at("won"));
+}
+
+}  // namespace
+}  // namespace vora
