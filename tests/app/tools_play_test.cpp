@@ -47,12 +47,13 @@ GameplayController* Controller(Application& app) {
 std::string Board(Application& app, GamePlatform&) {
     GameplayController* controller = Controller(app);
     if (!controller || !controller->gameplayModel()) return "no level";
-    std::string out;
+    std::map<int, std::string> byId;
     const GameplayModel& model = *controller->gameplayModel();
     controller->levelModel()->ForEachTile([&](const TileModel& tile) {
-        out += std::to_string(tile.rotation);
-        if (model.IsLocked(tile.id)) out += "L";
+        byId[tile.id] = std::to_string(tile.rotation) + (model.IsLocked(tile.id) ? "L" : "");
     });
+    std::string out;
+    for (const auto& [id, tile] : byId) out += tile;
     return out;
 }
 
@@ -80,11 +81,13 @@ std::string Buttons(Application& app, GamePlatform&) {
     return std::string(undo->Interactable() ? "undo" : "-") + "/" + (redo->Interactable() ? "redo" : "-");
 }
 
-ToolsRun Play(const std::string& script) {
+/// Plays `script` headless; `fresh` starts from a new save, otherwise the last run's data goes on
+/// (a relaunch).
+ToolsRun Play(const std::string& script, bool fresh = true) {
     const auto dir = testing::TestScratch("tools_play_test");
-    std::filesystem::remove_all(dir / "data");
+    if (fresh) std::filesystem::remove_all(dir / "data");
     std::filesystem::create_directories(dir / "data");
-    {
+    if (fresh) {
         PreferencesStore store(dir / "data" / kPreferencesFileName);
         store.SetString("LevelPacks.Save", testing::SaveWithLevelsDone(kLevelsDone));
     }
@@ -97,11 +100,13 @@ ToolsRun Play(const std::string& script) {
     GamePlatform platform;
     InstallGame(app, platform);
     std::map<std::string, Probe> probes;
-    for (const char* name : {"start", "back-forth", "key-back-forth", "three", "undone", "redone",
-                             "button-undo", "locked", "tapped-locked", "won", "won-undo"})
+    for (const char* name :
+         {"start", "back-forth", "key-back-forth", "three", "undone", "redone", "button-undo", "locked",
+          "tapped-locked", "won", "won-undo", "relaunched", "relaunched-tapped", "restarted"})
         probes[name] = Board;
     for (const char* name : {"lit-start", "lit-won"}) probes[name] = Lit;
-    for (const char* name : {"mark-locked", "mark-unlocked"}) probes[name] = LockMark;
+    for (const char* name : {"mark-locked", "mark-unlocked", "mark-relaunched", "mark-restarted"})
+        probes[name] = LockMark;
     for (const char* name : {"buttons-start", "buttons-three", "buttons-undone", "buttons-won"})
         probes[name] = Buttons;
     testing::RegisterProbes(app, platform, probes, run.probes);
@@ -159,6 +164,27 @@ TEST(ToolsPlay, TurnBackLockUndoRedoAndTheCounterThroughTheGame) {
     EXPECT_EQ(TextOf(run.dumps.at("won"), kCounter), p.at("lit-won"));
     EXPECT_EQ(p.at("buttons-won"), "-/-");
     EXPECT_EQ(p.at("won-undo"), p.at("won"));
+}
+
+// Tile 0 is the first in the board string, its lock the letter after its rotation. A lock belongs to
+// the level in progress: a relaunch keeps it (the mark drawn, taps refused), a restart
+// clears it.
+TEST(ToolsPlay, ALockSurvivesARelaunchAndARestartClearsIt) {
+    const ToolsRun first = Play("wait-idle\nmiddle-click-tile 0\nwait-idle\nprobe locked\nquit\n");
+    ASSERT_EQ(first.exit, 0) << first.log;
+    ASSERT_EQ(first.probes.at("locked").substr(1, 1), "L") << first.probes.at("locked");
+    const ToolsRun again = Play(
+        "wait-idle\nwait-seconds 0.5\nprobe relaunched\nprobe mark-relaunched\ntap-tile 0\nwait-idle\n"
+        "probe relaunched-tapped\ntap-object RestartButton\nwait-idle\nwait-seconds 0.5\nprobe restarted\n"
+        "probe mark-restarted\nquit\n",
+        false);
+    ASSERT_EQ(again.exit, 0) << again.log;
+    const auto& p = again.probes;
+    EXPECT_EQ(p.at("relaunched").substr(1, 1), "L") << p.at("relaunched");
+    EXPECT_EQ(p.at("mark-relaunched"), "shown");
+    EXPECT_EQ(p.at("relaunched-tapped"), p.at("relaunched"));
+    EXPECT_EQ(p.at("restarted").find('L'), std::string::npos) << p.at("restarted");
+    EXPECT_EQ(p.at("mark-restarted"), "hidden");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "gameplay/controller/gameplay_controller.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <set>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -55,6 +58,8 @@ std::string LevelTitle(const Tuple<int, int>& level) {
 }  // namespace
 
 void GameplayController::Start() {
+    restarted_ = VoraApi::levelRestarted;
+    VoraApi::levelRestarted = false;
     const Tuple<int, int> level = VoraApi::currentLevel;
     const bool packLevel = level.first() >= 0 && level.second() >= 0;
     const LevelConfig* config = nullptr;
@@ -158,6 +163,7 @@ void GameplayController::InitializeWith(std::unique_ptr<LevelModel> levelModel) 
     pointsConnection_ = gameplayModel_->PointsChanged.AddListener([this] { OnPointsChanged(); });
     lockConnection_ = gameplayModel_->LockChanged.AddListener([this](int32_t id) {
         if (levelView_) levelView_->ShowLock(id, gameplayModel_->IsLocked(id));
+        StoreLocks();
     });
     gameplayModel_->Initialize();
     gameplayInitialized_ = true;
@@ -172,6 +178,7 @@ void GameplayController::InitializeWith(std::unique_ptr<LevelModel> levelModel) 
     viewSubscriptions_[3] = levelView_->TileTurnBackOccured.AddListener([this](int id) { TurnBack(id); });
     viewSubscriptions_[4] = levelView_->TileLockOccured.AddListener([this](int id) { ToggleLock(id); });
     levelView_->Initialize(*levelModel_);
+    RestoreStoredLocks();
     VoraApi::LevelShown(true);
 }
 
@@ -195,7 +202,56 @@ bool GameplayController::Redo() {
     return gameplayModel_ && gameplayModel_->Redo();
 }
 
+std::string GameplayController::LocksPrefix() {
+    const Tuple<int, int> level = VoraApi::currentLevel;
+    return std::to_string(level.first()) + "-" + std::to_string(level.second()) + ":";
+}
+
+void GameplayController::StoreLocks() {
+    if (!settings_.preferences || !gameplayModel_) return;
+    // A won level is over: its locks go with it.
+    if (gameplayModel_->gameplayWon() || gameplayModel_->lockedTiles().empty()) {
+        settings_.preferences->DeleteKey(kLocksKey);
+        return;
+    }
+    std::string value = LocksPrefix();
+    for (int32_t id : gameplayModel_->lockedTiles()) {
+        if (value.back() != ':') value += ",";
+        value += std::to_string(id);
+    }
+    settings_.preferences->SetString(kLocksKey, value);
+}
+
+void GameplayController::RestoreStoredLocks() {
+    if (!settings_.preferences || !gameplayModel_) return;
+    const std::string stored = settings_.preferences->GetString(kLocksKey, "");
+    const std::string prefix = LocksPrefix();
+    // Another level's locks, or a restart of this one: the level starts without locks.
+    if (restarted_ || stored.rfind(prefix, 0) != 0) {
+        if (!stored.empty()) settings_.preferences->DeleteKey(kLocksKey);
+        return;
+    }
+    std::set<int32_t> ids;
+    size_t at = prefix.size();
+    while (at < stored.size()) {
+        const size_t end = std::min(stored.find(',', at), stored.size());
+        const std::string part = stored.substr(at, end - at);
+        // A damaged entry loses its locks only, never the level.
+        char* last = nullptr;
+        const long id = std::strtol(part.c_str(), &last, 10);
+        if (part.empty() || *last != '\0' || id < 0 || id > std::numeric_limits<int32_t>::max()) {
+            Log::Warning("[Gameplay] The stored locks are damaged and were dropped.");
+            settings_.preferences->DeleteKey(kLocksKey);
+            return;
+        }
+        ids.insert(static_cast<int32_t>(id));
+        at = end + 1;
+    }
+    gameplayModel_->RestoreLocks(ids);
+}
+
 void GameplayController::OnMoveCompleted(const GameplayTileData& data) {
+    if (gameplayModel_->gameplayWon()) StoreLocks();
     // The framework hears of the solved level at once, so that its completion is stored before the
     // win animation and nothing is sold for it while the animation runs; the win itself is reported
     // when the animations end. No move follows a winning one, so its stars are the win's.

@@ -47,6 +47,8 @@ class GameplayController : public Singleton<GameplayController>, private IGamepl
 public:
     static constexpr int kConflictedTutorialCount = 2;
     static constexpr const char* kConflictedCountKey = "CONFLICTED_COUNT";
+    /// The locks of the level in progress ("pack-level:id,id"), kept over a relaunch.
+    static constexpr const char* kLocksKey = "Gameplay.Locks";
     /// Seconds from the win to the result window.
     static constexpr float kResultDelay = 0.75f;
 
@@ -110,6 +112,10 @@ private:
     void OnConflictedOccurence();
     void OnConflictedEnd();
     void SetConflictedCount(int value);
+    /// The stored locks' prefix of the current level ("0-20:").
+    static std::string LocksPrefix();
+    void StoreLocks();
+    void RestoreStoredLocks();
 
     static inline GameplayController* playing_ = nullptr;
     GameplayControllerSettings settings_;
@@ -121,6 +127,8 @@ private:
     bool gameplayInitialized_ = false;
     bool conflict_ = false;
     bool winReported_ = false;
+    /// This scene plays the level again after a restart: the stored locks are dropped.
+    bool restarted_ = false;
     /// The level shows its hint by itself; switching hints off leaves it.
     bool tutorialLevel_ = false;
     AnimationSequencer* animationSequencer_ = nullptr;

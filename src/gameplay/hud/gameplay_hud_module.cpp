@@ -2,10 +2,10 @@
 
 #include "gameplay/hud/gameplay_input_map.hpp"
 #include "gameplay/hud/gameplay_stars_mediator.hpp"
+#include "gameplay/hud/gameplay_tools.hpp"
 #include "gameplay/hud/gameplay_ui_mediator.hpp"
 #include "gameplay/hud/keyboard_focus.hpp"
 #include "gameplay/hud/level_number_mediator.hpp"
-#include "gameplay/hud/gameplay_tools.hpp"
 #include "gameplay/hud/restart_button_mediator.hpp"
 #include "gameplay/hud/tutorial_caption_mediator.hpp"
 
