@@ -121,7 +121,7 @@ void BM_Move_5x7_History(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["history"] = static_cast<double>(model->UndoDepth());
+    state.counters["historyBefore"] = static_cast<double>(history);
 }
 BENCHMARK(BM_Move_5x7_History)->Arg(0)->Arg(1000);
 
