@@ -13,6 +13,8 @@
 #include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/preferences_store.hpp"
+#include "engine/render/golden_image.hpp"
+#include "engine/render/image.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/scene_manager.hpp"
 #include "gameplay/controller/gameplay_controller.hpp"
@@ -119,6 +121,11 @@ ToolsRun Play(const std::string& script, bool fresh = true) {
 
 constexpr const char* kCounter = "GameplayUI/TopRow/LitCounter";
 
+/// The picture of the board with tile 0 locked and the counter beside the level's name.
+std::filesystem::path Shot() {
+    return testing::TestScratch("tools_play_test") / "tools_locked_counter_en.png";
+}
+
 TEST(ToolsPlay, TurnBackLockUndoRedoAndTheCounterThroughTheGame) {
     const ToolsRun run = Play(
         "wait-idle\nwait-seconds 0.5\nprobe start\nprobe lit-start\nprobe buttons-start\ndump start\n"
@@ -136,7 +143,9 @@ TEST(ToolsPlay, TurnBackLockUndoRedoAndTheCounterThroughTheGame) {
         "key ctrl+shift+z\nwait-idle\nprobe redone\n"
         "tap-object UndoButton\nwait-idle\nprobe button-undo\n"
         // A locked tile takes no tap and shows its mark.
-        "middle-click-tile 0\nwait-idle\nprobe locked\nprobe mark-locked\ntap-tile 0\nwait-idle\n"
+        "middle-click-tile 0\nwait-idle\nprobe locked\nprobe mark-locked\nwait-seconds 0.5\nscreenshot " +
+        Shot().string() +
+        "\ntap-tile 0\nwait-idle\n"
         "probe tapped-locked\nmiddle-click-tile 0\nwait-idle\nprobe mark-unlocked\n"
         // The win: the counter full, the buttons refuse, Ctrl+Z changes nothing.
         "solve-level\nwait-won\nprobe won\nprobe lit-won\nprobe buttons-won\ndump won\n"
@@ -164,6 +173,13 @@ TEST(ToolsPlay, TurnBackLockUndoRedoAndTheCounterThroughTheGame) {
     EXPECT_EQ(TextOf(run.dumps.at("won"), kCounter), p.at("lit-won"));
     EXPECT_EQ(p.at("buttons-won"), "-/-");
     EXPECT_EQ(p.at("won-undo"), p.at("won"));
+
+    // Text edges and the software rasteriser may differ by a shade on other machines.
+    const GoldenResult picture =
+        CompareWithGolden(Image::LoadPng(Shot()),
+                          std::filesystem::path(VORA_SOURCE_DIR) / "tests/app/golden" / Shot().filename(),
+                          GoldenTolerance{8, 0.002});
+    EXPECT_TRUE(picture.passed) << picture.message;
 }
 
 // Tile 0 is the first in the board string, its lock the letter after its rotation. A lock belongs to
