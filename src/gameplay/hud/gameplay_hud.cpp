@@ -107,12 +107,12 @@ void BuildButtons(SceneObject& root, GameplayHud& hud, const UiSprites& sprites,
     AddIcon(icon, sprites, "icon_restart", static_cast<int>(kButtonIcon), palette.normalColor.ToColor());
     hud.restart = &restart.AddComponent<RestartButton>();
 
-    // Undo and redo in a row over the band's end, redo at the end: the band mirrors with the
-    // reading direction.
+    // Undo and redo in the band between the gear and the hint button (which takes the band's end,
+    // GameplayHudLayout::kEndWidth), redo nearer the end: the band mirrors with the reading direction.
     auto tool = [&](const char* name, const char* iconName, float x) -> SceneObject& {
-        SceneObject& button = AddFixed(buttons.Object(), name, {1, 0.5f}, {x, GameplayHudLayout::kToolsRow},
-                                       {kMinTouchSize, kMinTouchSize}, {1, 0.5f})
-                                  .Object();
+        SceneObject& button =
+            AddFixed(buttons.Object(), name, {1, 0.5f}, {x, 0}, {kMinTouchSize, kMinTouchSize}, {1, 0.5f})
+                .Object();
         button.AddComponent<CanvasGroup>();
         AddPanel(button, panels.panel, true);
         SceneObject& image =
@@ -120,8 +120,9 @@ void BuildButtons(SceneObject& root, GameplayHud& hud, const UiSprites& sprites,
         AddIcon(image, sprites, iconName, static_cast<int>(kButtonIcon), palette.normalColor.ToColor());
         return button;
     };
-    const float redoX = -GameplayHudLayout::kMargin;
-    hud.undo = &tool("UndoButton", "icon_undo", redoX - kMinTouchSize - GameplayHudLayout::kMargin / 2)
+    const float redoX =
+        -GameplayHudLayout::kMargin - GameplayHudLayout::kEndWidth - GameplayHudLayout::kMargin;
+    hud.undo = &tool("UndoButton", "icon_undo", redoX - kMinTouchSize - GameplayHudLayout::kMargin)
                     .AddComponent<UndoButton>();
     hud.redo = &tool("RedoButton", "icon_redo", redoX).AddComponent<RedoButton>();
 
