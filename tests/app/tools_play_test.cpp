@@ -17,7 +17,9 @@
 #include "engine/render/image.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/scene_manager.hpp"
+#include "engine/scene/camera.hpp"
 #include "gameplay/controller/gameplay_controller.hpp"
+#include "gameplay/flow/gameplay_camera.hpp"
 #include "gameplay/hud/gameplay_tools.hpp"
 #include "gameplay/views/level_view.hpp"
 #include "gameplay/views/tile_view.hpp"
@@ -83,6 +85,25 @@ std::string Buttons(Application& app, GamePlatform&) {
     return std::string(undo->Interactable() ? "undo" : "-") + "/" + (redo->Interactable() ? "redo" : "-");
 }
 
+/// Where tile 0's centre is on the screen ("X Y", pixels), for `down` and `up` lines.
+std::string TileZeroAt(Application& app, GamePlatform&) {
+    auto* level = app.GetEngine().Scenes().FindObjectOfType<LevelView>();
+    auto* gameplayCamera = app.GetEngine().Scenes().FindObjectOfType<GameplayCamera>();
+    if (!level || !level->tiles.count(0) || !gameplayCamera) return "no tile";
+    const TileView& tile = *level->tiles.at(0);
+    const FPoint p = gameplayCamera->Object().GetComponent<Camera>()->WorldToScreenPoint(
+        tile.Object().GetComponent<Transform>()->TransformPoint({0.5f, 0.5f}));
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+/// Whether tile 0 draws the ring of a held press.
+std::string PressRing(Application& app, GamePlatform&) {
+    auto* level = app.GetEngine().Scenes().FindObjectOfType<LevelView>();
+    if (!level || !level->tiles.count(0)) return "no tile";
+    const TileView& tile = *level->tiles.at(0);
+    return tile.pressRingRenderer && tile.pressRingRenderer->Alpha() > 0.1f ? "ring" : "none";
+}
+
 /// Plays `script` headless; `fresh` starts from a new save, otherwise the last run's data goes on
 /// (a relaunch).
 ToolsRun Play(const std::string& script, bool fresh = true) {
@@ -102,10 +123,30 @@ ToolsRun Play(const std::string& script, bool fresh = true) {
     GamePlatform platform;
     InstallGame(app, platform);
     std::map<std::string, Probe> probes;
-    for (const char* name :
-         {"start", "back-forth", "key-back-forth", "three", "undone", "redone", "button-undo", "locked",
-          "tapped-locked", "won", "won-undo", "relaunched", "relaunched-tapped", "restarted"})
+    for (const char* name : {"start",
+                             "back-forth",
+                             "key-back-forth",
+                             "three",
+                             "undone",
+                             "redone",
+                             "button-undo",
+                             "locked",
+                             "tapped-locked",
+                             "won",
+                             "won-undo",
+                             "relaunched",
+                             "relaunched-tapped",
+                             "restarted",
+                             "pressed",
+                             "released",
+                             "holding",
+                             "held",
+                             "held-released",
+                             "held-tapped",
+                             "held-again"})
         probes[name] = Board;
+    probes["where"] = TileZeroAt;
+    for (const char* name : {"ring-tap", "ring-holding", "ring-held"}) probes[name] = PressRing;
     for (const char* name : {"lit-start", "lit-won"}) probes[name] = Lit;
     for (const char* name : {"mark-locked", "mark-unlocked", "mark-relaunched", "mark-restarted"})
         probes[name] = LockMark;
@@ -201,6 +242,37 @@ TEST(ToolsPlay, ALockSurvivesARelaunchAndARestartClearsIt) {
     EXPECT_EQ(p.at("relaunched-tapped"), p.at("relaunched"));
     EXPECT_EQ(p.at("restarted").find('L'), std::string::npos) << p.at("restarted");
     EXPECT_EQ(p.at("mark-restarted"), "hidden");
+}
+
+// On touch a press turns its tile when it is released, at once; held for half a second it toggles the
+// lock instead (a ring grows while it is held) and its release turns nothing.
+TEST(ToolsPlay, ALongPressLocksATileAndAShortOneTurnsItOnRelease) {
+    const ToolsRun where = Play("wait-idle\nprobe where\nquit\n");
+    ASSERT_EQ(where.exit, 0) << where.log;
+    const std::string at = where.probes.at("where");
+    ASSERT_NE(at, "no tile");
+    const std::string down = "down " + at + "\n", up = "up " + at + "\n";
+    const ToolsRun run =
+        Play("wait-idle\nwait-seconds 0.5\nprobe start\n" + down + "wait 2\nprobe pressed\nprobe ring-tap\n" +
+             up + "wait 2\nprobe released\nwait-idle\n" + down +
+             "wait-seconds 0.3\nprobe holding\nprobe ring-holding\n" +
+             "wait-seconds 0.3\nprobe held\nprobe ring-held\n" + up + "wait-idle\nprobe held-released\n" +
+             "tap " + at + "\nwait-idle\nprobe held-tapped\n" + down + "wait-seconds 0.6\n" + up +
+             "wait-idle\nprobe held-again\nquit\n");
+    ASSERT_EQ(run.exit, 0) << run.log;
+    const auto& p = run.probes;
+    const std::string start = p.at("start");
+    EXPECT_EQ(p.at("pressed"), start) << "a press turns nothing before its release";
+    EXPECT_EQ(p.at("ring-tap"), "none") << "a tap's first frames draw no ring";
+    EXPECT_NE(p.at("released"), start) << "the release of a short press turns the tile at once";
+    EXPECT_EQ(p.at("released").find('L'), std::string::npos);
+    EXPECT_EQ(p.at("holding"), p.at("released")) << "held under half a second: no lock yet";
+    EXPECT_EQ(p.at("ring-holding"), "ring");
+    EXPECT_EQ(p.at("held").substr(0, 2), p.at("released").substr(0, 1) + "L") << p.at("held");
+    EXPECT_EQ(p.at("ring-held"), "none") << "the ring goes once the lock is on";
+    EXPECT_EQ(p.at("held-released"), p.at("held")) << "the release of a long press turns nothing";
+    EXPECT_EQ(p.at("held-tapped"), p.at("held")) << "a locked tile ignores a tap";
+    EXPECT_EQ(p.at("held-again"), p.at("released")) << "a second long press takes the lock off";
 }
 
 }  // namespace

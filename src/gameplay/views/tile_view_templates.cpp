@@ -78,6 +78,11 @@ View& MakeView(Builder& b, Color tileBackground, Args&&... args) {
     lock.size = Vec2{T::kLockSize, T::kLockSize};
     lock.Object().GetComponent<Transform>()->SetLocalPosition({1.0f - T::kLockSize / 2, T::kLockSize / 2});
     view.lockRenderer = &lock;
+    SpriteRenderer& ring =
+        b.Renderer("PressRing", b.root, "shape_ring", T::kPressRingOrder, Color::White().WithAlpha(0));
+    ring.size = Vec2{0, 0};
+    ring.Object().GetComponent<Transform>()->SetLocalPosition({0.5f, 0.5f});
+    view.pressRingRenderer = &ring;
     return view;
 }
 
