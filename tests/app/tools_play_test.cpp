@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/game_boot.hpp"
 #include "engine/core/json.hpp"
@@ -106,13 +109,14 @@ std::string PressRing(Application& app, GamePlatform&) {
 
 /// Plays `script` headless; `fresh` starts from a new save, otherwise the last run's data goes on
 /// (a relaunch).
-ToolsRun Play(const std::string& script, bool fresh = true) {
+ToolsRun Play(const std::string& script, bool fresh = true, int levelsDone = kLevelsDone,
+              const std::function<void(Application&)>& setUp = {}) {
     const auto dir = testing::TestScratch("tools_play_test");
     if (fresh) std::filesystem::remove_all(dir / "data");
     std::filesystem::create_directories(dir / "data");
     if (fresh) {
         PreferencesStore store(dir / "data" / kPreferencesFileName);
-        store.SetString("LevelPacks.Save", testing::SaveWithLevelsDone(kLevelsDone));
+        store.SetString("LevelPacks.Save", testing::SaveWithLevelsDone(levelsDone));
     }
     const testing::DumpingScript dumping = testing::WithDumps(script, dir);
     std::ofstream(dir / "run.script") << dumping.text;
@@ -154,6 +158,7 @@ ToolsRun Play(const std::string& script, bool fresh = true) {
         probes[name] = Buttons;
     testing::RegisterProbes(app, platform, probes, run.probes);
     testing::RegisterWaitWon(app);
+    if (setUp) setUp(app);
     run.exit = app.Run();
     for (const LogEntry& entry : log.Entries()) run.log += entry.message + "\n";
     run.dumps = testing::ReadDumps(dumping, dir);
@@ -242,6 +247,39 @@ TEST(ToolsPlay, ALockSurvivesARelaunchAndARestartClearsIt) {
     EXPECT_EQ(p.at("relaunched-tapped"), p.at("relaunched"));
     EXPECT_EQ(p.at("restarted").find('L'), std::string::npos) << p.at("restarted");
     EXPECT_EQ(p.at("mark-restarted"), "hidden");
+}
+
+// Level 1-9 has three destinations and the solver's turns light them one at a time: the counter shows
+// the model's count in every drawn frame, and it steps through every count from the scramble's to the
+// full one.
+TEST(ToolsPlay, TheCounterFollowsEachDestinationAsItLights) {
+    struct Frame {
+        std::string shown, model;
+    };
+    std::vector<Frame> frames;
+    std::optional<Connection> hook;
+    auto watch = [&](Application& app) {
+        app.OnStart([&](Application& a) {
+            hook = a.AddFrameHook(FramePhase::Render, [&a, &frames] {
+                GameplayController* controller = Controller(a);
+                auto* counter = a.GetEngine().Scenes().FindObjectOfType<LitCounterView>();
+                if (!controller || !controller->gameplayModel() || !counter || !counter->text) return;
+                const GameplayModel& model = *controller->gameplayModel();
+                frames.push_back({counter->text->text, std::to_string(model.LitDestinations()) + "/" +
+                                                           std::to_string(model.DestinationCount())});
+            });
+        });
+    };
+    const ToolsRun run = Play("wait-idle\nsolve-level\nwait-won\nquit\n", true, 8, watch);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    ASSERT_NE(run.log.find("Loading level 1-9"), std::string::npos) << run.log;
+    ASSERT_FALSE(frames.empty());
+    std::vector<std::string> steps;
+    for (const Frame& f : frames) {
+        EXPECT_EQ(f.shown, f.model) << "the counter lags the model";
+        if (steps.empty() || steps.back() != f.shown) steps.push_back(f.shown);
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"0/3", "1/3", "2/3", "3/3"}));
 }
 
 // On touch a press turns its tile when it is released, at once; held for half a second it toggles the
