@@ -71,7 +71,7 @@ vora_module(gameplay_flow src/gameplay/flow
             DEPS vora_framework_views vora_ui_motion vora_ui_utils vora_ui_tabs vora_progression_packs vora_progression_screens vora_services_localization
                  vora_generation vora_engine_scene)
 vora_module(gameplay_controller src/gameplay/controller DEPS vora_gameplay_flow vora_gameplay_views vora_ui_kit)
-vora_module(gameplay_hud src/gameplay/hud DEPS vora_gameplay_flow vora_ui_kit vora_ui_tabs vora_ui_settings vora_progression_packs vora_engine_scene)
+vora_module(gameplay_hud src/gameplay/hud DEPS vora_gameplay_flow vora_gameplay_controller vora_ui_kit vora_ui_tabs vora_ui_settings vora_progression_packs vora_engine_scene)
 vora_module(economy_spin src/economy/spin
             DEPS vora_economy_currency vora_services_ads vora_services_analytics vora_services_config vora_ui_kit vora_ui_windows vora_ui_utils
                  vora_ui_tabs vora_framework_views vora_framework_persistence vora_engine_scene vora_engine_platform

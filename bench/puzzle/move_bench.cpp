@@ -1,4 +1,5 @@
-// One move (HandlePlayerInput) on a small and on the largest shipped grid.
+// One move (HandlePlayerInput) on a small and on the largest shipped grid, and on the small grid
+// with an undo history of 1,000 turns against none.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -91,6 +92,38 @@ void BM_Move_LargestWithWirelessAndMulticolour(benchmark::State& state) {
              true);
 }
 BENCHMARK(BM_Move_LargestWithWirelessAndMulticolour);
+
+// A move on the 5x7 level with `state.range(0)` turns of history before it: the history is a list
+// the move only appends to, so its length must not show in the move's time. The model is made
+// afresh (untimed) every kRefill moves, so the timed moves always find about that history.
+void BM_Move_5x7_History(benchmark::State& state) {
+    constexpr int kRefill = 1000;
+    auto level = bench::FirstLevel(2, [](const LevelModel& l) { return l.size() == Point2D(5, 7); });
+    std::vector<int32_t> ids;
+    level->ForEachTile([&](const TileModel& t) { ids.push_back(t.id); });
+    const int32_t touched = ids[ids.size() / 2];
+    const auto history = static_cast<int>(state.range(0));
+    std::unique_ptr<GameplayModel> model;
+    auto refill = [&] {
+        model = std::make_unique<GameplayModel>(level.get());
+        model->Initialize();
+        // Whole rounds of one tile: the board ends where it started, the history is full.
+        for (int i = 0; i < history; ++i)
+            model->HandlePlayerInput(ids[static_cast<size_t>(i / 4) % ids.size()]);
+    };
+    refill();
+    int moves = 0;
+    for (auto _ : state) {
+        model->HandlePlayerInput(touched);
+        if (++moves % kRefill == 0 || model->gameplayWon()) {
+            state.PauseTiming();
+            refill();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["historyBefore"] = static_cast<double>(history);
+}
+BENCHMARK(BM_Move_5x7_History)->Arg(0)->Arg(1000);
 
 }  // namespace
 }  // namespace vora

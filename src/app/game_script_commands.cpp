@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/game_probe.hpp"
 #include "economy/spin/spin_model.hpp"
@@ -79,6 +80,26 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
         return TapWhenFound(line, "no tile with this id is on screen",
                             [id](ScriptContext& context) { return TileOnScreen(context.GetEngine(), id); });
     });
+    // The mouse's other buttons on a tile: a right click turns it back, a middle click locks it.
+    for (const auto& [name, button] : {std::pair{"right-click-tile", PointerButton::Secondary},
+                                       std::pair{"middle-click-tile", PointerButton::Middle}}) {
+        registry.Register(name, [button](const ScriptLine& line) {
+            line.ExpectArgs(1);
+            const int id = static_cast<int>(line.IntArg(0, 0, std::numeric_limits<int>::max()));
+            auto started = std::make_shared<std::optional<double>>();
+            return ScriptStep([started, button, id](ScriptContext& context) {
+                if (!*started) *started = context.Time();
+                const std::optional<FPoint> point = TileOnScreen(context.GetEngine(), id);
+                if (!point) {
+                    if (context.Time() - **started > kScriptWaitLimit)
+                        throw ScriptError("no tile with this id is on screen");
+                    return StepResult::Running;
+                }
+                context.Input().OtherButtonClick(point->x, point->y, button);
+                return StepResult::Done;
+            });
+        });
+    }
     registry.Register("tap-pack", [](const ScriptLine& line) {
         return TapButtonWithId<LevelPackButton>(line, "no card of this pack is on screen",
                                                 [](const LevelPackButton& card) { return card.PackID(); });

@@ -63,20 +63,96 @@ void GameplayModel::SetAllDistances(int32_t distance) {
     levelModel_->ForEachTile([distance](TileModel& t) { t.SetDistance(distance); });
 }
 
-void GameplayModel::HandlePlayerInput(int32_t id) {
-    if (gameplayWon_) return;
+bool GameplayModel::HandlePlayerInput(int32_t id, TurnDirection direction) {
+    if (gameplayWon_ || IsLocked(id)) return false;
     TileModel* tile = levelModel_->GetTile(id);
-    if (!tile) return;  // outside the contract: views only pass ids of existing tiles
-    tileConnectionLayers_.assign(tile->rotatedConnectionLayers().begin(),
-                                 tile->rotatedConnectionLayers().end());
-    tile->Rotate();
+    if (!tile) return false;  // outside the contract: views only pass ids of existing tiles
+    undo_.push_back({GameplayStep::Kind::Turn, id, direction});
+    redo_.clear();
+    Turn(*tile, direction);
+    HistoryChanged.Dispatch();
+    return true;
+}
+
+void GameplayModel::Turn(TileModel& tile, TurnDirection direction) {
+    tileConnectionLayers_.assign(tile.rotatedConnectionLayers().begin(),
+                                 tile.rotatedConnectionLayers().end());
+    if (direction == TurnDirection::Clockwise)
+        tile.Rotate();
+    else
+        tile.RotateBack();
     SetAllDistances(-1);
-    CountDistance(*tile);
+    CountDistance(tile);
     Energize();
     BuildGameplayTileData();
     CalculatePoints();
     if (CheckVictoryConditions()) gameplayWon_ = true;
     MoveCompleted.Dispatch(gameplayTileData_);
+}
+
+bool GameplayModel::ToggleLock(int32_t id) {
+    if (gameplayWon_ || !levelModel_->GetTile(id)) return false;
+    undo_.push_back({GameplayStep::Kind::Lock, id, TurnDirection::Clockwise});
+    redo_.clear();
+    SetLock(id, !IsLocked(id));
+    HistoryChanged.Dispatch();
+    return true;
+}
+
+void GameplayModel::SetLock(int32_t id, bool locked) {
+    if (locked == IsLocked(id)) return;
+    if (locked)
+        lockedTiles_.insert(id);
+    else
+        lockedTiles_.erase(id);
+    LockChanged.Dispatch(id);
+}
+
+void GameplayModel::RestoreLocks(const std::set<int32_t>& ids) {
+    for (int32_t id : ids)
+        if (levelModel_->GetTile(id)) SetLock(id, true);
+}
+
+void GameplayModel::Apply(const GameplayStep& step, bool reverse) {
+    TileModel* tile = levelModel_->GetTile(step.id);
+    if (!tile) return;
+    if (step.kind == GameplayStep::Kind::Lock) {
+        SetLock(step.id, !IsLocked(step.id));
+        return;
+    }
+    const bool clockwise = (step.direction == TurnDirection::Clockwise) != reverse;
+    Turn(*tile, clockwise ? TurnDirection::Clockwise : TurnDirection::Anticlockwise);
+}
+
+bool GameplayModel::Undo() {
+    if (!CanUndo()) return false;
+    const GameplayStep step = undo_.back();
+    undo_.pop_back();
+    redo_.push_back(step);
+    Apply(step, true);
+    HistoryChanged.Dispatch();
+    return true;
+}
+
+bool GameplayModel::Redo() {
+    if (!CanRedo()) return false;
+    const GameplayStep step = redo_.back();
+    redo_.pop_back();
+    undo_.push_back(step);
+    Apply(step, false);
+    HistoryChanged.Dispatch();
+    return true;
+}
+
+int32_t GameplayModel::LitDestinations() const {
+    int32_t lit = 0;
+    for (const TileModel* d : levelModel_->destinationTiles()) {
+        bool all = true;
+        for (const auto& layer : d->rotatedConnectionLayers())
+            if (layer.value <= 0) all = false;
+        if (all) ++lit;
+    }
+    return lit;
 }
 
 void GameplayModel::CountDistance(TileModel& tile) {

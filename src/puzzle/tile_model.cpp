@@ -114,6 +114,11 @@ void TileModel::Rotate() {
     ApplyRotation();
 }
 
+void TileModel::RotateBack() {
+    rotation = (rotation + 3) % 4;
+    ApplyRotation();
+}
+
 bool TileModel::CanConnect(Point2D connection, int32_t value) const {
     for (const auto& layer : rotatedConnectionLayers_) {
         if (!layer.HasSide(connection)) continue;

@@ -50,6 +50,8 @@ public:
     void Recycle(int32_t id, Point2D position, TileType tileType, LevelModel* levelModel);
     /// A quarter turn clockwise.
     void Rotate();
+    /// A quarter turn anticlockwise: undoes Rotate.
+    void RotateBack();
     /// Some working layer has the side and admits the value.
     bool CanConnect(Point2D connection, int32_t value) const;
     bool HasConnection(Point2D connection) const;

@@ -170,6 +170,36 @@ TEST(HintsPlay, APaidHintChargesOnceAndPulsesTheNextWrongTile) {
     EXPECT_EQ(run.probes.at("tile-again"), "first wrong");
 }
 
+// The first tile of the solution order that is not properly rotated, and whether it is locked.
+std::string FirstWrong(Application& app, GamePlatform&) {
+    auto* controller = app.GetEngine().Scenes().FindObjectOfType<GameplayController>();
+    if (!controller || !controller->levelModel() || !controller->gameplayModel()) return "no level";
+    for (int id : controller->levelModel()->tileIDOrder()) {
+        const TileModel* tile = controller->levelModel()->GetTileById(id);
+        if (tile && !tile->IsProperlyRotated())
+            return std::to_string(id) + (controller->gameplayModel()->IsLocked(id) ? " locked" : "");
+    }
+    return "none";
+}
+
+// Hints ignore locks: with the first wrong tile locked by a middle click the hint still pulses that
+// tile, so a player who locked a wrong tile learns it.
+TEST(HintsPlay, AWrongLockedTileStillPulses) {
+    const GameRun first =
+        PlayGame("first-wrong", "wait-idle\nprobe first\nquit\n", {{"first", FirstWrong}}, kAfterTutorial);
+    ASSERT_EQ(first.exit, 0) << first.log;
+    const std::string id = first.probes.at("first");
+    ASSERT_NE(id.find_first_not_of("0123456789"), 0u) << id;
+    const GameRun run = PlayGame("locked-hint",
+                                 "wait-idle\nmiddle-click-tile " + id +
+                                     "\nwait-idle\nprobe locked\ntap-object HintsButton\nwait-idle\n"
+                                     "probe tile\nquit\n",
+                                 {{"locked", FirstWrong}, {"tile", HintedTile}}, kAfterTutorial);
+    ASSERT_EQ(run.exit, 0) << run.log;
+    EXPECT_EQ(run.probes.at("locked"), id + " locked");
+    EXPECT_EQ(run.probes.at("tile"), "first wrong");
+}
+
 std::string HintedId(Application& app, GamePlatform&) {
     auto* level = app.GetEngine().Scenes().FindObjectOfType<LevelView>();
     return level && level->hintTile ? std::to_string(level->hintTile->id) : "none";

@@ -700,12 +700,15 @@ TEST(ScreensPlay, TheLargestBoardFillsTheRoomBetweenTheTopRowAndTheButtons) {
         // The room is the space between the top row and the buttons, nearly all of it.
         const Json* row = Find(hud, "/GameplayUI/TopRow");
         const Json* hint = Find(hud, "/HintsButton");
+        const Json* undo = Find(hud, "/UndoButton");
         const Json* area = Find(hud, "/GameplaySafeArea");
-        ASSERT_TRUE(row && hint && area);
+        ASSERT_TRUE(row && hint && undo && area);
         const Box drawnRoom = BoxOf(*area);
+        // The buttons' top: the row of undo and redo over the hint button.
+        const float buttonsTop = std::min(BoxOf(*hint).y, BoxOf(*undo).y);
         EXPECT_GE(drawnRoom.y, BoxOf(*row).Bottom() - 1) << "the board runs under the top row";
-        EXPECT_LE(drawnRoom.Bottom(), BoxOf(*hint).y + 1) << "the board runs under the hint button";
-        EXPECT_LE(BoxOf(*hint).y - BoxOf(*row).Bottom() - drawnRoom.height, 0.05f * drawnRoom.height)
+        EXPECT_LE(drawnRoom.Bottom(), buttonsTop + 1) << "the board runs under the buttons";
+        EXPECT_LE(buttonsTop - BoxOf(*row).Bottom() - drawnRoom.height, 0.05f * drawnRoom.height)
             << "the room leaves space unused between the bands";
         EXPECT_GE(std::max(board.width / room.width, board.height / room.height), 0.99f)
             << "the board fills its room along one side";

@@ -84,7 +84,7 @@ struct Part {
     const char* name;
     const char* mark;      // nullptr: from the start of the run
     const char* startsAt;  // nullptr: the part begins at the mark; else at this signal, its frame 0
-    int touchFrame;        // frame 0 after the mark's frame: 0 for a tile (its press), 1 for a button
+    int touchFrame;        // frame 0 after the mark's frame: 1 for a tile and for a button
                            // (its release, one frame after the press)
     std::vector<Expected> expected;
 };
@@ -114,11 +114,11 @@ const std::vector<Part>& Parts() {
              {"WindowHiddenSignal", "HideAsyncLoaderSignal", 10, 0},
              {"StarsChangedSignal", "", 10, 1},
          }},
-        // A move that lights 1-8's second star (frame 0: the tile's press).
+        // A move that lights 1-8's second star (frame 0: the tile's release, a frame after its press).
         {"move",
          "move",
          nullptr,
-         0,
+         1,
          {
              {"StarsChangedSignal", "", -1, 1},
              {"PlayerStarsChangedSignal", "", 0, 0},

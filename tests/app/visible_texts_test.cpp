@@ -73,10 +73,10 @@ TEST_P(VisibleTexts, NoScreenOrWindowShowsALocalizationKey) {
     }
     const auto tables = testing::ShippedTables();
     const LanguageData& table = *tables->GetLanguageData(Language::FromCode(device));
-    // The heads-up display's caption of the first tutorial and its continue prompt, the hint button
-    // of the first level after them.
+    // The heads-up display's caption of the first tutorial and its continue prompt (the hint button
+    // in the display's band shows its bulb and price, no name).
     for (const char* expected : {"pack.1.title", "result.wellDone", "result.continue", "tab.levelPacks",
-                                 "tutorial.1-1", "hud.continue", "hints.button", "settings.title"})
+                                 "tutorial.1-1", "hud.continue", "settings.title"})
         EXPECT_TRUE(seen.count(*table.Find(expected))) << "the tour never showed " << *table.Find(expected);
 }
 

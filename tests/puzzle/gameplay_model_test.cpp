@@ -226,5 +226,111 @@ TEST(Energy, CycleOfTwoColoursTerminates) {
     }
 }
 
+// Two sources, each with a destination behind a straight tile turned across the way: tiles 1 and 4
+// light their destination when turned once (either way).
+class TwoLines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        level = LevelBuilder(3, 2)
+                    .Tile(TileType::Source, {0, 0}, {{1, {E}}})
+                    .Tile(TileType::Standard, {1, 0}, {{0, {W, E}}}, 1)
+                    .Tile(TileType::Destination, {2, 0}, {{1, {W}}})
+                    .Tile(TileType::Source, {0, 1}, {{2, {E}}})
+                    .Tile(TileType::Standard, {1, 1}, {{0, {W, E}}}, 1)
+                    .Tile(TileType::Destination, {2, 1}, {{2, {W}}})
+                    .Build();
+        model = std::make_unique<GameplayModel>(level.get());
+        model->Initialize();
+    }
+    std::vector<int32_t> Rotations() const {
+        std::vector<int32_t> out;
+        level->ForEachTile([&](const TileModel& t) { out.push_back(t.rotation); });
+        return out;
+    }
+    std::unique_ptr<LevelModel> level;
+    std::unique_ptr<GameplayModel> model;
+};
+
+TEST_F(TwoLines, TurningBackUndoesATurnAndWrapsBelowZero) {
+    const auto start = Rotations();
+    ASSERT_TRUE(model->HandlePlayerInput(0, TurnDirection::Clockwise));
+    ASSERT_TRUE(model->HandlePlayerInput(0, TurnDirection::Anticlockwise));
+    EXPECT_EQ(Rotations(), start);
+    ASSERT_TRUE(model->HandlePlayerInput(0, TurnDirection::Anticlockwise));
+    EXPECT_EQ(level->GetTile(0)->rotation, 3);
+}
+
+TEST_F(TwoLines, LitDestinationsFollowTheMoves) {
+    EXPECT_EQ(model->DestinationCount(), 2);
+    EXPECT_EQ(model->LitDestinations(), 0);
+    model->HandlePlayerInput(1, TurnDirection::Anticlockwise);
+    EXPECT_EQ(model->LitDestinations(), 1);
+    model->HandlePlayerInput(4);
+    EXPECT_EQ(model->LitDestinations(), 2);
+    EXPECT_TRUE(model->gameplayWon());
+}
+
+TEST_F(TwoLines, ALockedTileTakesNoTurnAndKeepsItsEnergy) {
+    model->HandlePlayerInput(1);
+    ASSERT_TRUE(model->ToggleLock(1));
+    EXPECT_TRUE(model->IsLocked(1));
+    int moves = 0;
+    Connection moved = model->MoveCompleted.AddListener([&](const GameplayTileData&) { ++moves; });
+    EXPECT_FALSE(model->HandlePlayerInput(1));
+    EXPECT_FALSE(model->HandlePlayerInput(1, TurnDirection::Anticlockwise));
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(level->GetTile(1)->rotation, 2);
+    EXPECT_EQ(Layer(*level, 1).value, 1);
+    ASSERT_TRUE(model->ToggleLock(1));
+    EXPECT_TRUE(model->HandlePlayerInput(1));
+    EXPECT_FALSE(model->ToggleLock(99));
+}
+
+TEST_F(TwoLines, UndoRestoresTheScrambleExactlyAndRedoReplaysIt) {
+    const auto start = Rotations();
+    model->HandlePlayerInput(0);
+    model->HandlePlayerInput(1, TurnDirection::Anticlockwise);
+    model->ToggleLock(1);
+    model->HandlePlayerInput(3);
+    const auto played = Rotations();
+    while (model->Undo()) {
+    }
+    EXPECT_EQ(Rotations(), start);
+    EXPECT_FALSE(model->IsLocked(1));
+    EXPECT_FALSE(model->CanUndo());
+    while (model->Redo()) {
+    }
+    EXPECT_EQ(Rotations(), played);
+    EXPECT_TRUE(model->IsLocked(1));
+    EXPECT_EQ(model->UndoDepth(), 4u);
+}
+
+TEST_F(TwoLines, ANewTurnClearsRedo) {
+    model->HandlePlayerInput(0);
+    model->HandlePlayerInput(3);
+    ASSERT_TRUE(model->Undo());
+    EXPECT_TRUE(model->CanRedo());
+    model->HandlePlayerInput(0);
+    EXPECT_FALSE(model->CanRedo());
+    EXPECT_FALSE(model->Redo());
+}
+
+TEST_F(TwoLines, AWinIsNeverUndone) {
+    model->HandlePlayerInput(1);
+    model->HandlePlayerInput(4);
+    ASSERT_TRUE(model->gameplayWon());
+    const auto won = Rotations();
+    EXPECT_FALSE(model->CanUndo());
+    EXPECT_FALSE(model->Undo());
+    EXPECT_FALSE(model->ToggleLock(1));
+    EXPECT_EQ(Rotations(), won);
+}
+
+TEST_F(TwoLines, RestoredLocksAreNoHistoryStep) {
+    model->RestoreLocks({1, 4, 77});
+    EXPECT_EQ(model->lockedTiles(), (std::set<int32_t>{1, 4}));
+    EXPECT_FALSE(model->CanUndo());
+}
+
 }  // namespace
 }  // namespace vora

@@ -20,8 +20,7 @@ namespace vora {
 namespace {
 
 // Authoring values of the layout, in canvas units.
-// Room for the name in every language (the longest is Russian "Подсказка") beside a three-digit price;
-// the button still leaves a gap to the settings gear in the band.
+// Room for the name in every language (the longest is Russian "Подсказка") beside a three-digit price.
 constexpr float kWidth = 600;
 constexpr float kHeight = 150;
 constexpr float kBottom = 26;
@@ -32,10 +31,12 @@ constexpr float kLabelSize = 52;
 constexpr float kPriceSize = 46;
 constexpr float kPriceWidth = 160;  // the coin and the price, to the plate's right edge
 constexpr float kOnStripHeight = 10;
+// In the display's button band the button shows the bulb and the price only, so restart, the gear,
+// undo and redo share the band with it on a phone's width.
+constexpr float kCompactWidth = GameplayHudLayout::kEndWidth;
 
-}  // namespace
-
-HintsButton& AddHintsButton(SceneObject& parent, const UiSprites& sprites, const UIColorConfig* config) {
+HintsButton& BuildHintsButton(SceneObject& parent, const UiSprites& sprites, const UIColorConfig* config,
+                              float width, bool named) {
     const UIColorConfig& colors = config ? *config : UIColor::SharedPalette();
     const PanelPalette& shades = PanelPalette::Game();
     const Color plateColor = shades.raised;
@@ -43,7 +44,7 @@ HintsButton& AddHintsButton(SceneObject& parent, const UiSprites& sprites, const
 
     // Built inactive: the button reads its authoring fields when it is created.
     SceneObject& root =
-        AddFixed(parent, "HintsButton", {0.5f, 0}, {0, kBottom}, {kWidth, kHeight}, {0.5f, 0}).Object();
+        AddFixed(parent, "HintsButton", {0.5f, 0}, {0, kBottom}, {width, kHeight}, {0.5f, 0}).Object();
     root.SetActive(false);
     root.AddComponent<CanvasGroup>();
     // The rim pulses in the call-to-action colour; at rest it is the plate's own colour.
@@ -63,9 +64,11 @@ HintsButton& AddHintsButton(SceneObject& parent, const UiSprites& sprites, const
     AddPanel(AddBottomBand(active, "Strip", 0, kOnStripHeight).Object(), colors.accentColor.ToColor());
     active.SetActive(false);
 
-    AddLocalizedLabel(
-        AddRect(plate, "Label", {0, 0}, {0, 1}, {130, 0}, {kWidth - 2 * kRim - kPriceWidth - 10, 0}).Object(),
-        std::string(HintsTexts::kHint), kLabelSize, ink, TextAlign::Left);
+    if (named)
+        AddLocalizedLabel(
+            AddRect(plate, "Label", {0, 0}, {0, 1}, {130, 0}, {width - 2 * kRim - kPriceWidth - 10, 0})
+                .Object(),
+            std::string(HintsTexts::kHint), kLabelSize, ink, TextAlign::Left);
 
     SceneObject& price = AddRect(plate, "Price", {1, 0}, {1, 1}, {-kPriceWidth, 0}, {-20, 0}).Object();
     SceneObject& coin =
@@ -84,8 +87,14 @@ HintsButton& AddHintsButton(SceneObject& parent, const UiSprites& sprites, const
     return button;
 }
 
+}  // namespace
+
+HintsButton& AddHintsButton(SceneObject& parent, const UiSprites& sprites, const UIColorConfig* config) {
+    return BuildHintsButton(parent, sprites, config, kWidth, true);
+}
+
 HintsButton& AddHudHintsButton(SceneObject& band, const UiSprites& sprites, bool rightToLeft) {
-    HintsButton& button = AddHintsButton(band, sprites);
+    HintsButton& button = BuildHintsButton(band, sprites, nullptr, kCompactWidth, false);
     RectTransform& rect = *button.Object().GetComponent<RectTransform>();
     rect.SetAnchors({1, 0.5f}, {1, 0.5f});
     rect.SetPivot({1, 0.5f});

@@ -19,7 +19,8 @@ HintsButton& AddHintsButton(SceneObject& parent, const UiSprites& sprites,
                             const UIColorConfig* config = nullptr);
 
 /// Builds the button into the display's button band (GameplayHud's `ui->buttons`) at the band's
-/// right end, or at its left end mirrored inside for a right-to-left reader.
+/// right end, or at its left end mirrored inside for a right-to-left reader, as wide as
+/// the band keeps for it (GameplayHudLayout::kEndWidth): the bulb and the price, without the name.
 HintsButton& AddHudHintsButton(SceneObject& band, const UiSprites& sprites, bool rightToLeft);
 
 }  // namespace vora

@@ -26,6 +26,9 @@ public:
     void PointerUp(float x, float y) override { Target().PointerUp(x, y); }
     void BackKey() override { Target().BackKey(); }
     void KeyDown(KeyPress press) override { Target().KeyDown(press); }
+    void OtherButtonClick(float x, float y, PointerButton button) override {
+        Target().OtherButtonClick(x, y, button);
+    }
 
 private:
     InputSink& Target() {

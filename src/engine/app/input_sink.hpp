@@ -3,6 +3,7 @@
 // pixels (origin top left, x right, y down), the device back key and the other keys the game
 // listens to.
 #include "engine/scene/key_press.hpp"
+#include "engine/scene/pointer_event.hpp"
 
 namespace vora {
 
@@ -22,6 +23,9 @@ public:
     /// Another key the game listens to (never Key::Back, which comes as BackKey); a sink that plays
     /// nothing with the keyboard leaves it.
     virtual void KeyDown(KeyPress /*press*/) {}
+    /// A click of the mouse's right or middle button (a press and its release at once); a sink that
+    /// plays nothing with them leaves it.
+    virtual void OtherButtonClick(float /*x*/, float /*y*/, PointerButton /*button*/) {}
 };
 
 /// Drops all input.

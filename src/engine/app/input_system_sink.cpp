@@ -14,6 +14,11 @@ void InputSystemSink::PointerUp(float x, float y) {
     input_.PointerUp(kPointerId, {x, y}, PointerKind::Touch);
 }
 
+void InputSystemSink::OtherButtonClick(float x, float y, PointerButton button) {
+    input_.PointerDown(kOtherButtonPointerId, {x, y}, PointerKind::Mouse, button);
+    input_.PointerUp(kOtherButtonPointerId, {x, y}, PointerKind::Mouse);
+}
+
 void InputSystemSink::BackKey() {
     input_.KeyDown(Key::Back);
 }

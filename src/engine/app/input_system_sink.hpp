@@ -11,6 +11,8 @@ class InputSystemSink final : public InputSink {
 public:
     /// Id of the one pointer the shell reports.
     static constexpr int kPointerId = 0;
+    /// Id of the right and middle buttons' clicks.
+    static constexpr int kOtherButtonPointerId = 1;
 
     explicit InputSystemSink(InputSystem& input) : input_(input) {}
 
@@ -19,6 +21,8 @@ public:
     void PointerUp(float x, float y) override;
     void BackKey() override;
     void KeyDown(KeyPress press) override;
+    /// A press and release of its own pointer, so the primary pointer's press is left alone.
+    void OtherButtonClick(float x, float y, PointerButton button) override;
 
 private:
     InputSystem& input_;

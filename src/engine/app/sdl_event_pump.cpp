@@ -50,6 +50,13 @@ void SdlEventPump::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
                 Down(Source::Mouse, 0, FromMouse(event.button.x, event.button.y));
+            else if (event.button.which != SDL_TOUCH_MOUSEID &&
+                     (event.button.button == SDL_BUTTON_RIGHT || event.button.button == SDL_BUTTON_MIDDLE)) {
+                const FPoint at = FromMouse(event.button.x, event.button.y);
+                input_.OtherButtonClick(at.x, at.y,
+                                        event.button.button == SDL_BUTTON_RIGHT ? PointerButton::Secondary
+                                                                                : PointerButton::Middle);
+            }
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)

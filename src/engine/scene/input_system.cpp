@@ -64,8 +64,8 @@ InputSystem* InputSystem::Current() {
     return CurrentSystem();
 }
 
-void InputSystem::PointerDown(int pointerId, FPoint position, PointerKind kind) {
-    queue_.push_back({RawType::Down, pointerId, position, kind, KeyPress{}});
+void InputSystem::PointerDown(int pointerId, FPoint position, PointerKind kind, PointerButton button) {
+    queue_.push_back({RawType::Down, pointerId, position, kind, KeyPress{}, button});
 }
 void InputSystem::PointerMove(int pointerId, FPoint position, PointerKind kind) {
     queue_.push_back({RawType::Move, pointerId, position, kind, KeyPress{}});
@@ -157,6 +157,7 @@ void InputSystem::Deliver(const RawEvent& event) {
         case RawType::Down:
             data.delta = {};
             if (data.pressed) Release(state, false, nullptr);  // a lost release: never a click
+            data.button = event.button;
             Down(state);
             break;
         case RawType::Move:

@@ -45,7 +45,8 @@ public:
     static InputSystem* Current();
 
     /// Raw events, queued for the next Input phase.
-    void PointerDown(int pointerId, FPoint position, PointerKind kind = PointerKind::Touch);
+    void PointerDown(int pointerId, FPoint position, PointerKind kind = PointerKind::Touch,
+                     PointerButton button = PointerButton::Primary);
     void PointerMove(int pointerId, FPoint position, PointerKind kind = PointerKind::Touch);
     void PointerUp(int pointerId, FPoint position, PointerKind kind = PointerKind::Touch);
     void KeyDown(KeyPress press);
@@ -81,6 +82,7 @@ private:
         FPoint position;
         PointerKind kind;
         KeyPress key;
+        PointerButton button = PointerButton::Primary;
     };
     template <typename H>
     struct Held {

@@ -14,10 +14,15 @@ namespace vora {
 /// Where a pointer comes from; touches end their hover when lifted, the mouse keeps hovering.
 enum class PointerKind { Mouse, Touch };
 
+/// The mouse button of a press; a touch is always Primary.
+enum class PointerButton { Primary, Secondary, Middle };
+
 /// The state of one pointer at an event.
 struct PointerEventData {
     int pointerId = 0;
     PointerKind kind = PointerKind::Touch;
+    /// The button of the current (or last) press.
+    PointerButton button = PointerButton::Primary;
     /// Screen pixels, origin top left, y down.
     FPoint position;
     /// Movement since the previous event of this pointer, in screen pixels.

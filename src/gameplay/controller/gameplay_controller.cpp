@@ -1,6 +1,9 @@
 #include "gameplay/controller/gameplay_controller.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <set>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -19,7 +22,9 @@ GameplayController::GameplayController(GameplayControllerSettings settings) : se
     if (settings_.preferences) conflictedCount_.emplace(*settings_.preferences, kConflictedCountKey, 0);
 }
 
-GameplayController::~GameplayController() = default;
+GameplayController::~GameplayController() {
+    if (playing_ == this) playing_ = nullptr;
+}
 
 int GameplayController::ConflictedCount() const {
     return conflictedCount_ ? conflictedCount_->Value() : conflictedCountInMemory_;
@@ -33,6 +38,7 @@ void GameplayController::SetConflictedCount(int value) {
 }
 
 void GameplayController::Awake() {
+    playing_ = this;
     hintsOnConnection_ = VoraApi::HintsActivated.AddListener([this] { OnTurnOnHints(); });
     hintsOffConnection_ = VoraApi::HintsDeactivated.AddListener([this] { OnTurnOffHints(); });
     hostScope_ = std::make_unique<GameplayViewHost::Scope>(static_cast<const IGameplayViewHost&>(*this));
@@ -69,6 +75,8 @@ std::unique_ptr<LevelModel> BuildDailyLevel(const DailyDate& date) {
 }  // namespace
 
 void GameplayController::Start() {
+    restarted_ = VoraApi::levelRestarted;
+    VoraApi::levelRestarted = false;
     const Tuple<int, int> level = VoraApi::currentLevel;
     if (const std::optional<DailyDate> date = DateOfDailyLevel(level)) {
         // An ordinary level for the hints: paid for, not shown from the start.
@@ -187,6 +195,10 @@ void GameplayController::InitializeWith(std::unique_ptr<LevelModel> levelModel) 
     moveConnection_ = gameplayModel_->MoveCompleted.AddListener(
         [this](const GameplayTileData& data) { OnMoveCompleted(data); });
     pointsConnection_ = gameplayModel_->PointsChanged.AddListener([this] { OnPointsChanged(); });
+    lockConnection_ = gameplayModel_->LockChanged.AddListener([this](int32_t id) {
+        if (levelView_) levelView_->ShowLock(id, gameplayModel_->IsLocked(id));
+        StoreLocks();
+    });
     gameplayModel_->Initialize();
     gameplayInitialized_ = true;
 
@@ -197,7 +209,10 @@ void GameplayController::InitializeWith(std::unique_ptr<LevelModel> levelModel) 
         levelView_->TileViewInputOccured.AddListener([this](int id) { OnTileViewInputOccured(id); });
     viewSubscriptions_[1] = levelView_->Conflicted.AddListener([this] { OnConflictedOccurence(); });
     viewSubscriptions_[2] = levelView_->ConflictEnded.AddListener([this] { OnConflictedEnd(); });
+    viewSubscriptions_[3] = levelView_->TileTurnBackOccured.AddListener([this](int id) { TurnBack(id); });
+    viewSubscriptions_[4] = levelView_->TileLockOccured.AddListener([this](int id) { ToggleLock(id); });
     levelView_->Initialize(*levelModel_);
+    RestoreStoredLocks();
     VoraApi::LevelShown(true);
 }
 
@@ -205,7 +220,72 @@ void GameplayController::OnTileViewInputOccured(int id) {
     if (gameplayModel_) gameplayModel_->HandlePlayerInput(id);
 }
 
+bool GameplayController::TurnBack(int id) {
+    return gameplayModel_ && gameplayModel_->HandlePlayerInput(id, TurnDirection::Anticlockwise);
+}
+
+bool GameplayController::ToggleLock(int id) {
+    return gameplayModel_ && gameplayModel_->ToggleLock(id);
+}
+
+bool GameplayController::Undo() {
+    return gameplayModel_ && gameplayModel_->Undo();
+}
+
+bool GameplayController::Redo() {
+    return gameplayModel_ && gameplayModel_->Redo();
+}
+
+std::string GameplayController::LocksPrefix() {
+    const Tuple<int, int> level = VoraApi::currentLevel;
+    return std::to_string(level.first()) + "-" + std::to_string(level.second()) + ":";
+}
+
+void GameplayController::StoreLocks() {
+    if (!settings_.preferences || !gameplayModel_) return;
+    // A won level is over: its locks go with it.
+    if (gameplayModel_->gameplayWon() || gameplayModel_->lockedTiles().empty()) {
+        settings_.preferences->DeleteKey(kLocksKey);
+        return;
+    }
+    std::string value = LocksPrefix();
+    for (int32_t id : gameplayModel_->lockedTiles()) {
+        if (value.back() != ':') value += ",";
+        value += std::to_string(id);
+    }
+    settings_.preferences->SetString(kLocksKey, value);
+}
+
+void GameplayController::RestoreStoredLocks() {
+    if (!settings_.preferences || !gameplayModel_) return;
+    const std::string stored = settings_.preferences->GetString(kLocksKey, "");
+    const std::string prefix = LocksPrefix();
+    // Another level's locks, or a restart of this one: the level starts without locks.
+    if (restarted_ || stored.rfind(prefix, 0) != 0) {
+        if (!stored.empty()) settings_.preferences->DeleteKey(kLocksKey);
+        return;
+    }
+    std::set<int32_t> ids;
+    size_t at = prefix.size();
+    while (at < stored.size()) {
+        const size_t end = std::min(stored.find(',', at), stored.size());
+        const std::string part = stored.substr(at, end - at);
+        // A damaged entry loses its locks only, never the level.
+        char* last = nullptr;
+        const long id = std::strtol(part.c_str(), &last, 10);
+        if (part.empty() || *last != '\0' || id < 0 || id > std::numeric_limits<int32_t>::max()) {
+            Log::Warning("[Gameplay] The stored locks are damaged and were dropped.");
+            settings_.preferences->DeleteKey(kLocksKey);
+            return;
+        }
+        ids.insert(static_cast<int32_t>(id));
+        at = end + 1;
+    }
+    gameplayModel_->RestoreLocks(ids);
+}
+
 void GameplayController::OnMoveCompleted(const GameplayTileData& data) {
+    if (gameplayModel_->gameplayWon()) StoreLocks();
     // The framework hears of the solved level at once, so that its completion is stored before the
     // win animation and nothing is sold for it while the animation runs; the win itself is reported
     // when the animations end. No move follows a winning one, so its stars are the win's.
@@ -274,9 +354,11 @@ void GameplayController::OnConflictedEnd() {
 }
 
 void GameplayController::OnDestroy() {
+    if (playing_ == this) playing_ = nullptr;
     for (Connection& subscription : viewSubscriptions_) subscription.Disconnect();
     moveConnection_.Disconnect();
     pointsConnection_.Disconnect();
+    lockConnection_.Disconnect();
     if (generatorConnection_.Connected()) {
         // The search was this scene's: it must not run on into the next one, whose level may be
         // regenerated with the same generator.

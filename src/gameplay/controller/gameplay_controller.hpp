@@ -47,6 +47,8 @@ class GameplayController : public Singleton<GameplayController>, private IGamepl
 public:
     static constexpr int kConflictedTutorialCount = 2;
     static constexpr const char* kConflictedCountKey = "CONFLICTED_COUNT";
+    /// The locks of the level in progress ("pack-level:id,id"), kept over a relaunch.
+    static constexpr const char* kLocksKey = "Gameplay.Locks";
     /// Seconds from the win to the result window.
     static constexpr float kResultDelay = 0.75f;
 
@@ -55,6 +57,10 @@ public:
 
     /// Whether the level view shows the hint animation.
     bool hintsEnabled = true;
+
+    /// The controller of the gameplay scene that is awake now, none between scenes. Unlike
+    /// Instance() it never makes one.
+    static GameplayController* Playing() { return playing_; }
 
     /// Takes the level, wraps it in a puzzle model, wires both and builds the level view.
     static void Initialize(std::unique_ptr<LevelModel> levelModel);
@@ -65,6 +71,15 @@ public:
     bool gameplayInitialized() const { return gameplayInitialized_; }
     bool generatorCallbackAttached() const { return generatorConnection_.Connected(); }
     bool conflict() const { return conflict_; }
+    /// A tutorial entry of a pack: its hint shows from the start and its counter is hidden.
+    bool tutorialLevel() const { return tutorialLevel_; }
+
+    /// The player's tools, each false when the level takes nothing (none loaded, a locked tile, a
+    /// won level, nothing to undo or redo). None changes the record, the stars or the rewards.
+    bool TurnBack(int id);
+    bool ToggleLock(int id);
+    bool Undo();
+    bool Redo();
     int ConflictedCount() const;
 
 protected:
@@ -99,7 +114,12 @@ private:
     void OnConflictedOccurence();
     void OnConflictedEnd();
     void SetConflictedCount(int value);
+    /// The stored locks' prefix of the current level ("0-20:").
+    static std::string LocksPrefix();
+    void StoreLocks();
+    void RestoreStoredLocks();
 
+    static inline GameplayController* playing_ = nullptr;
     GameplayControllerSettings settings_;
     std::unique_ptr<LevelModel> levelModel_;
     std::unique_ptr<GameplayModel> gameplayModel_;
@@ -109,12 +129,15 @@ private:
     bool gameplayInitialized_ = false;
     bool conflict_ = false;
     bool winReported_ = false;
+    /// This scene plays the level again after a restart: the stored locks are dropped.
+    bool restarted_ = false;
     /// The level shows its hint by itself; switching hints off leaves it.
     bool tutorialLevel_ = false;
     AnimationSequencer* animationSequencer_ = nullptr;
 
     Connection moveConnection_;
     Connection pointsConnection_;
+    Connection lockConnection_;
     Connection generatorConnection_;
     Connection generatorFailedConnection_;
     /// The frame the search started in: its first seed was tried there.
@@ -124,7 +147,7 @@ private:
     Connection hintsOnConnection_;
     Connection hintsOffConnection_;
     Connection sequencerConnection_;
-    Connection viewSubscriptions_[3];
+    Connection viewSubscriptions_[5];
     std::unique_ptr<GameplayViewHost::Scope> hostScope_;
 };
 

@@ -17,6 +17,9 @@ public:
 
     /// A tile was touched: its id.
     Event<int> TileViewInputOccured;
+    /// A tile was right-clicked (turn back) or middle-clicked (lock): its id.
+    Event<int> TileTurnBackOccured;
+    Event<int> TileLockOccured;
     /// A conflict episode started, and ended.
     Event<> Conflicted;
     Event<> ConflictEnded;
@@ -27,6 +30,8 @@ public:
     virtual void AnimatePlayerMove() = 0;
     virtual void AnimateHints() = 0;
     virtual void DisableHints() = 0;
+    /// Shows or hides the lock mark of tile `id`.
+    virtual void ShowLock(int /*id*/, bool /*locked*/) {}
 };
 
 /// The scene's level view made through the level view factory, seen through IGameplayLevelView.

@@ -14,6 +14,10 @@ public:
             view.TileViewInputOccured.AddListener([this](int id) { TileViewInputOccured.Dispatch(id); });
         subscriptions_[1] = view.Conflicted.AddListener([this] { Conflicted.Dispatch(); });
         subscriptions_[2] = view.ConflictEnded.AddListener([this] { ConflictEnded.Dispatch(); });
+        subscriptions_[3] =
+            view.TileTurnBackOccured.AddListener([this](int id) { TileTurnBackOccured.Dispatch(id); });
+        subscriptions_[4] =
+            view.TileLockOccured.AddListener([this](int id) { TileLockOccured.Dispatch(id); });
     }
 
     void Initialize(LevelModel& levelModel) override {
@@ -34,12 +38,15 @@ public:
     void DisableHints() override {
         if (View()) view_->DisableHints();
     }
+    void ShowLock(int id, bool locked) override {
+        if (View()) view_->ShowLock(id, locked);
+    }
 
 private:
     LevelView* View() const { return view_ && !view_->IsDestroyed() ? view_ : nullptr; }
 
     LevelView* view_;
-    Connection subscriptions_[3];
+    Connection subscriptions_[5];
 };
 
 }  // namespace

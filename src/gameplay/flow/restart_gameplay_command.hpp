@@ -2,6 +2,7 @@
 // RestartGameplaySignal -> loads the current level again.
 #include "framework/core/vora_command.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
+#include "gameplay/flow/vora_api.hpp"
 
 namespace vora {
 
@@ -11,7 +12,10 @@ public:
     framework::GameplayModel* gameplayModel = nullptr;
     VORA_INJECT(gameplayModel)
 
-    void Execute() override { gameplayModel->RestartLevel(); }
+    void Execute() override {
+        VoraApi::levelRestarted = true;
+        gameplayModel->RestartLevel();
+    }
 };
 
 }  // namespace vora

@@ -36,6 +36,9 @@ public:
     static inline Event<> HintsDeactivated{"VoraApi::HintsDeactivated"};
     /// The level being played (pack index, level index); (-1, -1) before the first load.
     static inline Tuple<int, int> currentLevel{-1, -1};
+    /// Set when the player restarts the level, taken by the next gameplay scene: a restart starts
+    /// the level's locks afresh, a relaunch keeps them.
+    static inline bool levelRestarted = false;
     /// The active skin of each skin category.
     static inline std::vector<std::string> currentSkin{"default"};
     /// The player's reduced-motion switch, set by Init when the context has it.

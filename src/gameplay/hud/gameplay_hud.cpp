@@ -13,6 +13,7 @@
 #include "gameplay/hud/gameplay_continue_button.hpp"
 #include "gameplay/hud/gameplay_star.hpp"
 #include "gameplay/hud/gameplay_stars_view.hpp"
+#include "gameplay/hud/gameplay_tools.hpp"
 #include "gameplay/hud/gameplay_ui_view.hpp"
 #include "gameplay/hud/hud_texts.hpp"
 #include "gameplay/hud/level_number_view.hpp"
@@ -34,6 +35,9 @@ constexpr int kMaxStars = 3;
 constexpr float kStarSize = 96.0f;
 constexpr float kStarSpacing = 112.0f;
 constexpr float kLevelNameSize = 64.0f;
+constexpr float kLevelNameWidth = 200.0f;
+constexpr float kCounterSize = 48.0f;
+constexpr float kCounterWidth = 160.0f;
 constexpr float kCaptionSize = 48.0f;
 constexpr float kPromptSize = 52.0f;
 constexpr float kButtonIcon = 84.0f;
@@ -47,10 +51,19 @@ void BuildTopRow(SceneObject& root, GameplayHud& hud, const UiSprites& sprites, 
     hud.topRow = &row;
 
     SceneObject& name = AddFixed(row, "LevelNumber", {0, 0.5f}, {GameplayHudLayout::kMargin, 0},
-                                 {320, kMinTouchSize}, {0, 0.5f})
+                                 {kLevelNameWidth, kMinTouchSize}, {0, 0.5f})
                             .Object();
     AddLabel(name, "", kLevelNameSize, palette.normalColor.ToColor(), TextAlign::Left);
     hud.levelNumber = &name.AddComponent<LevelNumberView>();
+
+    // Beside the level's name: the lit destinations of the level ("3/5").
+    SceneObject& counter =
+        AddFixed(row, "LitCounter", {0, 0.5f}, {GameplayHudLayout::kMargin + kLevelNameWidth, 0},
+                 {kCounterWidth, kMinTouchSize}, {0, 0.5f})
+            .Object();
+    LitCounterView& litCounter = counter.AddComponent<LitCounterView>();
+    litCounter.text = &AddLabel(counter, "", kCounterSize, palette.normalColor.ToColor(), TextAlign::Left);
+    hud.litCounter = &litCounter;
 
     SceneObject& stars =
         AddFixed(row, "Stars", {0.5f, 0.5f}, {0, 0}, {kStarSpacing * kMaxStars, kStarSize}).Object();
@@ -93,6 +106,25 @@ void BuildButtons(SceneObject& root, GameplayHud& hud, const UiSprites& sprites,
     SceneObject& icon = AddFixed(restart, "Icon", {0.5f, 0.5f}, {0, 0}, {kButtonIcon, kButtonIcon}).Object();
     AddIcon(icon, sprites, "icon_restart", static_cast<int>(kButtonIcon), palette.normalColor.ToColor());
     hud.restart = &restart.AddComponent<RestartButton>();
+
+    // Undo and redo in the band between the gear and the hint button (which takes the band's end,
+    // GameplayHudLayout::kEndWidth), redo nearer the end: the band mirrors with the reading direction.
+    auto tool = [&](const char* name, const char* iconName, float x) -> SceneObject& {
+        SceneObject& button =
+            AddFixed(buttons.Object(), name, {1, 0.5f}, {x, 0}, {kMinTouchSize, kMinTouchSize}, {1, 0.5f})
+                .Object();
+        button.AddComponent<CanvasGroup>();
+        AddPanel(button, panels.panel, true);
+        SceneObject& image =
+            AddFixed(button, "Icon", {0.5f, 0.5f}, {0, 0}, {kButtonIcon, kButtonIcon}).Object();
+        AddIcon(image, sprites, iconName, static_cast<int>(kButtonIcon), palette.normalColor.ToColor());
+        return button;
+    };
+    const float redoX =
+        -GameplayHudLayout::kMargin - GameplayHudLayout::kEndWidth - GameplayHudLayout::kMargin;
+    hud.undo = &tool("UndoButton", "icon_undo", redoX - kMinTouchSize - GameplayHudLayout::kMargin)
+                    .AddComponent<UndoButton>();
+    hud.redo = &tool("RedoButton", "icon_redo", redoX).AddComponent<RedoButton>();
 
     hud.ui->buttons = &buttons;
 }

@@ -10,8 +10,8 @@
 //   caption       the tutorial level's caption, on its plate over the board's top
 //   explanation   room for the conflict explanation (filled by the controller's AddConflictText),
 //                 on the board's top under the caption
-//   buttons       the restart button and the settings gear at the left; the rest of the band is
-//                 kept for more buttons (the hint button places itself at the right end)
+//   buttons       the restart button and the settings gear at the left, undo and redo after them;
+//                 the band's end (kEndWidth) is kept for the hint button, which places itself there
 //
 // After a win the buttons drop away and the continue prompt covers the whole tab.
 #include "gameplay/hud/gameplay_ui_view.hpp"
@@ -26,10 +26,13 @@ class GameplaySafeArea;
 class GameplayStarsView;
 class GameplayUIView;
 class LevelNumberView;
+class LitCounterView;
+class RedoButton;
 class RestartButton;
 class SceneObject;
 class SettingsButton;
 class TutorialCaptionView;
+class UndoButton;
 class UIColorConfig;
 
 /// Bands of the heads-up display, canvas units from the content's edges.
@@ -42,6 +45,9 @@ struct GameplayHudLayout {
     /// From the content's top to the board's room: the top row only. The caption and the
     /// explanation lie on plates over the board's top, so the largest boards keep their width.
     static constexpr float kTop = kTopRow;
+    /// Width kept at the band's end for the hint button (there it shows the bulb and the price);
+    /// undo and redo sit between it and the gear.
+    static constexpr float kEndWidth = 360.0f;
     /// From the content's bottom to the board's room: the top of the shown button band.
     static constexpr float kBottom = GameplayUIView::kShownY + kButtonsBand / 2;
     /// Side margin of texts and buttons.
@@ -58,6 +64,9 @@ struct GameplayHud {
     GameplayStarsView* stars = nullptr;
     LevelNumberView* levelNumber = nullptr;
     RestartButton* restart = nullptr;
+    UndoButton* undo = nullptr;
+    RedoButton* redo = nullptr;
+    LitCounterView* litCounter = nullptr;
     /// The gear of the button band (the gameplay tab has no top bar).
     SettingsButton* settings = nullptr;
     GameplayContinueButton* continueButton = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/scene/input_system.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/transform.hpp"
+#include "gameplay/controller/gameplay_controller.hpp"
 #include "gameplay/flow/gameplay_camera.hpp"
 #include "gameplay/views/level_view.hpp"
 #include "gameplay/views/tile_view.hpp"
@@ -131,6 +132,7 @@ void KeyboardFocusMediator::OnRegister() {
     connections += inputMap->Bind({Key::Down}, "KeyboardFocusMediator", [this] { Move(0, 1); });
     connections += inputMap->Bind({Key::Space}, "KeyboardFocusMediator", [this] { Press(); });
     connections += inputMap->Bind({Key::Enter}, "KeyboardFocusMediator", [this] { Press(); });
+    connections += inputMap->Bind({Key::Space, true}, "KeyboardFocusMediator", [this] { TurnBack(); });
     connections += gameplayLoaded->AddListener([this](const Tuple<int, int>&) { view->ResetFocus(); });
 }
 
@@ -146,6 +148,13 @@ void KeyboardFocusMediator::Press() {
     if (!point || !input) return;
     input->PointerDown(kKeyPointerId, *point);
     input->PointerUp(kKeyPointerId, *point);
+}
+
+void KeyboardFocusMediator::TurnBack() {
+    view->ShowRing();
+    const std::optional<int> tile = view->FocusedTile();
+    GameplayController* controller = GameplayController::Playing();
+    if (tile && controller) controller->TurnBack(*tile);
 }
 
 KeyboardFocusView& AddKeyboardFocus(SceneObject& screen, const UiSprites& sprites) {

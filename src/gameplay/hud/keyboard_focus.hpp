@@ -72,6 +72,8 @@ public:
 private:
     void Move(int dx, int dy);
     void Press();
+    /// Shift+Space: the focused tile turns a quarter anticlockwise.
+    void TurnBack();
 };
 
 /// Adds the focus view over `screen` (the gameplay tab's screen, whose rectangle the board's picture

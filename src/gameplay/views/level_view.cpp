@@ -65,6 +65,10 @@ void LevelView::Initialize(LevelModel& model) {
         if (!view) return;
         subscriptions_.push_back(
             view->InputOccured.AddListener([this](int id) { TileViewInputOccured.Dispatch(id); }));
+        subscriptions_.push_back(
+            view->TurnBackOccured.AddListener([this](int id) { TileTurnBackOccured.Dispatch(id); }));
+        subscriptions_.push_back(
+            view->LockOccured.AddListener([this](int id) { TileLockOccured.Dispatch(id); }));
         subscriptions_.push_back(view->Conflicted.AddListener([this] { OnTileConflicted(); }));
         tiles[tile.id] = view;
     });
@@ -118,6 +122,10 @@ void LevelView::PreparePlayerMoveAnimation(const GameplayTileData& data, const G
 void LevelView::AddWinAnimation(const GameplayTileData& winData) {
     if (!rootSequence) rootSequence = std::make_shared<AnimationSequence>(false);
     rootSequence->Add(AnimateWin(winData));
+}
+
+void LevelView::ShowLock(int id, bool locked) {
+    if (TileView* view = ViewOf(id)) view->SetLocked(locked);
 }
 
 void LevelView::AnimatePlayerMove() {

@@ -23,6 +23,9 @@ public:
 
     /// A tile was touched: its id.
     Event<int> TileViewInputOccured;
+    /// A tile was right-clicked (turn back) or middle-clicked (lock): its id.
+    Event<int> TileTurnBackOccured;
+    Event<int> TileLockOccured;
     /// A conflict episode started (once per episode).
     Event<> Conflicted;
     /// The conflict episode ended.
@@ -52,6 +55,8 @@ public:
     std::shared_ptr<AnimationSequence> PrepareHintAnimation();
     void AnimateHints();
     void DisableHints();
+    /// Shows or hides tile `id`'s lock mark.
+    void ShowLock(int id, bool locked);
     /// The conflict scan: starts or stops the pulse of every layer by its current value.
     std::shared_ptr<AnimationSequence> EnergizeConflicted();
     /// The win flash along `winData`; plays the win sound now.

@@ -20,6 +20,11 @@ std::uint8_t Mix(std::uint8_t a, std::uint8_t b, float t) {
     return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * t));
 }
 
+double GameTime() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->Loop().Time().time : 0.0;
+}
+
 }  // namespace
 
 void TileView::Awake() {
@@ -29,10 +34,35 @@ void TileView::Awake() {
 
 void TileView::Update() {
     AnimateConflicted();
+    FollowPress();
+}
+
+void TileView::FollowPress() {
+    if (!pressHeld_) return;
+    const double held = GameTime() - pressStart_;
+    if (held < kLongPressSeconds) {
+        ShowPressRing(static_cast<float>(held / kLongPressSeconds));
+        return;
+    }
+    pressHeld_ = false;
+    pressWasLong_ = true;
+    ShowPressRing(0.0f);
+    LockOccured.Dispatch(id);
+}
+
+void TileView::ShowPressRing(float progress) {
+    if (!pressRingRenderer) return;
+    // A tap is over before the ring shows, so a short press does not flicker.
+    const float shown = progress < 0.2f ? 0.0f : progress;
+    pressRingRenderer->SetAlpha(shown);
+    const float size = kPressRingSize * (0.4f + 0.6f * shown);
+    pressRingRenderer->size = Vec2{size, size};
 }
 
 void TileView::OnDestroy() {
     pointerDown_.Disconnect();
+    pointerUp_.Disconnect();
+    pointerClick_.Disconnect();
     callbackHandlerAttached = false;
     KillAnimations(false);
     DeanimateHint();
@@ -54,7 +84,30 @@ void TileView::Initialize(int tileId, const Sprite& connectionsOnSprite, const S
     glow = glows;
     rotation = tileRotation;
     if (callbacksHandler && !callbackHandlerAttached) {
-        pointerDown_ = callbacksHandler->PointerDown.AddListener([this] { InputOccured.Dispatch(id); });
+        pointerDown_ = callbacksHandler->PointerDown.AddListener([this] {
+            switch (callbacksHandler->lastButton) {
+                case PointerButton::Secondary:
+                    TurnBackOccured.Dispatch(id);
+                    break;
+                case PointerButton::Middle:
+                    LockOccured.Dispatch(id);
+                    break;
+                case PointerButton::Primary:
+                    pressHeld_ = true;
+                    pressWasLong_ = false;
+                    pressStart_ = GameTime();
+                    break;
+            }
+        });
+        pointerUp_ = callbacksHandler->PointerUp.AddListener([this] {
+            pressHeld_ = false;
+            ShowPressRing(0.0f);
+        });
+        // A short press turns the tile when it is released over it, as a tap feels.
+        pointerClick_ = callbacksHandler->PointerClick.AddListener([this] {
+            if (callbacksHandler->lastButton != PointerButton::Primary || pressWasLong_) return;
+            InputOccured.Dispatch(id);
+        });
         callbackHandlerAttached = true;
     }
     ApplySpriteRotation(spriteRotation);
@@ -142,8 +195,7 @@ Color TileView::PulseColor(const std::vector<Color>& colors) const {
 
 void TileView::AnimateConflicted() {
     // One scene clock for every tile keeps the pulses of all conflicted tiles in step.
-    Engine* engine = Engine::Current();
-    const double t = engine ? engine->Loop().Time().time : 0.0;
+    const double t = GameTime();
     const double phase = std::fmod(C::ENERGIZE_CONFLICTED_TIME_MULTIPLIER * t, 2.0);
     energizeConflictedSyncTime = static_cast<float>(phase <= 1.0 ? phase : 2.0 - phase);
     if (!conflicted) return;
@@ -198,6 +250,11 @@ float TileView::AnimateHint() {
         .SetLoops(-1)
         .SetTarget(this);
     return 0.0f;
+}
+
+void TileView::SetLocked(bool value) {
+    locked_ = value;
+    if (lockRenderer) lockRenderer->SetAlpha(value ? 1.0f : 0.0f);
 }
 
 void TileView::DeanimateHint() {

@@ -1,7 +1,8 @@
 #pragma once
 // The view of one tile: the renderers of its connections (off and energized), glow and hint, the
 // transforms its rotation turns, and the tweens that change them. The level view drives it through
-// the tile animations; a pointer-down on its collider is reported through InputOccured.
+// the tile animations. A primary press (a touch, a left click) turns the tile when it is released
+// over it; held for kLongPressSeconds it toggles the lock instead, with a ring growing while held.
 #include <vector>
 
 #include "engine/core/event.hpp"
@@ -30,6 +31,14 @@ public:
     Transform* connectionsTransform = nullptr;
     SpriteRenderer* glowRenderer = nullptr;
     SpriteRenderer* hintRenderer = nullptr;
+    /// The lock mark, shown while the tile is locked.
+    SpriteRenderer* lockRenderer = nullptr;
+    /// The ring drawn over the tile while a press is held, growing towards the lock.
+    SpriteRenderer* pressRingRenderer = nullptr;
+    /// Seconds of game time a primary press is held before it toggles the lock.
+    static constexpr double kLongPressSeconds = 0.5;
+    /// The ring's size in cells when the press has become long.
+    static constexpr float kPressRingSize = 0.6f;
     Collider2DCallbacksHandler* callbacksHandler = nullptr;
     bool callbackHandlerAttached = false;
     /// Turned by the tile's rotation and scaled by the win pulse.
@@ -48,8 +57,12 @@ public:
     /// Own transform, cached when created.
     Transform* transform = nullptr;
 
-    /// Raised with the tile id on a pointer-down on the tile's collider.
+    /// Raised with the tile id when a short primary press is released over the tile's collider.
     Event<int> InputOccured;
+    /// Raised with the tile id on a right click (turn back), and on a middle click or a primary press
+    /// held for kLongPressSeconds (lock).
+    Event<int> TurnBackOccured;
+    Event<int> LockOccured;
     /// Raised when a conflicted animation starts on the tile.
     Event<> Conflicted;
 
@@ -81,6 +94,9 @@ public:
     /// Stores the rotation and turns to it, animated.
     float Rotate(float rotation);
     float AnimateHint();
+    /// Shows or hides the lock mark; the tile's energy drawing stays as it is.
+    void SetLocked(bool locked);
+    bool locked() const { return locked_; }
     void DeanimateHint();
 
 protected:
@@ -97,9 +113,21 @@ protected:
     float TurnTransforms(std::initializer_list<Transform*> transforms, bool animate);
 
     bool energized_ = false;
+    bool locked_ = false;
 
 private:
+    /// Grows the press ring while a press is held and raises LockOccured once it has become long.
+    void FollowPress();
+    void ShowPressRing(float progress);
+
     Connection pointerDown_;
+    Connection pointerUp_;
+    Connection pointerClick_;
+    /// A primary press is down on the tile and has not become long yet.
+    bool pressHeld_ = false;
+    /// The current press has become long: its release does not turn the tile.
+    bool pressWasLong_ = false;
+    double pressStart_ = 0.0;
 };
 
 }  // namespace vora

@@ -72,6 +72,17 @@ View& MakeView(Builder& b, Color tileBackground, Args&&... args) {
     b.Renderer("Background", r, "tile_background", T::kBackgroundOrder, tileBackground);
     view.glowRenderer = &b.Renderer("Glow", r, "glow", T::kGlowOrder, Color::Transparent());
     view.glowRenderer->blend = BlendMode::Additive;
+    // On the tile object, not the turning root: the mark stays upright in its corner.
+    SpriteRenderer& lock =
+        b.Renderer("Lock", b.root, "lock_mark", T::kLockOrder, Color::White().WithAlpha(0));
+    lock.size = Vec2{T::kLockSize, T::kLockSize};
+    lock.Object().GetComponent<Transform>()->SetLocalPosition({1.0f - T::kLockSize / 2, T::kLockSize / 2});
+    view.lockRenderer = &lock;
+    SpriteRenderer& ring =
+        b.Renderer("PressRing", b.root, "shape_ring", T::kPressRingOrder, Color::White().WithAlpha(0));
+    ring.size = Vec2{0, 0};
+    ring.Object().GetComponent<Transform>()->SetLocalPosition({0.5f, 0.5f});
+    view.pressRingRenderer = &ring;
     return view;
 }
 

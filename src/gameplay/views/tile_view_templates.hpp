@@ -26,6 +26,11 @@ struct TileViewTemplates {
     static constexpr int kSymbolOrder = 7;
     static constexpr int kWinOrder = 7;
     static constexpr int kHintOrder = 8;
+    static constexpr int kLockOrder = 9;
+    /// The ring of a held press, over the lock mark.
+    static constexpr int kPressRingOrder = 10;
+    /// The lock mark's size, a part of the cell, in the cell's lower right corner.
+    static constexpr float kLockSize = 0.32f;
     /// Above every part of every tile, so a burst is not hidden by the neighbouring cells.
     static constexpr int kWinBurstOrder = 20;
     /// The hint arrows' colour: white stands out on every skin's dark board and matches no energy.
