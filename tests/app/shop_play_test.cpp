@@ -25,6 +25,7 @@
 #include "support/packs_save.hpp"
 #include "support/run_process.hpp"
 #include "support/shipped_languages.hpp"
+#include "support/spin_steps.hpp"
 #include "ui/windows/window_model.hpp"
 
 namespace vora {
@@ -42,11 +43,6 @@ struct ShopRun {
     std::map<std::string, Json> dumps;
     std::map<std::string, std::string> answers;
 };
-
-Injector* GameInjector(Application& app) {
-    Context* context = RunningGameContext(app);
-    return context ? &context->injectionBinder() : nullptr;
-}
 
 fs::path RunDir(const std::string& name) {
     return testing::TestScratch("shop_play_test") / name;
@@ -75,22 +71,10 @@ ShopRun Play(const std::string& name, const std::string& script, const std::stri
     platform.localClock = &clock;
     platform.options.language = testing::DeviceLanguageFor(language, testing::ShippedLanguages());
     InstallGame(app, platform);
-    app.ScriptCommands().Register("wait-stopped", [&app](const ScriptLine& line) {
-        line.ExpectArgs(0);
-        return ScriptStep([&app, frames = 0](ScriptContext&) mutable {
-            auto* window = app.GetEngine().Scenes().FindObjectOfType<SpinWindow>();
-            return (window && window->HasStopped()) || ++frames > 1200 ? StepResult::Done
-                                                                       : StepResult::Running;
-        });
-    });
-    testing::RegisterStep(app, "hide-spin", [&app] {
-        auto* window = app.GetEngine().Scenes().FindObjectOfType<SpinWindow>();
-        if (Injector* injector = GameInjector(app); window && injector)
-            injector->Get<WindowModel>().Hide(window);
-    });
+    testing::RegisterSpinSteps(app);
     testing::RegisterStep(app, "later", [&clock] { clock.AdvanceSeconds(3601); });
     const testing::GameProbe coins = [](Application& a, GamePlatform&) {
-        Injector* injector = GameInjector(a);
+        Injector* injector = testing::GameInjector(a);
         return injector ? std::to_string(injector->Get<EconomyModel>().CurrencyAmount()) : std::string();
     };
     const std::map<std::string, testing::GameProbe> probes = {

@@ -24,6 +24,7 @@
 #include "engine/runtime/scene_manager.hpp"
 #include "support/game_run.hpp"
 #include "support/packs_save.hpp"
+#include "support/spin_steps.hpp"
 #include "ui/windows/window_model.hpp"
 
 namespace vora {
@@ -37,11 +38,6 @@ struct SpinRun {
     std::map<std::string, Json> dumps;
     std::map<std::string, std::string> answers;
 };
-
-Injector* GameInjector(Application& app) {
-    Context* context = RunningGameContext(app);
-    return context ? &context->injectionBinder() : nullptr;
-}
 
 /// Plays `script` on the data folder `name` (made past the opening tutorials on the first run) with
 /// the steps "wait-stopped" (until a spin window's wheel has stopped) and "probe coins".
@@ -62,28 +58,15 @@ SpinRun Play(const std::string& name, const std::string& script, bool fresh = tr
     Application app(testing::HeadlessGameOptions(dir / "data", dir / "run.script"));
     GamePlatform platform;
     InstallGame(app, platform);
-    app.ScriptCommands().Register("wait-stopped", [&app](const ScriptLine& line) {
-        line.ExpectArgs(0);
-        return ScriptStep([&app, frames = 0](ScriptContext&) mutable {
-            auto* window = app.GetEngine().Scenes().FindObjectOfType<SpinWindow>();
-            return (window && window->HasStopped()) || ++frames > 1200 ? StepResult::Done
-                                                                       : StepResult::Running;
-        });
-    });
-    // Hides the spin window at once, as a back key or a scene change would.
-    testing::RegisterStep(app, "hide-spin", [&app] {
-        auto* window = app.GetEngine().Scenes().FindObjectOfType<SpinWindow>();
-        if (Injector* injector = GameInjector(app); window && injector)
-            injector->Get<WindowModel>().Hide(window);
-    });
+    testing::RegisterSpinSteps(app);
     const std::map<std::string, testing::GameProbe> probes = {
         {"coins",
          [](Application& a, GamePlatform&) {
-             Injector* injector = GameInjector(a);
+             Injector* injector = testing::GameInjector(a);
              return injector ? std::to_string(injector->Get<EconomyModel>().CurrencyAmount()) : std::string();
          }},
         {"prize", [](Application& a, GamePlatform&) {
-             Injector* injector = GameInjector(a);
+             Injector* injector = testing::GameInjector(a);
              return injector ? std::to_string(injector->Get<SpinModel>().LastPrize()) : std::string();
          }}};
     testing::RegisterProbes(app, platform, probes, run.answers);
