@@ -8,7 +8,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scroll_view.hpp"
 #include "engine/scene/ui_text.hpp"
-#include "framework/views/view_tweens.hpp"
+#include "framework/views/scroll_tween.hpp"
 #include "ui/kit/ui_labels.hpp"
 
 namespace vora {
@@ -108,27 +108,11 @@ void SkinsShopView::Update() {
 }
 
 void SkinsShopView::SetScrollPosition(float position, bool animate) {
-    if (!scrollRect) return;
-    position = std::clamp(position, 0.0f, 1.0f);
-    const float current = std::clamp(scrollRect->VerticalNormalizedPosition(), 0.0f, 1.0f);
-    const float difference = std::abs(position - current);
-    TweenEngine* tweens = ViewTweens::Current();
-    if (tweens) tweens->Kill(scrollRect);
-    if (difference <= 0.01f || !animate || !tweens) {
-        scrollRect->SetVerticalNormalizedPosition(position);
-        return;
-    }
-    ScrollView* scroll = scrollRect;
-    tweens
-        ->To([scroll] { return scroll->VerticalNormalizedPosition(); },
-             [scroll](float p) { scroll->SetVerticalNormalizedPosition(p); }, position,
-             0.3f + difference * 0.4f)
-        .SetEase(Ease::OutBack)
-        .SetTarget(scroll);
+    if (scrollRect) TweenVerticalScroll(*scrollRect, position, animate);
 }
 
 void SkinsShopView::OnDestroy() {
-    if (TweenEngine* tweens = ViewTweens::Current(); tweens && scrollRect) tweens->Kill(scrollRect);
+    StopVerticalScroll(scrollRect);
     SceneView::OnDestroy();
 }
 

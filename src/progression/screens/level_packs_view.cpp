@@ -6,7 +6,7 @@
 #include "engine/runtime/scene_object.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scroll_view.hpp"
-#include "framework/views/view_tweens.hpp"
+#include "framework/views/scroll_tween.hpp"
 #include "progression/screens/level_pack_button.hpp"
 #include "progression/screens/level_pack_button_factory.hpp"
 
@@ -33,27 +33,11 @@ void LevelPacksView::SetButtons(const std::vector<LevelPackButton*>& buttons) {
 }
 
 void LevelPacksView::SetScrollPosition(float position) {
-    if (!scrollRect) return;
-    position = std::clamp(position, 0.0f, 1.0f);
-    const float current = std::clamp(scrollRect->VerticalNormalizedPosition(), 0.0f, 1.0f);
-    const float difference = std::abs(position - current);
-    TweenEngine* tweens = ViewTweens::Current();
-    if (tweens) tweens->Kill(scrollRect);
-    if (difference <= kJumpThreshold || !tweens) {
-        scrollRect->SetVerticalNormalizedPosition(position);
-        return;
-    }
-    ScrollView* scroll = scrollRect;
-    tweens
-        ->To([scroll] { return scroll->VerticalNormalizedPosition(); },
-             [scroll](float p) { scroll->SetVerticalNormalizedPosition(p); }, position,
-             0.3f + difference * 0.4f)
-        .SetEase(Ease::OutBack)
-        .SetTarget(scroll);
+    if (scrollRect) TweenVerticalScroll(*scrollRect, position);
 }
 
 void LevelPacksView::OnDestroy() {
-    if (TweenEngine* tweens = ViewTweens::Current(); tweens && scrollRect) tweens->Kill(scrollRect);
+    StopVerticalScroll(scrollRect);
     SceneView::OnDestroy();
 }
 

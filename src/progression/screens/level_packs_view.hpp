@@ -23,8 +23,6 @@ public:
     /// Height of a card and the gap between cards, in canvas units.
     static constexpr float kCardHeight = 300.0f;
     static constexpr float kCardSpacing = 40.0f;
-    /// Differences of normalized position below this jump instead of scrolling.
-    static constexpr float kJumpThreshold = 0.01f;
 
     /// Parent of the cards (the scroll view's content).
     RectTransform* container = nullptr;
