@@ -36,6 +36,10 @@ vora_module(services_analytics src/services/analytics
 vora_module(services_audio src/services/audio
             DEPS vora_services_ads vora_framework_core vora_framework_persistence vora_services_config vora_engine_audio
                  vora_engine_haptics vora_engine_runtime)
+# The reminder plan (the platform's notification driver delivers it).
+vora_module(services_local_notifications src/services/local_notifications
+            DEPS vora_framework_core vora_framework_utils vora_services_config vora_services_localization
+                 vora_engine_platform vora_engine_runtime)
 vora_module(engine_scene src/engine/scene DEPS vora_engine_runtime vora_engine_render vora_engine_tween)
 vora_module(engine_app src/engine/app
             DEPS vora_engine_scene vora_engine_audio vora_engine_haptics vora_engine_platform CLI11::CLI11)
@@ -91,7 +95,7 @@ vora_module(economy_marketplace src/economy/marketplace
             DEPS vora_economy_notifications vora_economy_spin vora_economy_daily vora_economy_currency vora_services_analytics vora_ui_kit
                  vora_ui_utils vora_framework_views vora_engine_scene)
 vora_module(economy_analytics src/economy/analytics
-            DEPS vora_services_analytics vora_services_ads vora_services_audio vora_gameplay_flow vora_ui_tabs vora_ui_settings vora_ui_utils vora_ui_windows
+            DEPS vora_services_analytics vora_services_local_notifications vora_services_ads vora_services_audio vora_gameplay_flow vora_ui_tabs vora_ui_settings vora_ui_utils vora_ui_windows
                  vora_economy_currency vora_economy_result vora_economy_packs vora_engine_runtime)
 # The level editor; its panel uses Dear ImGui with the SDL_Renderer backend the package ships as a source.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
@@ -108,7 +112,7 @@ add_library(vora_game STATIC ${vora_game_sources})
 target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config vora_services_audio vora_services_localization
-                      vora_services_consent vora_services_analytics
+                      vora_services_consent vora_services_analytics vora_services_local_notifications
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_ui_back vora_ui_quit vora_ui_back_to_game
                       vora_ui_loader vora_ui_layout vora_ui_rater vora_ui_motion
                       vora_progression_packs vora_progression_rater vora_progression_screens
@@ -151,6 +155,7 @@ function(vora_platform_tests)
   vora_tests(services_audio tests/services/audio DEPS vora_services_audio)
   vora_tests(services_localization tests/services/localization DEPS vora_services_localization)
   vora_tests(services_consent tests/services/consent DEPS vora_services_consent)
+  vora_tests(services_local_notifications tests/services/local_notifications DEPS vora_services_local_notifications)
   vora_tests(progression_packs tests/progression/packs DEPS vora_progression_packs)
   vora_tests(progression_screens tests/progression/screens DEPS vora_progression_screens)
   vora_tests(economy_currency tests/economy/currency DEPS vora_economy_currency)

@@ -1,6 +1,8 @@
 #include "app/game_boot.hpp"
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/asset_check.hpp"
 #include "app/asset_error_scene.hpp"
@@ -18,6 +20,7 @@
 #include "engine/haptics/haptics_driver.hpp"
 #include "engine/platform/device_locale.hpp"
 #include "engine/platform/link_opener.hpp"
+#include "engine/platform/notification_driver.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/resources.hpp"
 #include "framework/context/load_scene.hpp"
@@ -62,10 +65,6 @@ ConsentLanguageSource ConsentLanguages(Application& app, GamePlatform& platform)
     return source;
 }
 
-}  // namespace
-
-namespace {
-
 // The data folder's event file; without a usable data folder the run's events stay in memory.
 std::unique_ptr<AnalyticsEventStore> MakeAnalyticsEventStore(const DataPath& data) {
     try {
@@ -75,6 +74,23 @@ std::unique_ptr<AnalyticsEventStore> MakeAnalyticsEventStore(const DataPath& dat
                      EscapeControlBytes(error.what()));
         return std::make_unique<MemoryAnalyticsEventStore>();
     }
+}
+
+// The reminders' driver the options name; a timer of the desktop runs this same program again.
+std::unique_ptr<NotificationDriver> MakeNotificationDriver(Application& app, const GameOptions& options) {
+    const std::string name = options.notificationDriver.value_or(app.IsHeadless() ? "null" : "desktop");
+    NotificationSetup setup;
+    setup.appName = GameIdentity().name;
+    setup.unitPrefix = GameIdentity().program;
+    std::error_code ec;
+    setup.executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    try {
+        setup.dataDir = std::filesystem::absolute(app.Data().Get());
+    } catch (const std::exception& error) {
+        Log::Warning("[Notifications] No data folder: the reminders are not kept: " +
+                     EscapeControlBytes(error.what()));
+    }
+    return NotificationDrivers().Create(name, setup);
 }
 
 }  // namespace
@@ -114,6 +130,8 @@ void InstallGame(Application& app, GamePlatform& platform) {
         RegisterSpinScriptCommands(a.ScriptCommands(),
                                    [&platform] { return platform.navigation.injector(); });
         platform.viewTweens = std::make_unique<ViewTweens::Scope>(platform.tweens);
+        if (!platform.notifications) platform.notifications = MakeNotificationDriver(a, platform.options);
+        platform.reminderTiming.daysAsMinutes = platform.options.remindersInMinutes;
         platform.languageProvider = std::make_unique<PreciseLocaleProvider>(platform.options.language);
         // Chinese and Korean texts take their own glyph forms from the CJK font collection.
         if (platform.render.fonts)
@@ -155,6 +173,9 @@ void InstallGame(Application& app, GamePlatform& platform) {
                     platform.pinnedClock = std::make_unique<ManualLocalClock>(*platform.options.now);
                 injector.Replace<ILocalClock>().ToValue(*platform.pinnedClock);
             }
+            // The reminders go to the platform's driver (the desktop's in a window).
+            injector.Replace<NotificationDriver>().ToValue(*platform.notifications);
+            injector.Replace<LocalNotificationsTiming>().ToValue(platform.reminderTiming);
             if (!platform.options.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.options.remoteConfig);
         };

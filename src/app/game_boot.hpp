@@ -13,9 +13,11 @@
 #include "engine/platform/analytics_event_store.hpp"
 #include "engine/platform/desktop_motion.hpp"
 #include "engine/platform/local_clock.hpp"
+#include "engine/platform/notification_driver.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/views/view_tweens.hpp"
 #include "services/config/remote_config_settings.hpp"
+#include "services/local_notifications/local_notifications_model.hpp"
 #include "services/localization/ilanguage_provider.hpp"
 
 namespace vora {
@@ -36,6 +38,11 @@ struct GameOptions {
     RemoteConfigSettings remoteConfig;
     /// The local time the run's clock stands at (--now, local file-time ticks); none: the device's.
     std::optional<int64_t> now;
+    /// The reminders' driver by name (--notification-driver: desktop, recording, null); none:
+    /// "desktop" in a window, "null" headless, so scripted runs and tests never reach the desktop.
+    std::optional<std::string> notificationDriver;
+    /// Counts the reminders' day offsets as minutes (--reminders-in-minutes), to watch a plan arrive.
+    bool remindersInMinutes = false;
 };
 
 /// What the game keeps for the whole run beside the application, each part made by its own start
@@ -63,6 +70,9 @@ struct GamePlatform {
     ILocalClock* localClock = nullptr;
     /// The clock pinned at `options.now`, made with the main scene's bindings.
     std::unique_ptr<ManualLocalClock> pinnedClock;
+    /// The reminders' driver (`options.notificationDriver`), made at start-up.
+    std::unique_ptr<NotificationDriver> notifications;
+    LocalNotificationsTiming reminderTiming;
 
     /// Ends the running game with the asset error screen, the reason below it (a level that can
     /// be neither built nor generated), at the end of the frame; set when the game is installed.

@@ -10,11 +10,13 @@
 #include "app/game_boot.hpp"
 #include "app/game_clock.hpp"
 #include "app/game_identity.hpp"
+#include "app/notifications_tool.hpp"
 #include "app/prefs_tool.hpp"
 #include "app/texts_tool.hpp"
 #include "app/wiring_tool.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/standard_output.hpp"
+#include "engine/platform/notification_driver.hpp"
 #include "services/localization/language.hpp"
 
 int main(int argc, char** argv) {
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
         return vora::RunAnalyticsTool(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "texts") == 0) return vora::RunTextsTool(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "wiring") == 0) return vora::RunWiringTool(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "notifications") == 0)
+        return vora::RunNotificationsTool(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "notify") == 0) return vora::RunNotifyTool(argc - 1, argv + 1);
 
     std::string remoteConfigEndpoint;
     std::string assetsDir;
@@ -31,6 +36,8 @@ int main(int argc, char** argv) {
     std::string language;
     std::string now;
     bool noConsent = false;
+    std::string notificationDriver;
+    bool remindersInMinutes = false;
     vora::ApplicationOptions options = vora::ApplicationOptions::Parse(
         argc, argv,
         [&](CLI::App& parser) {
@@ -48,6 +55,11 @@ int main(int argc, char** argv) {
             vora::AddTextOption(
                 parser, "--now", now,
                 "local date and time the clock stands at, YYYY-MM-DDTHH:MM[:SS] (tests, screenshots)");
+            vora::AddTextOption(
+                parser, "--notification-driver", notificationDriver,
+                "reminders: desktop (a window's default), recording or null (headless default)");
+            vora::AddFlagOption(parser, "--reminders-in-minutes", remindersInMinutes,
+                                "count the reminders' days as minutes, to watch a plan arrive");
             vora::AddFlagOption(parser, "--no-consent", noConsent,
                                 "start without the consent pop-up (scripted runs; nothing is stored)");
         },
@@ -56,6 +68,13 @@ int main(int argc, char** argv) {
     if (!language.empty() && !vora::Language::IsWellFormedCode(language)) {
         std::fprintf(stderr, "vora: --lang: '%s' is not a language code (such as en, ar or pt-BR)\n",
                      vora::EscapeControlBytes(language.substr(0, 40)).c_str());
+        return 2;
+    }
+    if (!notificationDriver.empty() && !vora::NotificationDrivers().Has(notificationDriver)) {
+        std::fprintf(stderr, "vora: --notification-driver: %s\n",
+                     vora::EscapeControlBytes(
+                         vora::NotificationDrivers().UnknownError(notificationDriver.substr(0, 40)))
+                         .c_str());
         return 2;
     }
     std::optional<int64_t> pinnedNow;
@@ -86,6 +105,8 @@ int main(int argc, char** argv) {
     platform.options.language = language;
     platform.options.askConsent = !noConsent;
     platform.options.now = pinnedNow;
+    if (!notificationDriver.empty()) platform.options.notificationDriver = notificationDriver;
+    platform.options.remindersInMinutes = remindersInMinutes;
     vora::InstallGame(app, platform);
     return app.Run();
 }

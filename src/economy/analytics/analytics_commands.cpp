@@ -89,6 +89,12 @@ void SkinUnlockedAnalyticsCommand::Execute() {
     LogEvent(AnalyticsEvent::Create("SkinUnlocked").Parameter("skinID", skinID));
 }
 
+void PushNotificationAnalyticsCommand::Execute() {
+    LogEvent(AnalyticsEvent::Create("Push_Notification")
+                 .Parameter("id", std::to_string(clickedData.id))
+                 .Parameter("time", std::to_string(clickedData.time)));
+}
+
 void LevelPackLockedWindowAnalyticsCommand::ExecuteOnWindow() {
     LogEvent(AnalyticsEvent::Create("Ad_Rewarded_Offered").Parameter("window", "Level Locked Window"));
 }

@@ -12,6 +12,7 @@
 #include "gameplay/flow/gameplay_win_data.hpp"
 #include "services/ads/ad_placement.hpp"
 #include "services/audio/audio_settings_model.hpp"
+#include "services/local_notifications/local_notification_data.hpp"
 #include "ui/rater/rater_views.hpp"
 #include "ui/settings/settings_views.hpp"
 #include "ui/tabs/tab_model.hpp"
@@ -111,6 +112,16 @@ public:
     int categoryIndex = -1;
     std::string skinID;
     VORA_INJECT_DERIVED(AnalyticsCommand, categoryIndex, skinID)
+
+    void Execute() override;
+};
+
+/// NotificationClickedSignal: "Push_Notification" with the clicked reminder's message id and day offset
+/// as decimal texts.
+class PushNotificationAnalyticsCommand : public AnalyticsCommand {
+public:
+    NotificationClickedData clickedData;
+    VORA_INJECT_DERIVED(AnalyticsCommand, clickedData)
 
     void Execute() override;
 };

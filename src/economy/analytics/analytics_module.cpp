@@ -15,6 +15,7 @@
 #include "services/analytics/ad_static_data.hpp"
 #include "services/analytics/analytics_model.hpp"
 #include "services/analytics/engine_analytics_service.hpp"
+#include "services/local_notifications/local_notification_data.hpp"
 #include "ui/back_to_game/back_to_game_signals.hpp"
 #include "ui/tabs/tab_signals.hpp"
 #include "ui/windows/window_shown_signal.hpp"
@@ -41,6 +42,7 @@ void AnalyticsModule::MapBindings() {
     BindSignalToCommand<WindowShownSignal, LevelPackLockedWindowAnalyticsCommand>();
     BindSignalToCommand<WindowShownSignal, LevelPackRewardWindowAnalyticsCommand>();
     BindSignalToCommand<LevelPackUnlockedSignal, LevelPackUnlockedAnalyticsCommand>();
+    BindSignalToCommand<NotificationClickedSignal, PushNotificationAnalyticsCommand>();
 
     mediationBinder->Bind<UrlButton>().To<UrlButtonMediator>();
 }
