@@ -10,6 +10,8 @@ PACKAGES=(
   # Fonts of every script the texts use: fonts-noto-core Latin, Arabic, Hebrew, Devanagari and Thai
   # (regular and bold), fonts-noto-cjk Chinese, Japanese and Korean (faces by language).
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core xvfb openssl clang-format
+  # A private session bus and a mock notification service for the desktop notification tests.
+  dbus-daemon python3-dbusmock
   clang libclang-rt-14-dev
   "$@"
 )
