@@ -39,6 +39,9 @@ const std::map<std::string, std::string> kHeardUnsent = {
     {"GameplayFlowHooks::ShowLevelPackLocked",
      "sent when the pack after a finished one stays locked; every shipped pack unlocks with progression"},
     {"RefreshSkinUISignal", "sent by a cloud merge of the skins; the cloud store has no back end"},
+    {"NotificationClickedSignal",
+     "sent when the player clicks a reminder; a headless tour's reminder driver (null) reports no click "
+     "(tests/app/notifications_play_test clicks one)"},
 };
 
 /// What was sent during the tour: for each named signal, whether any dispatch reached a listener.
