@@ -3,8 +3,8 @@
 // titles, the hour window), losing the focus changes nothing, regaining it rebuilds the plan from the
 // new time, and a click is logged as "Push_Notification". On a private session bus with
 // python3-dbusmock's notification daemon the desktop driver shows a due reminder (the game's Notify
-// call) and reports its click; `vora notifications` lists the plan it kept and `vora notify` shows
-// one of it.
+// call) and reports its click and one saved before the start; `vora notifications` lists the plan it kept and
+// `vora notify` shows one of it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,9 +51,10 @@ struct NotificationRun {
 /// test's own script steps.
 NotificationRun Play(const fs::path& dir, const std::string& script, const std::string& driver,
                      const std::function<void(Application&, GamePlatform&, ManualLocalClock&)>& steps,
-                     bool minutes = false) {
+                     bool minutes = false, const std::vector<int>& savedClicks = {}) {
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
+    for (const int id : savedClicks) AppendNotificationClick(dir / "data", id);
     std::ofstream(dir / "run.script") << script;
     NotificationRun run;
     run.data = dir / "data";
@@ -142,29 +143,29 @@ TEST(NotificationsPlay, ADesktopReminderShowsOnTheBusAndItsClickIsReported) {
     Connection listening;
     const fs::path dir = testing::TestScratch("notifications_play_test");
     // Days as minutes: the one-day reminder is due a minute after the start.
-    const NotificationRun run = Play(
-        dir, "wait 10\nlater\nwait 2\nclick-shown\nwait-click\nquit\n", "desktop",
-        [&](Application& app, GamePlatform&, ManualLocalClock& clock) {
-            testing::RegisterStep(app, "later", [&clock] { clock.AdvanceSeconds(61); });
-            testing::RegisterStep(app, "click-shown", [&app, &mock, &heard, &listening] {
-                if (Injector* injector = testing::GameInjector(app))
-                    listening = injector->Get<NotificationClickedSignal>().AddListener(
-                        [&heard](NotificationClickedData) { heard = true; });
-                mock.EmitActionInvoked(1, "default");
-            });
-            app.ScriptCommands().Register("wait-click", [&heard](const ScriptLine& line) {
-                line.ExpectArgs(0);
-                return ScriptStep([&heard, frames = 0](ScriptContext&) mutable {
-                    // The bus answers in real time; a few seconds of frames at most.
-                    if (!heard && ++frames < 600) {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                        return StepResult::Running;
-                    }
-                    return StepResult::Done;
-                });
-            });
-        },
-        true);
+    const NotificationRun run =
+        Play(dir, "wait 10\nlater\nwait 2\nclick-shown\nwait-click\nquit\n", "desktop",
+             [&](Application& app, GamePlatform&, ManualLocalClock& clock) {
+                 testing::RegisterStep(app, "later", [&clock] { clock.AdvanceSeconds(61); });
+                 testing::RegisterStep(app, "click-shown", [&app, &mock, &heard, &listening] {
+                     if (Injector* injector = testing::GameInjector(app))
+                         listening = injector->Get<NotificationClickedSignal>().AddListener(
+                             [&heard](NotificationClickedData) { heard = true; });
+                     mock.EmitActionInvoked(1, "default");
+                 });
+                 app.ScriptCommands().Register("wait-click", [&heard](const ScriptLine& line) {
+                     line.ExpectArgs(0);
+                     return ScriptStep([&heard, frames = 0](ScriptContext&) mutable {
+                         // The bus answers in real time; a few seconds of frames at most.
+                         if (!heard && ++frames < 600) {
+                             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                             return StepResult::Running;
+                         }
+                         return StepResult::Done;
+                     });
+                 });
+             },
+             true, {1203});
     listening.Disconnect();
     ASSERT_EQ(run.exit, 0) << run.log;
     const auto calls = mock.NotifyCalls();
@@ -175,6 +176,8 @@ TEST(NotificationsPlay, ADesktopReminderShowsOnTheBusAndItsClickIsReported) {
     EXPECT_TRUE(heard) << run.log;
     EXPECT_NE(run.events.find(R"("event":"Push_Notification")"), std::string::npos) << run.events;
     EXPECT_NE(run.events.find(R"("time":"1")"), std::string::npos) << run.events;
+    // The click `vora notify` saved before this start is reported too.
+    EXPECT_NE(run.events.find(R"("id":"12","time":"3")"), std::string::npos) << run.events;
 
     // The plan the game kept, read by another process.
     const std::vector<PlannedNotification> plan = ReadNotificationPlan(run.data);

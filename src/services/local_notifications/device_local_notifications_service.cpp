@@ -19,8 +19,10 @@ void DeviceLocalNotificationsService::Initialize() {
 
 Routine DeviceLocalNotificationsService::Poll() {
     for (;;) {
-        if (driver) driver->Poll(localClock ? localClock->NowFileTime() : 0);
+        // From the frame after the start: a click saved before it reaches the modules that
+        // initialise after this one (analytics) only once they are all up.
         co_await NextFrame();
+        if (driver) driver->Poll(localClock ? localClock->NowFileTime() : 0);
     }
 }
 
