@@ -81,7 +81,16 @@ inline PrivateBusRun RunOnPrivateBus() {
     return run;
 }
 
+#if defined(__SANITIZE_THREAD__)
+/// GLib is not built for ThreadSanitizer: the atomics of its D-Bus worker thread read as races.
+inline constexpr bool kPrivateBusUnderTsan = true;
+#else
+inline constexpr bool kPrivateBusUnderTsan = false;
+#endif
+
 #define VORA_ON_PRIVATE_BUS()                                                                             \
+    if (::vora::testing::kPrivateBusUnderTsan)                                                            \
+        GTEST_SKIP() << "GLib's D-Bus thread is not built for ThreadSanitizer";                           \
     if (const ::vora::testing::PrivateBusRun busRun = ::vora::testing::RunOnPrivateBus(); busRun.outer) { \
         if (busRun.missing) GTEST_SKIP() << "dbus-run-session is not installed";                          \
         ASSERT_EQ(busRun.exit, 0) << busRun.output;                                                       \
