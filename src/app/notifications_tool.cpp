@@ -1,6 +1,6 @@
 #include "app/notifications_tool.hpp"
 
-#include <spawn.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -17,8 +17,6 @@
 #include "engine/platform/data_path.hpp"
 #include "engine/platform/dbus_notifier.hpp"
 #include "engine/platform/notification_plan_file.hpp"
-
-extern char** environ;
 
 namespace vora {
 namespace {
@@ -85,22 +83,18 @@ int RunList(int argc, const char* const* argv) {
     return 0;
 }
 
-// Starts the game on the data folder, in a session of its own so that it outlives this process.
-bool OpenGame(const std::filesystem::path& data) {
+// Becomes the game on the data folder: under a timer's service the game then is the service's own
+// process, which its manager leaves running (a child would be stopped with the service).
+void OpenGame(const std::filesystem::path& data) {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return false;
+    if (ec) return;
     const std::string program = self.string();
     const std::string dataText = data.string();
     std::vector<char*> args = {const_cast<char*>(program.c_str()), const_cast<char*>("--data-dir"),
                                const_cast<char*>(dataText.c_str()), nullptr};
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, program.c_str(), nullptr, &attributes, args.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    return started == 0;
+    std::fflush(nullptr);
+    execv(program.c_str(), args.data());
 }
 
 int RunNotify(int argc, const char* const* argv) {
@@ -152,8 +146,9 @@ int RunNotify(int argc, const char* const* argv) {
     if (!clicked) return 0;
     if (!AppendNotificationClick(data, reminder->id))
         return Fail(kNotifyName, 1, "the click could not be saved in " + EscapeControlBytes(data.string()));
-    if (!noOpen && !OpenGame(data)) return Fail(kNotifyName, 1, "the game could not be started");
-    return 0;
+    if (noOpen) return 0;
+    OpenGame(data);
+    return Fail(kNotifyName, 1, "the game could not be started");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ int RunNotificationsTool(int argc, const char* const* argv);
 
 /// Runs `notify ID [--data-dir DIR] [--wait-seconds N] [--no-open]` (argv[0] is "notify"): shows the
 /// planned reminder ID and waits up to N seconds (an hour by default) for a click, which is saved in
-/// the data folder and opens the game on it (unless --no-open). 0 when it was shown, 1 when it is
-/// not in the plan or cannot be shown, 2 for a bad command line.
+/// the data folder; then this process becomes the game on that folder (unless --no-open). 0 when it
+/// was shown, 1 when it is not in the plan or cannot be shown, 2 for a bad command line.
 int RunNotifyTool(int argc, const char* const* argv);
 
 }  // namespace vora

@@ -17,6 +17,7 @@
 #include "engine/core/json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/analytics_event_store.hpp"
+#include "engine/platform/notification_driver.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/runtime/scene_manager.hpp"
@@ -39,10 +40,11 @@ struct Played {
     std::filesystem::path data;
 };
 
-// Plays `script` headless from 1-9 (the tutorials won) with `coins`, with four steps of its own:
-// "rewarded-ad" asks the ads model for a rewarded placement, "interstitial-ad" sends an
-// interstitial's start and end as a provider would, "press-link" presses a link button, "earn-300"
-// adds 300 coins to the balance (the price of a skin).
+// Plays `script` headless from 1-9 (the tutorials won) with `coins`, with five steps of its own:
+// "click-reminder" clicks the reminder 203 on the recording driver, "rewarded-ad" asks the ads model
+// for a rewarded placement, "interstitial-ad" sends an interstitial's start and end as a provider
+// would, "press-link" presses a link button, "earn-300" adds 300 coins to the balance (the price of a
+// skin).
 Played Play(const std::string& script, int coins, int levelsDone = 8) {
     const auto dir = testing::TestScratch("analytics_play_test");
     Played played;
@@ -61,7 +63,11 @@ Played Play(const std::string& script, int coins, int levelsDone = 8) {
     options.linkDriver = "null";
     Application app(options);
     GamePlatform platform;
+    platform.options.notificationDriver = "recording";
     InstallGame(app, platform);
+    testing::RegisterStep(app, "click-reminder", [&platform] {
+        static_cast<RecordingNotificationDriver&>(*platform.notifications).Click(203);
+    });
     testing::RegisterStep(app, "rewarded-ad", [&platform] {
         platform.navigation.injector()->Get<IAdsModel>().TryShowAd(AdPlacement::DoubleSpin);
     });
@@ -105,8 +111,8 @@ const char* const kTour =
 
 // After kTour: the back-to-game notice over the pack list (closed) and over the skins tab, where a
 // skin is bought (the notice's button takes the player back to the level), the rater window
-// declined with the back key (its close button's press) and then rated, and the win of 1-10 whose result
-// window offers the level spin, spun to its stop.
+// declined with the back key (its close button's press) and then rated, the win of 1-10 whose result
+// window offers the level spin, spun to its stop, and a click on the reminder 203.
 const char* const kTourGoesOn =
     "wait-seconds 3.5\ntap-object BackToGame/Close\nwait-idle\n"
     "key back\nwait-idle\n"
@@ -117,6 +123,7 @@ const char* const kTourGoesOn =
     "open-window rater\nwait-idle\ntap-object RaterWindow/Rate\nwait-idle\n"
     "level-spin-chance 1\nsolve-level\nwait-idle\ntap-object ResultWindow/Spin\nwait-idle\n"
     "tap-object SpinWindow/Continue\nwait-idle\n"
+    "click-reminder\nwait 2\n"
     "quit\n";
 
 struct Row {
@@ -165,6 +172,7 @@ const Row kRows[] = {
     {"Ad_Rewarded_Offered", R"({"window":"Result Window"})", false},
     {"LevelSpinClick", R"({"isFree":true})", false},
     {"Ad_Rewarded_Offered", R"({"window":"Spin Reward Window"})", false},
+    {"Push_Notification", R"({"id":"2","time":"3"})", false},
 };
 
 // The stored parameters without the stamps, with "time" replaced by 0 once it is a number >= 0.

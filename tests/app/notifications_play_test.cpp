@@ -94,12 +94,9 @@ TEST(NotificationsPlay, AStartSchedulesThePlanAndAFocusRegainRebuildsIt) {
         "wait 10\nkeep-start\nfocus-lost\nwait 10\nkeep-loss\nnext-day\nfocus-gained\nwait 10\nkeep-regain\n"
         "click 203\nwait 2\nquit\n",
         "recording", [&](Application& app, GamePlatform& platform, ManualLocalClock&) {
-            testing::RegisterStep(app, "keep-start",
-                                  [&, &platform] { atStart = recorded(platform)->Plans(); });
-            testing::RegisterStep(app, "keep-loss",
-                                  [&, &platform] { afterLoss = recorded(platform)->Plans(); });
-            testing::RegisterStep(app, "keep-regain",
-                                  [&, &platform] { afterRegain = recorded(platform)->Plans(); });
+            testing::RegisterStep(app, "keep-start", [&] { atStart = recorded(platform)->Plans(); });
+            testing::RegisterStep(app, "keep-loss", [&] { afterLoss = recorded(platform)->Plans(); });
+            testing::RegisterStep(app, "keep-regain", [&] { afterRegain = recorded(platform)->Plans(); });
             app.ScriptCommands().Register("click", [&platform, recorded](const ScriptLine& line) {
                 line.ExpectArgs(1);
                 const int id = std::stoi(line.args[0]);
