@@ -31,7 +31,7 @@ std::string FormatLocalDateTime(int64_t localTime) {
     const int64_t days = FloorDiv(seconds, 86'400);
     const int64_t inDay = seconds - days * 86'400;
     const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                   static_cast<int>(inDay / 3600), static_cast<int>(inDay / 60 % 60),

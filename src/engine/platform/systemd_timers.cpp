@@ -79,7 +79,7 @@ std::string CalendarOfLocalTime(int64_t localTime) {
     const std::time_t moment = std::mktime(&fields);
     std::tm utc{};
     gmtime_r(&moment, &utc);
-    char text[40];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d UTC", utc.tm_year + 1900, utc.tm_mon + 1,
                   utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
     return text;
