@@ -38,9 +38,11 @@ CrossPromoBannerParts BuildCrossPromoBannerParts(SceneObject& holder) {
     AddPanel(content, PanelPalette::Game().raised, true);
     SceneObject& picture =
         AddRect(content, "Picture", {0, 0}, {1, 1}, {kFrame, kFrame}, {-kFrame, -kFrame}).Object();
-    parts.image = &AddPanel(picture, PanelPalette::Game().raised);
+    // White, so the picture shows in its own colours.
+    parts.image = &AddImage(picture, Sprite{}, Color::White());
     parts.image->preserveAspect = true;
     parts.content = &content;
+    content.SetActive(false);  // until the view's mediator gives it a game
     return parts;
 }
 
@@ -69,7 +71,7 @@ WindowTemplate MakeCrossPromoWindowTemplate(UiSprites sprites, const UIColorConf
         promotion.SetActive(false);  // the view reads its fields when it is created
         SceneObject& content = AddStretched(promotion, "Content").Object();
         SceneObject& picture = AddTopBand(content, "Picture", 0, kPictureHeight).Object();
-        UiImage& image = AddPanel(picture, shades.raised, true);
+        UiImage& image = AddImage(picture, Sprite{}, Color::White(), true);
         image.preserveAspect = true;
         const Color plate = colors.cta1Color.ToColor();
         SceneObject& play = AddBottomBand(content, "Play", 0, kPlayHeight).Object();
@@ -83,6 +85,7 @@ WindowTemplate MakeCrossPromoWindowTemplate(UiSprites sprites, const UIColorConf
         view.placement = CrossPromoPlacement::Interstitial;
         view.content = &content;
         view.image = &image;
+        content.SetActive(false);  // until the view's mediator gives it a game
         view.animationStrength = 0.03f;
         promotion.SetActive(true);
         return root.AddComponent<CrossPromoWindow>();

@@ -21,7 +21,6 @@ std::string_view CrossPromoExtensions::Name(CrossPromoPlacement placement) {
 void CrossPromoPlacementView::Awake() {
     if (!animateClick) animationStrength = 0.0f;
     VoraButton::Awake();
-    SetEnabled(false);
 }
 
 void CrossPromoPlacementView::SetPicture(const TextureRef& picture) {

@@ -19,7 +19,7 @@ public:
     CrossPromoPlacement placement = CrossPromoPlacement::Result;
     /// Shows the promoted game's picture for the placement's type.
     UiImage* image = nullptr;
-    /// What SetEnabled shows and hides: the picture and what frames it.
+    /// What SetEnabled shows and hides: the picture and what frames it; built hidden.
     SceneObject* content = nullptr;
     /// Whether the button's press animation runs.
     bool animateClick = true;
