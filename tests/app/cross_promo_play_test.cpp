@@ -161,8 +161,11 @@ PromoRun Play(const std::string& name, const std::string& script, const std::str
             for (const std::string& link : null->Opened()) opened += link + "\n";
         return opened;
     };
-    const std::map<std::string, testing::GameProbe> probes = {
-        {"window", window}, {"window-again", window}, {"window-next-day", window}, {"links", links}};
+    const std::map<std::string, testing::GameProbe> probes = {{"window", window},
+                                                              {"window-after-back", window},
+                                                              {"window-again", window},
+                                                              {"window-next-day", window},
+                                                              {"links", links}};
     testing::RegisterProbes(app, platform, probes, run.answers);
     run.exit = app.Run();
     std::istringstream opened(run.answers["links"]);
@@ -225,7 +228,7 @@ TEST(CrossPromoPlay, BannersShowAPressOpensTheLinkAndTheInterstitialShowsOnceADa
                               "tap-object ResultWindow/CrossPromo\nwait-idle\ndump pressed\n"
                               "hide-windows\nwait-idle\n"
                               "refocus\nwait-idle\nprobe window\ndump interstitial\n"
-                              "key back\nwait-idle\n"
+                              "key back\nwait-idle\nprobe window-after-back\n"
                               "refocus\nwait-idle\nprobe window-again\n"
                               "next-day\nrefocus\nwait-idle\nprobe window-next-day\n"
                               "probe links\nquit\n",
@@ -263,11 +266,14 @@ TEST(CrossPromoPlay, BannersShowAPressOpensTheLinkAndTheInterstitialShowsOnceADa
         if (show.rfind("Interstitial ", 0) == 0) interstitials.push_back(show);
     EXPECT_EQ(interstitials, (std::vector<std::string>{"Interstitial " + other, "Interstitial " + other}));
     // The events the engine's back end leaves out are stored marked so.
-    for (const Json& event : run.events)
-        if (event.value("event", "") == "CrossPromoShow" || event.value("event", "") == "CrossPromoTryShow")
+    for (const Json& event : run.events) {
+        if (event.value("event", "") == "CrossPromoShow" || event.value("event", "") == "CrossPromoTryShow") {
             EXPECT_NE(event.dump().find("EngineAnalytics"), std::string::npos) << event.dump();
+        }
+    }
 
     EXPECT_EQ(run.answers.at("window"), "open");
+    EXPECT_EQ(run.answers.at("window-after-back"), "closed") << "the back key closes it";
     EXPECT_EQ(run.answers.at("window-again"), "closed") << "once a day";
     EXPECT_EQ(run.answers.at("window-next-day"), "open");
     PreferencesStore store(RunDir("day") / "data" / kPreferencesFileName);
