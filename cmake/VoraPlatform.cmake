@@ -26,7 +26,7 @@ vora_module(engine_haptics src/engine/haptics DEPS vora_engine_core SDL2::SDL2)
 
 vora_module(framework_core src/framework/core DEPS vora_engine_di)
 vora_module(framework_utils src/framework/utils DEPS vora_engine_runtime)
-vora_module(framework_net src/framework/net DEPS vora_engine_platform)
+vora_module(framework_net src/framework/net DEPS vora_engine_platform vora_engine_render vora_framework_utils)
 vora_module(services_config src/services/config DEPS vora_framework_core vora_engine_platform)
 vora_module(framework_persistence src/framework/persistence
             DEPS vora_framework_core vora_framework_utils vora_engine_platform)
@@ -60,7 +60,9 @@ vora_module(economy_currency src/economy/currency
             DEPS vora_gameplay_flow vora_framework_core vora_framework_persistence vora_services_config vora_ui_tabs vora_ui_windows)
 vora_module(gameplay_views src/gameplay/views DEPS vora_ui_utils vora_engine_scene vora_engine_tween vora_puzzle vora_framework_utils)
 vora_module(ui_settings src/ui/settings
-            DEPS vora_ui_motion vora_ui_rater vora_framework_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_ui_windows vora_services_audio vora_engine_scene)
+            DEPS vora_ui_motion vora_ui_rater vora_ui_cross_promo vora_framework_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_ui_windows vora_services_audio vora_engine_scene)
+# The views of the promoted games: the banners, the interstitial window and their builders.
+vora_module(ui_cross_promo src/ui/cross_promo DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
 vora_module(ui_rater src/ui/rater DEPS vora_framework_views vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
 vora_module(ui_layout src/ui/layout DEPS vora_services_ads vora_framework_views vora_framework_core vora_engine_scene)
 vora_module(ui_loader src/ui/loader DEPS vora_framework_core vora_framework_utils vora_ui_kit vora_ui_utils vora_ui_windows vora_engine_scene)
@@ -80,8 +82,12 @@ vora_module(economy_spin src/economy/spin
             DEPS vora_economy_currency vora_services_ads vora_services_analytics vora_services_config vora_ui_kit vora_ui_windows vora_ui_utils
                  vora_ui_tabs vora_framework_views vora_framework_persistence vora_engine_scene vora_engine_platform
                  vora_engine_tween)
-vora_module(economy_result src/economy/result DEPS vora_gameplay_flow vora_economy_spin vora_gameplay_hud vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
-vora_module(economy_ads src/economy/ads DEPS vora_ui_loader vora_services_ads vora_services_config vora_gameplay_flow vora_progression_packs vora_framework_utils vora_engine_platform)
+vora_module(economy_result src/economy/result DEPS vora_ui_cross_promo vora_gameplay_flow vora_economy_spin vora_gameplay_hud vora_ui_kit vora_ui_windows vora_framework_views vora_ui_utils vora_economy_currency vora_progression_packs vora_engine_scene)
+# The promoted games: config, model with its own draws, the mediators of the banners and the window.
+vora_module(economy_cross_promo src/economy/cross_promo
+            DEPS vora_ui_cross_promo vora_framework_net vora_framework_persistence vora_services_config vora_services_analytics
+                 vora_progression_packs vora_economy_spin vora_ui_tabs vora_ui_windows vora_engine_platform)
+vora_module(economy_ads src/economy/ads DEPS vora_economy_cross_promo vora_ui_loader vora_services_ads vora_services_config vora_gameplay_flow vora_progression_packs vora_framework_utils vora_engine_platform)
 vora_module(economy_packs src/economy/packs DEPS vora_gameplay_flow vora_ui_kit vora_ui_windows vora_ui_utils vora_framework_views vora_economy_currency vora_economy_result vora_progression_packs vora_progression_screens vora_services_ads vora_services_audio vora_services_localization vora_engine_scene)
 vora_module(economy_hints src/economy/hints DEPS vora_gameplay_flow vora_gameplay_hud vora_ui_kit vora_ui_utils vora_framework_views vora_economy_currency vora_progression_packs vora_services_analytics vora_engine_scene)
 vora_module(economy_skins src/economy/skins DEPS vora_gameplay_flow vora_gameplay_views vora_ui_kit vora_ui_tabs vora_ui_utils vora_framework_views vora_framework_persistence vora_economy_currency vora_engine_scene)
@@ -92,7 +98,7 @@ vora_module(economy_daily src/economy/daily
             DEPS vora_economy_currency vora_economy_spin vora_gameplay_flow vora_progression_screens vora_ui_kit
                  vora_framework_views vora_framework_persistence vora_engine_scene vora_engine_platform)
 vora_module(economy_marketplace src/economy/marketplace
-            DEPS vora_economy_notifications vora_economy_spin vora_economy_daily vora_economy_currency vora_services_analytics vora_ui_kit
+            DEPS vora_economy_notifications vora_economy_spin vora_economy_daily vora_economy_currency vora_services_analytics vora_ui_kit vora_ui_cross_promo
                  vora_ui_utils vora_framework_views vora_engine_scene)
 vora_module(economy_analytics src/economy/analytics
             DEPS vora_services_analytics vora_services_local_notifications vora_services_ads vora_services_audio vora_gameplay_flow vora_ui_tabs vora_ui_settings vora_ui_utils vora_ui_windows
@@ -118,7 +124,7 @@ target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_progression_packs vora_progression_rater vora_progression_screens
                       vora_gameplay_flow vora_gameplay_controller vora_gameplay_hud vora_economy_currency vora_economy_ads vora_economy_spin vora_economy_result vora_economy_hints
                       vora_economy_packs vora_economy_skins vora_economy_notifications vora_economy_marketplace vora_economy_analytics
-                      vora_economy_daily vora_editor)
+                      vora_economy_daily vora_economy_cross_promo vora_ui_cross_promo vora_editor)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
 
@@ -143,7 +149,11 @@ function(vora_platform_tests)
   vora_tests(ui_windows tests/ui/windows DEPS vora_ui_windows vora_ui_kit)
   vora_tests(ui_motion tests/ui/motion DEPS vora_ui_motion)
   vora_tests(ui_kit tests/ui/kit DEPS vora_ui_kit)
-  vora_tests(app tests/app DEPS vora_game LISTS_FROM assets/texts/languages.txt)
+  if(HTTPLIB_FOUND)
+    vora_tests(app tests/app DEPS vora_game PkgConfig::HTTPLIB LISTS_FROM assets/texts/languages.txt)
+  else()
+    vora_tests(app tests/app DEPS vora_game LISTS_FROM assets/texts/languages.txt)
+  endif()
   if(TARGET test_app)
     target_compile_definitions(test_app PRIVATE VORA_GAME_BINARY="$<TARGET_FILE:vora>")
     add_dependencies(test_app vora)
@@ -184,6 +194,7 @@ function(vora_platform_tests)
   vora_tests(economy_marketplace tests/economy/marketplace DEPS vora_economy_marketplace)
   vora_tests(economy_notifications tests/economy/notifications DEPS vora_economy_notifications)
   vora_tests(economy_daily tests/economy/daily DEPS vora_economy_daily)
+  vora_tests(economy_cross_promo tests/economy/cross_promo DEPS vora_economy_cross_promo)
   # The game as a process, killed at random moments (VORA_DURABILITY_KILLS; 30 take under a minute).
   vora_tests(durability tests/durability DEPS vora_engine_platform TIMEOUT 900)
   if(TARGET test_durability)

@@ -4,6 +4,7 @@
 #include "app/stand_ins.hpp"
 #include "economy/ads/ads_module.hpp"
 #include "economy/analytics/analytics_module.hpp"
+#include "economy/cross_promo/cross_promo_module.hpp"
 #include "economy/currency/economy_module.hpp"
 #include "economy/daily/daily_puzzle_module.hpp"
 #include "economy/hints/hints_module.hpp"
@@ -62,6 +63,7 @@ void FrameworkContext::AddModules() {
     /* 16 */ Add<QuitGameModule>();
     /* 17 */ Add<CloudSaveModule>();
     /* 18 */ Add<FTUEModule>();
+    /* 19 */ Add<CrossPromoModule>();
     /* 20 */ Add<LocalNotificationsModule>();
     /* 22 */ Add<RaterModule>();
     /* 23 */ Add<LocalizationModule>();

@@ -10,6 +10,7 @@
 #include "app/framework_context_behaviour.hpp"
 #include "app/gallery/gallery_scene.hpp"
 #include "app/game_identity.hpp"
+#include "app/game_images.hpp"
 #include "app/game_script_commands.hpp"
 #include "app/game_sound_set.hpp"
 #include "app/main_scene.hpp"
@@ -183,6 +184,11 @@ void InstallGame(Application& app, GamePlatform& platform) {
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.options.remoteConfig);
             if (!platform.options.configOverrides.empty())
                 injector.Bind<ConfigOverrides>().ToValue(platform.options.configOverrides);
+            // Downloaded pictures (the promoted games') through one cache for the context's life.
+            if (std::unique_ptr<GameImages> images = GameImages::For(a, platform.render.device)) {
+                injector.Bind<ImageCacheRegistry>().ToValue(images->Registry());
+                injector.Bind<GameImages>().ToValue(std::move(images));
+            }
         };
         LocalizationManager::Configure(ConsentLanguages(a, platform));
         engine.Scenes().RegisterScene("Boot", [&a, &platform](SceneManager& scenes) {

@@ -26,6 +26,7 @@
 #include "progression/packs/level_packs_config.hpp"
 #include "progression/screens/level_packs_screen.hpp"
 #include "ui/back_to_game/back_to_game_notice.hpp"
+#include "ui/cross_promo/cross_promo_template.hpp"
 #include "ui/kit/root_canvas.hpp"
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/kit/window_layer.hpp"
@@ -152,16 +153,16 @@ void BuildMainScene(SceneManager& scenes, GameRender& render, const GameContent&
     AddWindowLayer(windowCanvas);
     auto& factory = scenes.CreateObject("WindowFactory");
     factory.MarkSurviveSceneLoads();
-    factory.AddComponent<WindowFactory>(
-        std::vector<WindowTemplate>{MakeResultWindowTemplate(sprites, nullptr, options.rightToLeft),
-                                    MakeNoCurrencyWindowTemplate(sprites, nullptr, options.rightToLeft),
-                                    MakeLevelPackLockedWindowTemplate(sprites, nullptr, options.rightToLeft),
-                                    MakeLevelPackRewardWindowTemplate(sprites, nullptr, options.rightToLeft),
-                                    MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft),
-                                    MakeQuitGameWindowTemplate(sprites, nullptr, options.rightToLeft),
-                                    MakeRaterWindowTemplate(sprites, nullptr, options.rightToLeft),
-                                    MakeAsyncLoaderWindowTemplate(sprites),
-                                    MakeSpinWindowTemplate(sprites, nullptr, options.rightToLeft)});
+    factory.AddComponent<WindowFactory>(std::vector<WindowTemplate>{
+        MakeResultWindowTemplate(sprites, nullptr, options.rightToLeft),
+        MakeNoCurrencyWindowTemplate(sprites, nullptr, options.rightToLeft),
+        MakeLevelPackLockedWindowTemplate(sprites, nullptr, options.rightToLeft),
+        MakeLevelPackRewardWindowTemplate(sprites, nullptr, options.rightToLeft),
+        MakeSettingsWindowTemplate(sprites, nullptr, options.rightToLeft),
+        MakeQuitGameWindowTemplate(sprites, nullptr, options.rightToLeft),
+        MakeRaterWindowTemplate(sprites, nullptr, options.rightToLeft),
+        MakeAsyncLoaderWindowTemplate(sprites), MakeSpinWindowTemplate(sprites, nullptr, options.rightToLeft),
+        MakeCrossPromoWindowTemplate(sprites, nullptr, options.rightToLeft)});
 }
 
 }  // namespace vora

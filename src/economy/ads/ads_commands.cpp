@@ -12,6 +12,7 @@ void TryShowAdCommand::Execute() {
             !levelPacksModel->IsRewardClaimed(level.first()))
             return;
     }
+    if (placement == AdPlacement::Focus && crossPromoModel && crossPromoModel->TryShowInterstitial()) return;
     if (adsModel->TryShowAd(placement)) showAsyncLoader->Dispatch();
 }
 

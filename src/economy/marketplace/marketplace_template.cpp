@@ -10,6 +10,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
 #include "engine/scene/ui_text.hpp"
+#include "ui/cross_promo/cross_promo_template.hpp"
 #include "ui/kit/panel_palette.hpp"
 #include "ui/kit/ui_images.hpp"
 #include "ui/kit/ui_labels.hpp"
@@ -118,6 +119,12 @@ MarketplaceScreen BuildMarketplaceScreen(SceneObject& parent, const UiSprites& s
                                  {kShopCardWidth, kShopCardHeight}, {0.5f, 1})
                             .Object();
     screen.dailyPuzzleSlot = &slot;
+    // A promoted game's banner under the offers, hidden while there is none.
+    AddCrossPromoBanner<MarketCrossPromoPlacementView>(
+        AddFixed(root, "CrossPromo", {0.5f, 1}, {0, -kShopCardGap - 3 * (kShopCardHeight + kShopCardGap)},
+                 {kShopCardWidth, kShopCardWidth / 4}, {0.5f, 1})
+            .Object(),
+        CrossPromoPlacement::Market);
 
     if (rightToLeft) {
         MirrorHorizontally(*free.root);

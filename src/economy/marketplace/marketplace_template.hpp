@@ -2,7 +2,7 @@
 // Builds the shop tab's screen in the tab's content: the free currency offer and the daily spin,
 // each a card with its title and a button plate that shows the icon or label, or the countdown,
 // and a marker on the card's corner; below them an empty holder that another offer fills
-// (ShopDailyPuzzleSlot).
+// (ShopDailyPuzzleSlot), and under that the banner of a promoted game (hidden while there is none).
 //
 //   const MarketplaceScreen shop = BuildMarketplaceScreen(screens.Content(TabType::Marketplace), sprites,
 //   rtl);

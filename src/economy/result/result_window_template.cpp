@@ -16,6 +16,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
 #include "engine/scene/ui_text.hpp"
+#include "ui/cross_promo/cross_promo_template.hpp"
 #include "ui/kit/panel_palette.hpp"
 #include "ui/kit/ui_images.hpp"
 #include "ui/kit/ui_labels.hpp"
@@ -41,6 +42,8 @@ constexpr float kCurrencyTop = 700;
 constexpr float kCompactCurrencyTop = 340;
 constexpr float kCurrencyBand = 150;
 constexpr float kAmountSize = 72;
+/// Between the panel and the banner under it.
+constexpr float kCrossPromoGap = 24;
 
 /// The interface colours the window draws with.
 struct Palette {
@@ -178,6 +181,13 @@ WindowTemplate MakeResultWindowTemplate(UiSprites sprites, const UIColorConfig* 
         // Both groups wait hidden until the window is set up.
         continueVariant.SetActive(false);
         restartVariant.SetActive(false);
+        // A promoted game's banner hangs under the panel (and follows it when the window shrinks), so
+        // the window keeps its size without one.
+        AddCrossPromoBanner<CrossPromoPlacementView>(
+            AddFixed(root, "CrossPromo", {0.5f, 0}, {0, -kCrossPromoGap},
+                     {kCrossPromoBannerWidth, kCrossPromoBannerHeight}, {0.5f, 1})
+                .Object(),
+            CrossPromoPlacement::Result);
         if (rightToLeft) MirrorWindow(root);
 
         ResultWindow& window = root.AddComponent<ResultWindow>();

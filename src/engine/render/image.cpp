@@ -16,6 +16,7 @@ namespace {
 // The largest side accepted for rasterised or decoded pictures; guards against absurd allocations.
 constexpr int kMaxSide = 16384;
 constexpr std::size_t kMaxSvgBytes = 16u << 20;
+constexpr std::size_t kMaxPngBytes = 64u << 20;
 
 std::string SdlError() {
     const char* e = SDL_GetError();
@@ -126,6 +127,25 @@ Image Image::LoadPng(const std::filesystem::path& file) {
         throw GeneralError("[Render] PNG too large: '" + name + "'");
     }
     return FromSurface(surface, "PNG '" + name + "'");
+}
+
+Image Image::LoadPngFromMemory(std::string_view bytes, std::string_view name) {
+    const std::string label(name);
+    if (bytes.size() > kMaxPngBytes) throw GeneralError("[Render] PNG too large: '" + label + "'");
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) throw GeneralError("[Render] Cannot read PNG '" + label + "': " + SdlError());
+    if (!IMG_isPNG(rw)) {
+        SDL_RWclose(rw);
+        throw GeneralError("[Render] Not a PNG image: '" + label + "'");
+    }
+    SDL_Surface* surface = IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
+    if (!surface) throw GeneralError("[Render] Cannot decode PNG '" + label + "': " + SdlError());
+    if (surface->w > kMaxSide || surface->h > kMaxSide) {
+        SDL_FreeSurface(surface);
+        throw GeneralError("[Render] PNG too large: '" + label + "'");
+    }
+    return FromSurface(surface, "PNG '" + label + "'");
 }
 
 Image Image::LoadSvg(const std::filesystem::path& file, int width, int height) {

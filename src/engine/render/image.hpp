@@ -31,6 +31,9 @@ public:
 
     /// Decodes a PNG file; throws GeneralError naming the file when it cannot.
     static Image LoadPng(const std::filesystem::path& file);
+    /// Decodes PNG bytes held in memory; `name` only labels errors. Throws GeneralError naming it
+    /// when the bytes are no PNG or cannot be decoded.
+    static Image LoadPngFromMemory(std::string_view bytes, std::string_view name = "<memory>");
     /// Rasterises an SVG file at exactly width x height pixels (aspect kept, centred, transparent margin).
     static Image LoadSvg(const std::filesystem::path& file, int width, int height);
     /// Rasterises SVG text held in memory; `name` only labels errors.

@@ -7,6 +7,7 @@
 #include "engine/scene/canvas_group.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/ui_image.hpp"
+#include "ui/cross_promo/cross_promo_template.hpp"
 #include "ui/kit/panel_palette.hpp"
 #include "ui/kit/ui_images.hpp"
 #include "ui/kit/ui_labels.hpp"
@@ -34,6 +35,8 @@ constexpr float kIconSize = 96;
 constexpr float kSwitchWidth = 180;
 constexpr float kSwitchHeight = 96;
 constexpr float kKnobSize = 72;
+/// Between the panel and the banner under it.
+constexpr float kCrossPromoGap = 24;
 /// Music, sound, vibration, reduced motion and the rater's row.
 constexpr int kRows = 5;
 
@@ -145,6 +148,12 @@ WindowTemplate MakeSettingsWindowTemplate(UiSprites sprites, const UIColorConfig
             AddRateRow(root, 4, sprites),
         };
         AddCloseButton(root, sprites, text);
+        // A promoted game's banner hangs under the panel, so the window keeps its size without one.
+        AddCrossPromoBanner<CrossPromoPlacementView>(
+            AddFixed(root, "CrossPromo", {0.5f, 0}, {0, -kCrossPromoGap},
+                     {kCrossPromoBannerWidth, kCrossPromoBannerHeight}, {0.5f, 1})
+                .Object(),
+            CrossPromoPlacement::Settings);
 
         // Before the switches are created, so each takes the mirrored knob place as its off place.
         if (rightToLeft) MirrorWindow(root);

@@ -1,7 +1,8 @@
 #pragma once
 // How the settings screen is built: the window with its title, a row each for music, sound effects,
 // vibration and reduced motion (icon, name, switch; the whole row takes the touch), the row that
-// opens the rater window, and a close button; and the gear button that opens it.
+// opens the rater window, a close button and, under the panel, the banner of a promoted game (hidden
+// while there is none); and the gear button that opens it.
 #include "ui/kit/ui_sprites.hpp"
 #include "ui/windows/window_template.hpp"
 
