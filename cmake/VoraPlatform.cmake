@@ -40,6 +40,12 @@ vora_module(services_audio src/services/audio
 vora_module(services_local_notifications src/services/local_notifications
             DEPS vora_framework_core vora_framework_utils vora_services_config vora_services_localization
                  vora_engine_platform vora_engine_runtime)
+# The country lookup and the install source (the facts the event client sends).
+vora_module(services_geo src/services/geo
+            DEPS vora_framework_net vora_framework_persistence vora_framework_utils vora_services_config vora_engine_platform
+                 vora_engine_runtime)
+vora_module(services_install_source src/services/install_source
+            DEPS vora_services_geo vora_framework_core vora_framework_persistence vora_framework_utils vora_services_config)
 vora_module(engine_scene src/engine/scene DEPS vora_engine_runtime vora_engine_render vora_engine_tween)
 vora_module(engine_app src/engine/app
             DEPS vora_engine_scene vora_engine_audio vora_engine_haptics vora_engine_platform CLI11::CLI11)
@@ -119,6 +125,7 @@ target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config vora_services_audio vora_services_localization
                       vora_services_consent vora_services_analytics vora_services_local_notifications
+                      vora_services_geo vora_services_install_source
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_ui_back vora_ui_quit vora_ui_back_to_game
                       vora_ui_loader vora_ui_layout vora_ui_rater vora_ui_motion
                       vora_progression_packs vora_progression_rater vora_progression_screens
@@ -158,10 +165,18 @@ function(vora_platform_tests)
     target_compile_definitions(test_app PRIVATE VORA_GAME_BINARY="$<TARGET_FILE:vora>")
     add_dependencies(test_app vora)
   endif()
+  # The game's feature tests talk to the loopback peers of tests/support/fault_peer.hpp.
+  if(TARGET test_app AND HTTPLIB_FOUND)
+    target_link_libraries(test_app PRIVATE PkgConfig::HTTPLIB)
+  endif()
   if(HTTPLIB_FOUND)
     vora_tests(services_config tests/services/config DEPS vora_services_config PkgConfig::HTTPLIB)
   endif()
   vora_tests(framework_utils tests/framework/utils DEPS vora_framework_utils)
+  if(HTTPLIB_FOUND)
+    vora_tests(services_geo tests/services/geo DEPS vora_services_geo PkgConfig::HTTPLIB)
+  endif()
+  vora_tests(services_install_source tests/services/install_source DEPS vora_services_install_source)
   vora_tests(services_audio tests/services/audio DEPS vora_services_audio)
   vora_tests(services_localization tests/services/localization DEPS vora_services_localization)
   vora_tests(services_consent tests/services/consent DEPS vora_services_consent)

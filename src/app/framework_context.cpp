@@ -23,6 +23,7 @@
 #include "progression/screens/level_pack_screens_module.hpp"
 #include "services/audio/haptics_module.hpp"
 #include "services/config/config_module.hpp"
+#include "services/install_source/install_source_module.hpp"
 #include "services/local_notifications/local_notifications_module.hpp"
 #include "services/localization/localization_module.hpp"
 #include "ui/back_to_game/back_to_game_module.hpp"
@@ -65,6 +66,7 @@ void FrameworkContext::AddModules() {
     /* 18 */ Add<FTUEModule>();
     /* 19 */ Add<CrossPromoModule>();
     /* 20 */ Add<LocalNotificationsModule>();
+    /* 21 */ Add<InstallSourceModule>();
     /* 22 */ Add<RaterModule>();
     /* 23 */ Add<LocalizationModule>();
     /* 24 */ Add<AdsModule>();
