@@ -257,6 +257,11 @@ WebResponse CurlWebClient::Finish(Transfer& transfer, int code) {
     }
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
     response.body = std::move(transfer.body);
+    // The headers of the last answer only: a redirect's own headers are not this answer's.
+    for (curl_header* header = nullptr;
+         (header = curl_easy_nextheader(transfer.easy, CURLH_HEADER, -1, header)) != nullptr;) {
+        if (header->name && header->value) response.headers.emplace_back(header->name, header->value);
+    }
     if (response.status >= 400) {
         response.outcome = WebOutcome::HttpError;
         response.error = "HTTP error " + std::to_string(response.status);

@@ -36,8 +36,13 @@ struct WebResponse {
     /// The answer's bytes (kept for HTTP error statuses, empty after network errors).
     std::string body;
     std::string error;
+    /// The answer's headers in arrival order (of the last answer when redirects were followed);
+    /// empty after network errors.
+    std::vector<std::pair<std::string, std::string>> headers = {};
 
     bool Ok() const { return outcome == WebOutcome::Success; }
+    /// The first header named `name` (any letter case), or empty.
+    std::string_view Header(std::string_view name) const;
 };
 
 using WebCallback = std::function<void(const WebResponse&)>;

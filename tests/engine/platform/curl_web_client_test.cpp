@@ -46,6 +46,11 @@ protected:
             res.status = 500;
             res.set_content("server trouble", "text/plain");
         });
+        http.Get("/busy", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 429;
+            res.set_header("Retry-After", "7");
+            res.set_content("later", "text/plain");
+        });
         http.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             server.Hold();
             res.set_content("late", "text/plain");
@@ -122,6 +127,23 @@ TEST_F(CurlWebClientTest, GetDeliversOnlyWhenPolledOnThePollingThread) {
     EXPECT_EQ(op->Response().status, 200);
     EXPECT_EQ(op->Response().body, "hello p1");
     EXPECT_EQ(client.PendingCount(), 0u);
+}
+
+TEST_F(CurlWebClientTest, AnswersCarryTheLastAnswersHeaders) {
+    CurlWebClient client(TestSettings());
+    auto busy = client.Get(server.Url("/busy"));
+    auto redirected = client.Get(server.Url("/to-hello"));
+    ASSERT_TRUE(PollUntilDone(client, *busy));
+    ASSERT_TRUE(PollUntilDone(client, *redirected));
+    EXPECT_EQ(busy->Response().outcome, WebOutcome::HttpError);
+    EXPECT_EQ(busy->Response().status, 429);
+    EXPECT_EQ(busy->Response().Header("retry-after"), "7");
+    EXPECT_EQ(busy->Response().Header("Retry-After"), "7");
+    EXPECT_EQ(busy->Response().Header("X-Missing"), "");
+    // The redirect's own Location belongs to the first answer, not to the one delivered.
+    EXPECT_EQ(redirected->Response().body, "hello ");
+    EXPECT_EQ(redirected->Response().Header("Location"), "");
+    EXPECT_EQ(redirected->Response().Header("Content-Type"), "text/plain");
 }
 
 TEST_F(CurlWebClientTest, PostSendsBodyAndHeaders) {
