@@ -36,6 +36,10 @@ vora_module(services_analytics src/services/analytics
 vora_module(services_audio src/services/audio
             DEPS vora_services_ads vora_framework_core vora_framework_persistence vora_services_config vora_engine_audio
                  vora_engine_haptics vora_engine_runtime)
+# The Libring event client: install and ad impression events over HTTPS.
+vora_module(services_libring src/services/libring
+            DEPS vora_services_ads vora_services_config vora_framework_core vora_framework_persistence vora_framework_utils
+                 vora_framework_net vora_engine_platform vora_engine_runtime)
 vora_module(engine_scene src/engine/scene DEPS vora_engine_runtime vora_engine_render vora_engine_tween)
 vora_module(engine_app src/engine/app
             DEPS vora_engine_scene vora_engine_audio vora_engine_haptics vora_engine_platform CLI11::CLI11)
@@ -108,7 +112,7 @@ add_library(vora_game STATIC ${vora_game_sources})
 target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config vora_services_audio vora_services_localization
-                      vora_services_consent vora_services_analytics
+                      vora_services_consent vora_services_analytics vora_services_libring
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_ui_back vora_ui_quit vora_ui_back_to_game
                       vora_ui_loader vora_ui_layout vora_ui_rater vora_ui_motion
                       vora_progression_packs vora_progression_rater vora_progression_screens
@@ -179,6 +183,9 @@ function(vora_platform_tests)
   vora_tests(economy_marketplace tests/economy/marketplace DEPS vora_economy_marketplace)
   vora_tests(economy_notifications tests/economy/notifications DEPS vora_economy_notifications)
   vora_tests(economy_daily tests/economy/daily DEPS vora_economy_daily)
+  if(HTTPLIB_FOUND)
+    vora_tests(services_libring tests/services/libring DEPS vora_services_libring PkgConfig::HTTPLIB)
+  endif()
   # The game as a process, killed at random moments (VORA_DURABILITY_KILLS; 30 take under a minute).
   vora_tests(durability tests/durability DEPS vora_engine_platform TIMEOUT 900)
   if(TARGET test_durability)

@@ -22,6 +22,7 @@
 #include "progression/screens/level_pack_screens_module.hpp"
 #include "services/audio/haptics_module.hpp"
 #include "services/config/config_module.hpp"
+#include "services/libring/libring_module.hpp"
 #include "services/localization/localization_module.hpp"
 #include "ui/back_to_game/back_to_game_module.hpp"
 #include "ui/layout/layout_container_module.hpp"
@@ -70,6 +71,7 @@ void FrameworkContext::AddModules() {
     /* 28 */ Add<SpinModule>();
     /*    */ Add<DailyPuzzleModule>();  // the puzzle of the day, after the economy that pays its prize
     /* 29 */ Add<TabNotificationsModule>();
+    /* 30 */ Add<LibringModule>();
     /* 31 */ Add<HapticsModule>();
 }
 

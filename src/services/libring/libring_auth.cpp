@@ -50,11 +50,8 @@ std::string LibringAuthResponse(const std::string& body) {
     }
 }
 
-LibringAuth::LibringAuth(PreferencesStore& store, WebClient* web, const LibringConfig& config,
-                         const LibringEnvironment& environment)
+LibringAuth::LibringAuth(PreferencesStore& store, const LibringEnvironment& environment)
     : store_(store),
-      web_(web),
-      config_(config),
       environment_(environment),
       accessCode_(store, kAccessCodeKey, ""),
       backoff_(kRetrySeconds) {}
@@ -66,13 +63,13 @@ LibringAuth::~LibringAuth() {
 
 void LibringAuth::Initialize(const std::string& clientID) {
     clientID_ = clientID;
-    if (IsAuthenticated() || isAuthenticating_ || !web_) return;
+    if (IsAuthenticated() || isAuthenticating_ || !environment_.web || !environment_.config) return;
     routine_ = FrameRoutineRunner::Run(Authenticate());
 }
 
 void LibringAuth::Reauthenticate() {
     accessCode_.SetValue("");
-    if (isAuthenticating_ || !web_) return;
+    if (isAuthenticating_ || !environment_.web || !environment_.config) return;
     routine_ = FrameRoutineRunner::Run(Authenticate());
 }
 
@@ -87,11 +84,11 @@ Routine LibringAuth::Authenticate() {
         Log::Info("[Libring] Authenticating user...");
         WebRequest request;
         request.method = "POST";
-        request.url = config_.Endpoint("/v1/auth");
+        request.url = environment_.config->Endpoint("/v1/auth");
         request.headers = {{"Content-Type", "application/json"}};
         request.body = LibringAuthData(clientID_, environment_);
-        request.addressCheck = LibringAddressCheck(config_.Endpoint(""));
-        request_ = web_->Send(std::move(request));
+        request.addressCheck = LibringAddressCheck(environment_.config->Endpoint(""));
+        request_ = environment_.web->Send(std::move(request));
         const std::shared_ptr<WebOperation> op = request_;
         co_await WaitUntil([op] { return op->IsDone(); });
         const WebResponse response = op->Response();

@@ -33,9 +33,9 @@ public:
     /// Longest access code taken from an answer.
     static constexpr size_t kMaxAccessCodeBytes = 4096;
 
-    /// `store`, `config` and `environment` must outlive the auth; `web` may be null (nothing is sent).
-    LibringAuth(PreferencesStore& store, WebClient* web, const LibringConfig& config,
-                const LibringEnvironment& environment);
+    /// `store` and `environment` must outlive the auth; it sends only while the environment holds a
+    /// configuration and a web client.
+    LibringAuth(PreferencesStore& store, const LibringEnvironment& environment);
     /// Stops the routine and cancels a request in flight.
     ~LibringAuth();
     LibringAuth(const LibringAuth&) = delete;
@@ -58,8 +58,6 @@ private:
     Routine Authenticate();
 
     PreferencesStore& store_;
-    WebClient* web_;
-    const LibringConfig& config_;
     const LibringEnvironment& environment_;
     StringPP accessCode_;
     std::string clientID_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/net/retry_backoff.hpp"
 #include "services/libring/libring_event.hpp"
 
 namespace vora {
@@ -76,6 +77,12 @@ std::string LibringLoggedMessage(const std::vector<std::string>& data, size_t li
     size_t cut = std::min(limit, body.size());
     while (cut > 0 && (static_cast<unsigned char>(body[cut]) & 0xC0) == 0x80) --cut;
     return body.substr(0, cut) + "... (" + std::to_string(data.size()) + " events)";
+}
+
+std::optional<double> RetryAfterSeconds(const WebResponse& response) {
+    const std::string_view value = response.Header("Retry-After");
+    if (value.empty()) return std::nullopt;
+    return RetryBackoff::ParseRetryAfter(value);
 }
 
 std::function<std::string(std::string_view url)> LibringAddressCheck(std::string base) {

@@ -8,13 +8,10 @@
 
 namespace vora {
 
-LibringService::LibringService(PreferencesStore& store, LibringAuth& auth, LibringLogger& logger, WebClient* web,
-                               const LibringConfig& config, const LibringEnvironment& environment)
-    : store_(store),
-      auth_(auth),
+LibringService::LibringService(PreferencesStore& store, LibringAuth& auth, LibringLogger& logger,
+                               const LibringEnvironment& environment)
+    : auth_(auth),
       logger_(logger),
-      web_(web),
-      config_(config),
       environment_(environment),
       installQueued_(store, kInstallQueuedKey, false),
       backoff_(kRetrySeconds) {
@@ -31,8 +28,9 @@ void LibringService::Initialize() {
     if (initialized_) return;
     initialized_ = true;
     authenticated_ = auth_.OnAuthenticated.AddListener([this] { OnAuthenticated(); });
-    auth_.Initialize(config_.ClientID());
-    if (web_) routine_ = FrameRoutineRunner::Run(UploadRoutine());
+    if (!environment_.config || !environment_.web) return;
+    auth_.Initialize(environment_.config->ClientID());
+    routine_ = FrameRoutineRunner::Run(UploadRoutine());
 }
 
 LibringEvent LibringService::CreateEvent(const std::string& eventName) const {
@@ -69,11 +67,11 @@ Routine LibringService::UploadRoutine() {
         LibringJob job(auth_.AccessCode(), logger_.BeginBatch());
         WebRequest request;
         request.method = "POST";
-        request.url = config_.Endpoint("/v1/event");
+        request.url = environment_.config->Endpoint("/v1/event");
         request.headers = {{"Content-Type", "text/plain"}};
         request.body = job.Body();
-        request.addressCheck = LibringAddressCheck(config_.Endpoint(""));
-        upload_ = web_->Send(std::move(request));
+        request.addressCheck = LibringAddressCheck(environment_.config->Endpoint(""));
+        upload_ = environment_.web->Send(std::move(request));
         const std::shared_ptr<WebOperation> op = upload_;
         co_await WaitUntil([op] { return op->IsDone(); });
         const WebResponse response = op->Response();

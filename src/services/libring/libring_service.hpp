@@ -36,9 +36,10 @@ public:
     /// The first retry of a failed upload waits this long; further failures back off.
     static constexpr double kRetrySeconds = 10.0;
 
-    /// Every reference must outlive the service; `web` may be null (nothing is sent).
-    LibringService(PreferencesStore& store, LibringAuth& auth, LibringLogger& logger, WebClient* web,
-                   const LibringConfig& config, const LibringEnvironment& environment);
+    /// Every reference must outlive the service; it sends only while the environment holds a
+    /// configuration and a web client.
+    LibringService(PreferencesStore& store, LibringAuth& auth, LibringLogger& logger,
+                   const LibringEnvironment& environment);
     /// Stops the routine and cancels an upload in flight; its batch stays in the saved queue.
     ~LibringService();
     LibringService(const LibringService&) = delete;
@@ -61,11 +62,8 @@ private:
     void OnAuthenticated();
     Routine UploadRoutine();
 
-    PreferencesStore& store_;
     LibringAuth& auth_;
     LibringLogger& logger_;
-    WebClient* web_;
-    const LibringConfig& config_;
     const LibringEnvironment& environment_;
     BoolPP installQueued_;
     RetryBackoff backoff_;
