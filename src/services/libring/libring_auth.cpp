@@ -78,9 +78,10 @@ Routine LibringAuth::Authenticate() {
         LibringAuth* auth;
         ~Done() { auth->isAuthenticating_ = false; }
     } done{this};
+    isAuthenticating_ = true;
     for (;;) {
-        isAuthenticating_ = true;
-        co_await WaitUntil([this] { return environment_.countryReady() && environment_.installSourceReady(); });
+        co_await WaitUntil(
+            [this] { return environment_.countryReady() && environment_.installSourceReady(); });
         Log::Info("[Libring] Authenticating user...");
         WebRequest request;
         request.method = "POST";
@@ -89,9 +90,10 @@ Routine LibringAuth::Authenticate() {
         request.body = LibringAuthData(clientID_, environment_);
         request.addressCheck = LibringAddressCheck(environment_.config->Endpoint(""));
         request_ = environment_.web->Send(std::move(request));
-        const std::shared_ptr<WebOperation> op = request_;
-        co_await WaitUntil([op] { return op->IsDone(); });
-        const WebResponse response = op->Response();
+        // The wait captures only `this`: a lambda temporary that owns a copy of the handle is not
+        // safe inside a co_await expression with this compiler.
+        co_await WaitUntil([this] { return request_->IsDone(); });
+        const WebResponse response = request_->Response();
         request_.reset();
 
         double wait = 0;
@@ -119,7 +121,6 @@ Routine LibringAuth::Authenticate() {
             Log::Error("[Libring] Error authenticating. Code: " + std::to_string(response.status));
             wait = backoff_.NextDelay(RetryAfterSeconds(response));
         }
-        isAuthenticating_ = false;
         co_await WaitForSeconds(wait);
     }
 }

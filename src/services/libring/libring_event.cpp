@@ -52,13 +52,27 @@ void AppendJsonStringContent(std::string& out, std::string_view text) {
             continue;
         }
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (c < 0x20 || c == 0x7F) {
                     out += "\\u00";
@@ -72,7 +86,8 @@ void AppendJsonStringContent(std::string& out, std::string_view text) {
     }
 }
 
-LibringEvent::LibringEvent(std::string dateTime, std::string eventType, std::string app, std::string country) {
+LibringEvent::LibringEvent(std::string dateTime, std::string eventType, std::string app,
+                           std::string country) {
     Parameter("dateTime", std::move(dateTime));
     Parameter("eventType", std::move(eventType));
     Parameter("app", std::move(app));

@@ -28,11 +28,16 @@ std::string MessageWithCode(std::string_view escapedCode, const std::vector<std:
 
 const char* LibringJobStatusName(LibringJobStatus status) {
     switch (status) {
-        case LibringJobStatus::Null: return "Null";
-        case LibringJobStatus::Success: return "Success";
-        case LibringJobStatus::NetworkError: return "NetworkError";
-        case LibringJobStatus::ServerError: return "ServerError";
-        case LibringJobStatus::Unauthorized: return "Unauthorized";
+        case LibringJobStatus::Null:
+            return "Null";
+        case LibringJobStatus::Success:
+            return "Success";
+        case LibringJobStatus::NetworkError:
+            return "NetworkError";
+        case LibringJobStatus::ServerError:
+            return "ServerError";
+        case LibringJobStatus::Unauthorized:
+            return "Unauthorized";
     }
     return "Null";
 }

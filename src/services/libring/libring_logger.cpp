@@ -52,13 +52,15 @@ bool LibringLogger::FinishBatch() {
     batchOpen_ = false;
     if (save.data.size() < kMaxEvents) overflowLogged_ = false;
     if (WriteTogetherWith({})) return true;
-    Log::Error("[Libring] The answered batch could not be removed from the saved queue; it may be sent again.");
+    Log::Error(
+        "[Libring] The answered batch could not be removed from the saved queue; it may be sent again.");
     return false;
 }
 
 void LibringLogger::RequeueBatch() {
     if (!batchOpen_) return;
-    std::rotate(save.data.begin(), save.data.begin() + static_cast<std::ptrdiff_t>(inFlight_), save.data.end());
+    std::rotate(save.data.begin(), save.data.begin() + static_cast<std::ptrdiff_t>(inFlight_),
+                save.data.end());
     inFlight_ = 0;
     batchOpen_ = false;
     Save();

@@ -16,7 +16,9 @@ struct LibringSave {
     /// Appends one text.
     void AddData(std::string text) { data.push_back(std::move(text)); }
     /// Appends every text of `texts` in order.
-    void AddData(const std::vector<std::string>& texts) { data.insert(data.end(), texts.begin(), texts.end()); }
+    void AddData(const std::vector<std::string>& texts) {
+        data.insert(data.end(), texts.begin(), texts.end());
+    }
     /// The current list; the record keeps an empty one.
     std::vector<std::string> GetAllData() {
         std::vector<std::string> all = std::move(data);

@@ -34,7 +34,8 @@ void LibringService::Initialize() {
 }
 
 LibringEvent LibringService::CreateEvent(const std::string& eventName) const {
-    return LibringEvent(LibringDateTime(environment_.utcNow()), eventName, environment_.app, environment_.country());
+    return LibringEvent(LibringDateTime(environment_.utcNow()), eventName, environment_.app,
+                        environment_.country());
 }
 
 void LibringService::LogAdImpression(const std::string& adType) {
@@ -72,9 +73,10 @@ Routine LibringService::UploadRoutine() {
         request.body = job.Body();
         request.addressCheck = LibringAddressCheck(environment_.config->Endpoint(""));
         upload_ = environment_.web->Send(std::move(request));
-        const std::shared_ptr<WebOperation> op = upload_;
-        co_await WaitUntil([op] { return op->IsDone(); });
-        const WebResponse response = op->Response();
+        // The wait captures only `this`: a lambda temporary that owns a copy of the handle is not
+        // safe inside a co_await expression with this compiler.
+        co_await WaitUntil([this] { return upload_->IsDone(); });
+        const WebResponse response = upload_->Response();
         upload_.reset();
 
         job.status = ClassifyUploadAnswer(response);
@@ -94,8 +96,9 @@ Routine LibringService::UploadRoutine() {
                              ", full msg: " + LibringLogExcerpt(response.body) + ". Authenticating again.");
                 break;
             default: {
-                const std::string error =
-                    response.error.empty() ? "HTTP status " + std::to_string(response.status) : response.error;
+                const std::string error = response.error.empty()
+                                              ? "HTTP status " + std::to_string(response.status)
+                                              : response.error;
                 Log::Warning("[Libring] Network error logging: " + LibringLoggedMessage(job.Data()) +
                              ". Error: " + error + ".");
                 break;

@@ -10,9 +10,12 @@ std::string LibringAdType(AdPlacement placement) {
         case AdPlacement::DoubleSpin:
         case AdPlacement::DoubleGift:
         case AdPlacement::LevelPack:
-        case AdPlacement::LevelSpin: return "Rewarded";
-        case AdPlacement::Banner: return "Banner";
-        default: return "Interstitial";
+        case AdPlacement::LevelSpin:
+            return "Rewarded";
+        case AdPlacement::Banner:
+            return "Banner";
+        default:
+            return "Interstitial";
     }
 }
 
