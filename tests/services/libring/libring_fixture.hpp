@@ -122,7 +122,7 @@ protected:
 
     void Track() {
         for (const char* path : {kAuth, kEvent}) {
-            const int count = peer.Count(path);
+            const int count = tracked->Count(path);
             while (static_cast<int>(sentAt[path].size()) < count) sentAt[path].push_back(Now());
         }
     }
@@ -155,6 +155,8 @@ protected:
     std::unique_ptr<LibringLogger> logger;
     std::unique_ptr<LibringAuth> auth;
     std::unique_ptr<LibringService> service;
+    /// The peer whose requests sentAt records.
+    FaultPeer* tracked = &peer;
     std::map<std::string, std::vector<double>> sentAt;
 };
 

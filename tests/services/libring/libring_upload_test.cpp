@@ -69,7 +69,10 @@ TEST_F(LibringUploadTest, EachAnswerKeepsOrDropsTheBatchAndDecidesTheNextUpload)
         ScopedLogCapture log;
         FaultPeer casePeer(testing::TestScratch("libring") / "case");
         casePeer.Answer(kAuth, FaultAnswer::Ok(R"({"accessCode":"code-1"})", 200, "application/json"));
-        casePeer.Answer(kEvent, c.answer);
+        casePeer.Answer(kEvent, FaultAnswer::Ok("", 201));
+        if (c.answer.mode != FaultMode::Refused) casePeer.Queue(kEvent, c.answer);
+        tracked = &casePeer;
+        sentAt.clear();
         store = PreferencesStore::InMemory();
         UseWebClientTrusting(casePeer.CaFile());
         Registered();
@@ -89,7 +92,7 @@ TEST_F(LibringUploadTest, EachAnswerKeepsOrDropsTheBatchAndDecidesTheNextUpload)
                        1;
             },
             5));
-        const double answeredAt = Now();
+        const double firstAnswerAt = Now();
         RunFor(kSettleSeconds);
         EXPECT_EQ(Saved(), c.kept ? batch : std::vector<std::string>{});
         if (c.answer.mode != FaultMode::Refused) {
@@ -102,13 +105,12 @@ TEST_F(LibringUploadTest, EachAnswerKeepsOrDropsTheBatchAndDecidesTheNextUpload)
         }
         // From now on the peer accepts everything; what does the client send next?
         casePeer.ReleaseSlow();
-        casePeer.Answer(kEvent, FaultAnswer::Ok("", 201));
         config.serviceURL = casePeer.Origin();
-        const int before = casePeer.Count(kEvent);
-        const bool next =
-            RunUntil([&] { return casePeer.Count(kEvent) > before && web->PendingCount() == 0; }, 40);
-        const double nextAt = Now();
-        RunFor(kSettleSeconds);
+        // Refused requests never reach the peer: its first request is the retry.
+        const bool refused = c.answer.mode == FaultMode::Refused;
+        const bool next = RunUntilRequests(kEvent, refused ? 1 : 2, 40);
+        const double answeredAt = refused ? firstAnswerAt : sentAt[kEvent].front();
+        const double nextAt = next ? sentAt[kEvent].back() : 0.0;
         switch (c.then) {
             case Then::Nothing:
                 EXPECT_FALSE(next);
