@@ -36,9 +36,15 @@ vora_module(services_analytics src/services/analytics
 vora_module(services_audio src/services/audio
             DEPS vora_services_ads vora_framework_core vora_framework_persistence vora_services_config vora_engine_audio
                  vora_engine_haptics vora_engine_runtime)
+# The country lookup and the install source (the facts the event client sends).
+vora_module(services_geo src/services/geo
+            DEPS vora_framework_net vora_framework_persistence vora_framework_utils vora_services_config vora_engine_platform
+                 vora_engine_runtime)
+vora_module(services_install_source src/services/install_source
+            DEPS vora_services_geo vora_framework_core vora_framework_persistence vora_framework_utils vora_services_config)
 # The Libring event client: install and ad impression events over HTTPS.
 vora_module(services_libring src/services/libring
-            DEPS vora_services_ads vora_services_config vora_framework_core vora_framework_persistence vora_framework_utils
+            DEPS vora_services_ads vora_services_geo vora_services_install_source vora_services_config vora_framework_core vora_framework_persistence vora_framework_utils
                  vora_framework_net vora_engine_platform vora_engine_runtime)
 vora_module(engine_scene src/engine/scene DEPS vora_engine_runtime vora_engine_render vora_engine_tween)
 vora_module(engine_app src/engine/app
@@ -112,7 +118,8 @@ add_library(vora_game STATIC ${vora_game_sources})
 target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config vora_services_audio vora_services_localization
-                      vora_services_consent vora_services_analytics vora_services_libring
+                      vora_services_consent vora_services_analytics vora_services_geo vora_services_install_source
+                      vora_services_libring
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_ui_back vora_ui_quit vora_ui_back_to_game
                       vora_ui_loader vora_ui_layout vora_ui_rater vora_ui_motion
                       vora_progression_packs vora_progression_rater vora_progression_screens
@@ -156,6 +163,10 @@ function(vora_platform_tests)
     vora_tests(services_config tests/services/config DEPS vora_services_config PkgConfig::HTTPLIB)
   endif()
   vora_tests(framework_utils tests/framework/utils DEPS vora_framework_utils)
+  if(HTTPLIB_FOUND)
+    vora_tests(services_geo tests/services/geo DEPS vora_services_geo PkgConfig::HTTPLIB)
+  endif()
+  vora_tests(services_install_source tests/services/install_source DEPS vora_services_install_source)
   vora_tests(services_audio tests/services/audio DEPS vora_services_audio)
   vora_tests(services_localization tests/services/localization DEPS vora_services_localization)
   vora_tests(services_consent tests/services/consent DEPS vora_services_consent)

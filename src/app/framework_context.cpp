@@ -22,6 +22,7 @@
 #include "progression/screens/level_pack_screens_module.hpp"
 #include "services/audio/haptics_module.hpp"
 #include "services/config/config_module.hpp"
+#include "services/install_source/install_source_module.hpp"
 #include "services/libring/libring_module.hpp"
 #include "services/localization/localization_module.hpp"
 #include "ui/back_to_game/back_to_game_module.hpp"
@@ -62,6 +63,7 @@ void FrameworkContext::AddModules() {
     /* 16 */ Add<QuitGameModule>();
     /* 17 */ Add<CloudSaveModule>();
     /* 18 */ Add<FTUEModule>();
+    /* 21 */ Add<InstallSourceModule>();
     /* 22 */ Add<RaterModule>();
     /* 23 */ Add<LocalizationModule>();
     /* 24 */ Add<AdsModule>();

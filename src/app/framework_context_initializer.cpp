@@ -12,6 +12,7 @@
 #include "progression/packs/level_packs_signals.hpp"
 #include "services/analytics/ianalytics_service.hpp"
 #include "services/audio/audio_player_model.hpp"
+#include "services/geo/geo.hpp"
 #include "ui/loader/async_loader_signals.hpp"
 #include "ui/tabs/tab_model.hpp"
 #include "ui/tabs/tab_signals.hpp"
@@ -19,6 +20,8 @@
 namespace vora {
 
 void FrameworkContextInitializer::InitializeContext() {
+    // The country lookup runs for the whole run; the event client waits for its first answer.
+    injectionBinder->Get<Geo>().Initialize();
     // The run starts: the platform's dependency check has answered by now (the boot scene waits).
     injectionBinder->Get<IAnalyticsService>().LogEvent(
         AnalyticsEvent::Create("AppStart")

@@ -48,6 +48,7 @@ LibringRun Play(const fs::path& dir, const std::string& script, const FaultPeer*
     if (peer) {
         platform.options.configOverrides.values["LibringConfig"] =
             Json{{"androidClientID", "play-client"}, {"serviceURL", peer->Origin()}}.dump();
+        platform.options.configOverrides.values["GeoConfig"] = Json{{"url", peer->Url("/country/")}}.dump();
     }
     testing::RegisterStep(app, "show-ad", [&platform] {
         if (Injector* injector = platform.navigation.injector())
@@ -91,6 +92,9 @@ TEST(LibringPlay, AFirstStartSendsInstallWithTheImpressionsInOneBatchAndARestart
     const auto upload = peer.Requests("/v1/event")[0];
     EXPECT_EQ(Types(upload.body), (std::vector<std::string>{"ad_impression", "ad_impression", "install"}));
     EXPECT_EQ(Json::parse(upload.body).at("data")[0].at("adType"), "Rewarded");
+    EXPECT_EQ(Json::parse(upload.body).at("data")[2].at("campaign"), "other");
+    EXPECT_EQ(Json::parse(upload.body).at("data")[2].at("country"), "DE");
+    EXPECT_NE(peer.Requests("/v1/auth")[0].body.find(R"("country":"DE")"), std::string::npos);
     EXPECT_EQ(first.log.find("play-code"), std::string::npos) << "the access code is never logged";
 
     const LibringRun second = Play(dir, "wait-seconds 3\nquit\n", &peer);

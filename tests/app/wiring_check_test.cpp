@@ -31,6 +31,8 @@ const std::map<std::string, std::string> kSentUnheard = {
     {"PlayerStarsChangedSignal",
      "the player's own star changes, for features that react to them alone (a toast, analytics); none is "
      "built"},
+    {"InstallSourceSetSignal",
+     "the decided install source, for outside attribution; nothing in the game listens"},
 };
 // Signals allowed to be heard without being sent in the tour, with the reason.
 const std::map<std::string, std::string> kHeardUnsent = {

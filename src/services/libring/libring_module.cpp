@@ -9,6 +9,8 @@
 #include "framework/utils/game_name.hpp"
 #include "services/ads/ad_signals.hpp"
 #include "services/config/config_registry.hpp"
+#include "services/geo/geo.hpp"
+#include "services/install_source/install_source_model.hpp"
 #include "services/libring/libring_auth.hpp"
 #include "services/libring/libring_config.hpp"
 #include "services/libring/libring_environment.hpp"
@@ -41,6 +43,16 @@ void LibringModule::MapBindings() {
 }
 
 void LibringModule::Initialize() {
+    // The country and the install source the events carry, from the install source module (slot 21).
+    LibringEnvironment& environment = GetInstance<LibringEnvironment>();
+    if (Geo* geo = injectionBinder->TryGet<Geo>()) {
+        environment.countryReady = [geo] { return geo->IsReady(); };
+        environment.country = [geo] { return geo->CountryCode(); };
+    }
+    if (InstallSourceModel* source = injectionBinder->TryGet<InstallSourceModel>()) {
+        environment.installSourceReady = [source] { return source->IsInstallSourceReady(); };
+        environment.installSource = [source] { return source->InstallSource(); };
+    }
     // The assets are loaded by now (the config module comes first).
     const LibringConfig& config = GetInstance<LibringConfig>();
     WebClient* web = injectionBinder->TryGet<WebClient>();
@@ -52,7 +64,6 @@ void LibringModule::Initialize() {
         Log::Info(std::string("[Libring] ") + idle + ": events are only queued in this run.");
         return;
     }
-    LibringEnvironment& environment = GetInstance<LibringEnvironment>();
     environment.config = &config;
     environment.web = web;
     GetInstance<LibringService>().Initialize();
