@@ -72,7 +72,8 @@ LibringRun Play(const fs::path& dir, const std::string& script, const FaultPeer*
 
 std::vector<std::string> Types(const std::string& body) {
     std::vector<std::string> out;
-    for (const Json& e : Json::parse(body).at("data")) out.push_back(e.at("eventType").get<std::string>());
+    const Json parsed = Json::parse(body);
+    for (const Json& e : parsed.at("data")) out.push_back(e.at("eventType").get<std::string>());
     return out;
 }
 
