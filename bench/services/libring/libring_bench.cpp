@@ -1,5 +1,6 @@
 // What the Libring client costs. LogAdImpressionFullQueue: logging one ad impression while the
 // saved queue holds its 10,000 events (the oldest is dropped; the save is deferred, as in the game).
+// WriteFullQueue: that deferred write of the whole record.
 // Upload1000Events: one upload of 1,000 queued impressions to an HTTPS peer on the loopback address,
 // from taking the batch to the removal written after the 201, with the body's size as bytes.
 #include <benchmark/benchmark.h>
@@ -64,6 +65,18 @@ void BM_LogAdImpressionFullQueue(benchmark::State& state) {
     state.counters["queued"] = static_cast<double>(rig.logger->Count());
 }
 BENCHMARK(BM_LogAdImpressionFullQueue)->Unit(benchmark::kMicrosecond);
+
+// The deferred write that follows, a second later: the whole record of 10,000 events as JSON text
+// into the store.
+void BM_WriteFullQueue(benchmark::State& state) {
+    Rig rig;
+    for (size_t i = 0; i < LibringLogger::kMaxEvents; ++i) rig.service->LogAdImpression("Rewarded");
+    for (auto _ : state) {
+        rig.service->LogAdImpression("Rewarded");
+        rig.logger->WriteNow();
+    }
+}
+BENCHMARK(BM_WriteFullQueue)->Unit(benchmark::kMillisecond);
 
 void BM_Upload1000Events(benchmark::State& state) {
     std::string pattern = (std::filesystem::temp_directory_path() / "vora-bench-XXXXXX").string();
