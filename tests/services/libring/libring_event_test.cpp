@@ -45,7 +45,11 @@ TEST(LibringEventTest, ValuesThatWouldBreakTheObjectAreEscaped) {
         ASSERT_TRUE(parsed.is_object());
         EXPECT_EQ(parsed.at("eventType"), "ad_impression");
         EXPECT_EQ(parsed.size(), 5u);
-        if (value.find('\xff') == std::string::npos) EXPECT_EQ(parsed.at("country"), value);
+        if (value.find('\xff') == std::string::npos) {
+            EXPECT_EQ(parsed.at("country"), value);
+        } else {
+            EXPECT_EQ(parsed.at("country"), "bad\xEF\xBF\xBD\xEF\xBF\xBD utf8");
+        }
     }
 }
 

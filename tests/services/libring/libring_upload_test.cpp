@@ -136,7 +136,9 @@ TEST_F(LibringUploadTest, EachAnswerKeepsOrDropsTheBatchAndDecidesTheNextUpload)
                 break;
             }
         }
-        if (c.then != Then::Nothing) EXPECT_EQ(Saved(), std::vector<std::string>{}) << "answered at last";
+        if (c.then != Then::Nothing) {
+            EXPECT_EQ(Saved(), std::vector<std::string>{}) << "answered at last";
+        }
         // The access code is a credential: no log line shows it.
         for (const auto& entry : log.Entries()) {
             EXPECT_EQ(entry.message.find("code-0"), std::string::npos) << entry.message;
