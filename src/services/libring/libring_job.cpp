@@ -84,6 +84,13 @@ std::string LibringLoggedMessage(const std::vector<std::string>& data, size_t li
     return body.substr(0, cut) + "... (" + std::to_string(data.size()) + " events)";
 }
 
+std::string LibringMaskSecret(std::string text, std::string_view secret) {
+    if (secret.empty()) return text;
+    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3))
+        text.replace(at, secret.size(), "***");
+    return text;
+}
+
 std::optional<double> RetryAfterSeconds(const WebResponse& response) {
     const std::string_view value = response.Header("Retry-After");
     if (value.empty()) return std::nullopt;

@@ -42,6 +42,9 @@ std::string LibringLoggedMessage(const std::vector<std::string>& data, size_t li
 /// `text` cut to `limit` bytes (at a UTF-8 boundary), "... (N bytes)" marking a cut.
 std::string LibringLogExcerpt(std::string_view text, size_t limit = kLibringLogLimit);
 
+/// `text` with every occurrence of `secret` replaced by "***" (an answer that echoes the request).
+std::string LibringMaskSecret(std::string text, std::string_view secret);
+
 /// The seconds a 429 or 503 answer's Retry-After header asks to wait; none without a usable one.
 std::optional<double> RetryAfterSeconds(const WebResponse& response);
 

@@ -87,13 +87,14 @@ Routine LibringService::UploadRoutine() {
                 break;
             case LibringJobStatus::ServerError:
                 Log::Error("[Libring] Error logging: " + LibringLoggedMessage(job.Data()) +
-                           ". Code: " + std::to_string(response.status) +
-                           ", full msg: " + LibringLogExcerpt(response.body) + ".");
+                           ". Code: " + std::to_string(response.status) + ", full msg: " +
+                           LibringLogExcerpt(LibringMaskSecret(response.body, job.accessCode)) + ".");
                 break;
             case LibringJobStatus::Unauthorized:
                 Log::Warning("[Libring] Error logging: " + LibringLoggedMessage(job.Data()) +
-                             ". Code: " + std::to_string(response.status) +
-                             ", full msg: " + LibringLogExcerpt(response.body) + ". Authenticating again.");
+                             ". Code: " + std::to_string(response.status) + ", full msg: " +
+                             LibringLogExcerpt(LibringMaskSecret(response.body, job.accessCode)) +
+                             ". Authenticating again.");
                 break;
             default: {
                 const std::string error = response.error.empty()

@@ -69,6 +69,8 @@ TEST(LibringEventTest, TheUploadBodyCarriesTheEventsAsObjectsAndItsLoggedFormHid
               R"({"response":"basic","accessCode":"se\"cret","data":[{"a":"1"},{"b":"2"}]})");
     EXPECT_EQ(LibringLoggedMessage(data),
               R"({"response":"basic","accessCode":"***","data":[{"a":"1"},{"b":"2"}]})");
+    EXPECT_EQ(LibringMaskSecret("you sent code-1, code-1!", "code-1"), "you sent ***, ***!");
+    EXPECT_EQ(LibringMaskSecret("nothing", ""), "nothing");
     const std::vector<std::string> many(1000, R"({"eventType":"ad_impression"})");
     const std::string logged = LibringLoggedMessage(many);
     EXPECT_LT(logged.size(), kLibringLogLimit + 64);

@@ -53,6 +53,7 @@ TEST_F(LibringUploadTest, EachAnswerKeepsOrDropsTheBatchAndDecidesTheNextUpload)
         {"garbage", FaultAnswer::Of(FaultMode::Garbage), false, Then::Nothing},
         {"400", FaultAnswer::Ok("bad", 400), false, Then::Nothing},
         {"413", FaultAnswer::Ok("too large", 413), false, Then::Nothing},
+        {"400 echoing the code", FaultAnswer::Ok("no such accessCode code-0", 400), false, Then::Nothing},
         {"500", FaultAnswer::Of(FaultMode::ServerError), true, Then::Retry, 7.9, 12.3},
         {"408", FaultAnswer::Ok("", 408), true, Then::Retry, 7.9, 12.3},
         {"429 Retry-After 30", RetryAfter("30"), true, Then::Retry, 30.0, 36.3},
