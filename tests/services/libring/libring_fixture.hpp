@@ -39,8 +39,9 @@ protected:
         config.serviceURL = peer.Origin();
         WebClientSettings settings;
         settings.caFile = peer.CaFile();
-        settings.connectTimeout = std::chrono::milliseconds(1000);
-        settings.totalTimeout = std::chrono::milliseconds(1500);
+        settings.connectTimeout = std::chrono::milliseconds(3000);
+        // Longer than a loaded machine takes for a loopback answer, shorter than a slow answer (5 s).
+        settings.totalTimeout = std::chrono::milliseconds(3000);
         web = std::make_unique<CurlWebClient>(settings);
         environment.config = &config;
         environment.web = web.get();
