@@ -46,6 +46,10 @@ vora_module(services_geo src/services/geo
                  vora_engine_runtime)
 vora_module(services_install_source src/services/install_source
             DEPS vora_services_geo vora_framework_core vora_framework_persistence vora_framework_utils vora_services_config)
+# The Libring event client: install and ad impression events over HTTPS.
+vora_module(services_libring src/services/libring
+            DEPS vora_services_ads vora_services_geo vora_services_install_source vora_services_config vora_framework_core vora_framework_persistence vora_framework_utils
+                 vora_framework_net vora_engine_platform vora_engine_runtime)
 vora_module(engine_scene src/engine/scene DEPS vora_engine_runtime vora_engine_render vora_engine_tween)
 vora_module(engine_app src/engine/app
             DEPS vora_engine_scene vora_engine_audio vora_engine_haptics vora_engine_platform CLI11::CLI11)
@@ -125,7 +129,7 @@ target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_framework_context vora_framework_core vora_framework_utils vora_framework_net
                       vora_framework_persistence vora_framework_views vora_services_config vora_services_audio vora_services_localization
                       vora_services_consent vora_services_analytics vora_services_local_notifications
-                      vora_services_geo vora_services_install_source
+                      vora_services_geo vora_services_install_source vora_services_libring
                       vora_ui_utils vora_ui_kit vora_ui_windows vora_ui_tabs vora_ui_settings vora_ui_back vora_ui_quit vora_ui_back_to_game
                       vora_ui_loader vora_ui_layout vora_ui_rater vora_ui_motion
                       vora_progression_packs vora_progression_rater vora_progression_screens
@@ -210,6 +214,9 @@ function(vora_platform_tests)
   vora_tests(economy_notifications tests/economy/notifications DEPS vora_economy_notifications)
   vora_tests(economy_daily tests/economy/daily DEPS vora_economy_daily)
   vora_tests(economy_cross_promo tests/economy/cross_promo DEPS vora_economy_cross_promo)
+  if(HTTPLIB_FOUND)
+    vora_tests(services_libring tests/services/libring DEPS vora_services_libring PkgConfig::HTTPLIB)
+  endif()
   # The game as a process, killed at random moments (VORA_DURABILITY_KILLS; 30 take under a minute).
   vora_tests(durability tests/durability DEPS vora_engine_platform TIMEOUT 900)
   if(TARGET test_durability)
@@ -234,4 +241,9 @@ function(vora_platform_bench)
   vora_bench(services_localization bench/services/localization DEPS vora_services_localization)
   vora_bench(services_analytics bench/services/analytics DEPS vora_services_analytics)
   vora_bench(app bench/app DEPS vora_game)
+  # The upload benchmark posts to the tests' loopback HTTPS server.
+  if(HTTPLIB_FOUND)
+    vora_bench(services_libring bench/services/libring DEPS vora_services_libring PkgConfig::HTTPLIB)
+    target_include_directories(bench_services_libring PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  endif()
 endfunction()

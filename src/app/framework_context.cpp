@@ -24,6 +24,7 @@
 #include "services/audio/haptics_module.hpp"
 #include "services/config/config_module.hpp"
 #include "services/install_source/install_source_module.hpp"
+#include "services/libring/libring_module.hpp"
 #include "services/local_notifications/local_notifications_module.hpp"
 #include "services/localization/localization_module.hpp"
 #include "ui/back_to_game/back_to_game_module.hpp"
@@ -76,6 +77,7 @@ void FrameworkContext::AddModules() {
     /* 28 */ Add<SpinModule>();
     /*    */ Add<DailyPuzzleModule>();  // the puzzle of the day, after the economy that pays its prize
     /* 29 */ Add<TabNotificationsModule>();
+    /* 30 */ Add<LibringModule>();
     /* 31 */ Add<HapticsModule>();
 }
 
