@@ -23,6 +23,8 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${vora_host_include}")
 add_library(CLI11::CLI11 INTERFACE IMPORTED)
 set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${vora_host_include}")
+# The desktop's drivers that have a browser form (*_web.cpp) or none: libcurl's thread, GSettings.
+set(VORA_WEB_EXCLUDE src/engine/platform/curl_web_client.cpp src/engine/platform/desktop_motion.cpp)
 # No threads in the browser: the targets that name them link nothing more.
 add_library(Threads::Threads INTERFACE IMPORTED)
 
@@ -53,4 +55,73 @@ function(vora_web_pages)
   set_target_properties(vora-level PROPERTIES SUFFIX ".js")
   target_link_options(vora-level PRIVATE "--preload-file=${CMAKE_SOURCE_DIR}/assets/params@/assets/params"
                       "--preload-file=${CMAKE_SOURCE_DIR}/assets/levelpacks@/assets/levelpacks")
+endfunction()
+
+# An imported static library of the prefix: the first of the archive names that exists.
+function(vora_web_library TARGET)
+  cmake_parse_arguments(L "" "" "NAMES;INCLUDES;DEPS" ${ARGN})
+  set(found "")
+  foreach(name ${L_NAMES})
+    if(NOT found AND EXISTS "${VORA_WEB_PREFIX}/lib/lib${name}.a")
+      set(found "${VORA_WEB_PREFIX}/lib/lib${name}.a")
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "The prefix ${VORA_WEB_PREFIX} has none of lib{${L_NAMES}}.a (scripts/web/deps.sh builds it)")
+  endif()
+  add_library(${TARGET} STATIC IMPORTED GLOBAL)
+  set(includes "")
+  foreach(dir ${L_INCLUDES})
+    list(APPEND includes "${VORA_WEB_PREFIX}/include${dir}")
+  endforeach()
+  set_target_properties(${TARGET} PROPERTIES IMPORTED_LOCATION "${found}" INTERFACE_INCLUDE_DIRECTORIES "${includes}"
+                        INTERFACE_LINK_LIBRARIES "${L_DEPS}")
+endfunction()
+
+# The targets the platform modules link, from the prefix. The archives are linked by path: a -l
+# name such as -lSDL2_mixer would quietly switch on emscripten's own port of it.
+function(vora_web_dependencies)
+  vora_web_library(vora_web_zlib NAMES z)
+  vora_web_library(vora_web_png NAMES png16 png DEPS vora_web_zlib)
+  vora_web_library(vora_web_freetype NAMES freetype INCLUDES /freetype2 DEPS vora_web_png vora_web_zlib)
+  vora_web_library(vora_web_harfbuzz NAMES harfbuzz INCLUDES /harfbuzz DEPS vora_web_freetype)
+  vora_web_library(vora_web_icudata NAMES icudata)
+  vora_web_library(PkgConfig::ICU NAMES icuuc INCLUDES "" DEPS vora_web_icudata)
+  vora_web_library(PkgConfig::FRIBIDI NAMES fribidi INCLUDES /fribidi "")
+  vora_web_library(SQLite::SQLite3 NAMES sqlite3 INCLUDES "")
+  # SDL2 draws through WebGL (emscripten's GL library) and keeps its own event and audio glue.
+  vora_web_library(SDL2::SDL2 NAMES SDL2 INCLUDES /SDL2 "" DEPS "-lGL")
+  vora_web_library(SDL2_image::SDL2_image NAMES SDL2_image INCLUDES /SDL2 DEPS SDL2::SDL2 vora_web_png vora_web_zlib)
+  vora_web_library(SDL2_ttf::SDL2_ttf NAMES SDL2_ttf INCLUDES /SDL2 DEPS SDL2::SDL2 vora_web_harfbuzz vora_web_freetype)
+  vora_web_library(SDL2_mixer::SDL2_mixer NAMES SDL2_mixer INCLUDES /SDL2 DEPS SDL2::SDL2)
+  vora_web_library(PkgConfig::IMGUI NAMES imgui INCLUDES /imgui DEPS SDL2::SDL2)
+  # Not in the browser: libcurl (the fetch driver speaks instead) and GSettings (the page's
+  # prefers-reduced-motion answers).
+  add_library(CURL::libcurl INTERFACE IMPORTED GLOBAL)
+  add_library(PkgConfig::GIO INTERFACE IMPORTED GLOBAL)
+  set(HTTPLIB_FOUND FALSE PARENT_SCOPE)
+endfunction()
+
+# The game's page: build/web/web/vora.html with the assets preloaded under /assets and the fonts
+# the font chain looks for under /usr/share/fonts.
+function(vora_web_game_page)
+  vora_web_page(vora vora)
+  target_link_libraries(vora PRIVATE "-lidbfs.js")
+  # The fonts of the font chain and the consent screen, at the paths FontLocator searches. The CJK
+  # collections (about 20 MB each) are left out: the page would be several times its size budget.
+  set(fonts "")
+  foreach(name NotoSans-Regular.ttf NotoSansArabic-Regular.ttf NotoSansArabic-Bold.ttf NotoSansHebrew-Regular.ttf
+               NotoSansDevanagari-Regular.ttf NotoSansDevanagari-Bold.ttf NotoSansThai-Regular.ttf
+               NotoSansThai-Bold.ttf DejaVuSans.ttf)
+    file(GLOB_RECURSE found "/usr/share/fonts/*/${name}")
+    foreach(font ${found})
+      list(APPEND fonts "--preload-file=${font}@${font}")
+    endforeach()
+  endforeach()
+  target_link_options(vora PRIVATE "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets" ${fonts}
+                      "--shell-file=${CMAKE_SOURCE_DIR}/cmake/web/shell.html"
+                      "--pre-js=${CMAKE_SOURCE_DIR}/cmake/web/game.js" "--pre-js=${CMAKE_SOURCE_DIR}/cmake/web/page.js"
+                      -sFETCH=1 -sMAX_WEBGL_VERSION=2 -sINITIAL_MEMORY=134217728 -sSTACK_SIZE=1048576)
+  set_property(TARGET vora APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/cmake/web/shell.html"
+               "${CMAKE_SOURCE_DIR}/cmake/web/page.js" "${CMAKE_SOURCE_DIR}/cmake/web/game.js")
 endfunction()
