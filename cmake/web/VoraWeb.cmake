@@ -28,6 +28,8 @@ set(VORA_WEB_EXCLUDE src/engine/platform/curl_web_client.cpp src/engine/platform
 # No threads in the browser: the targets that name them link nothing more.
 add_library(Threads::Threads INTERFACE IMPORTED)
 
+# Debian's emscripten runs its JavaScript optimiser on Debian's node, which finds acorn only there.
+set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND}" -E env NODE_PATH=/usr/share/nodejs)
 # -sUSE_SDL=0 keeps emscripten's own SDL1 headers off the include path; the game's SDL2 comes
 # from the prefix. The code throws and catches, so exceptions are on everywhere.
 add_compile_options(-sUSE_SDL=0 -fexceptions)
@@ -81,20 +83,25 @@ endfunction()
 # The targets the platform modules link, from the prefix. The archives are linked by path: a -l
 # name such as -lSDL2_mixer would quietly switch on emscripten's own port of it.
 function(vora_web_dependencies)
+  # The routines' symmetric transfer (an await_suspend that returns the next coroutine) is a
+  # guaranteed tail call, which WebAssembly has only as the tail-call feature. The pure core has no
+  # routines and builds without it, so its level tool also runs on a node without the feature.
+  add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
+  add_link_options(-mtail-call)
   vora_web_library(vora_web_zlib NAMES z)
   vora_web_library(vora_web_png NAMES png16 png DEPS vora_web_zlib)
   vora_web_library(vora_web_freetype NAMES freetype INCLUDES /freetype2 DEPS vora_web_png vora_web_zlib)
   vora_web_library(vora_web_harfbuzz NAMES harfbuzz INCLUDES /harfbuzz DEPS vora_web_freetype)
   vora_web_library(vora_web_icudata NAMES icudata)
-  vora_web_library(PkgConfig::ICU NAMES icuuc INCLUDES "" DEPS vora_web_icudata)
-  vora_web_library(PkgConfig::FRIBIDI NAMES fribidi INCLUDES /fribidi "")
-  vora_web_library(SQLite::SQLite3 NAMES sqlite3 INCLUDES "")
+  vora_web_library(PkgConfig::ICU NAMES icuuc INCLUDES /. DEPS vora_web_icudata)
+  vora_web_library(PkgConfig::FRIBIDI NAMES fribidi INCLUDES /fribidi /.)
+  vora_web_library(SQLite::SQLite3 NAMES sqlite3 INCLUDES /.)
   # SDL2 draws through WebGL (emscripten's GL library) and keeps its own event and audio glue.
-  vora_web_library(SDL2::SDL2 NAMES SDL2 INCLUDES /SDL2 "" DEPS "-lGL")
+  vora_web_library(SDL2::SDL2 NAMES SDL2 INCLUDES /SDL2 /. DEPS "-lGL")
   vora_web_library(SDL2_image::SDL2_image NAMES SDL2_image INCLUDES /SDL2 DEPS SDL2::SDL2 vora_web_png vora_web_zlib)
   vora_web_library(SDL2_ttf::SDL2_ttf NAMES SDL2_ttf INCLUDES /SDL2 DEPS SDL2::SDL2 vora_web_harfbuzz vora_web_freetype)
   vora_web_library(SDL2_mixer::SDL2_mixer NAMES SDL2_mixer INCLUDES /SDL2 DEPS SDL2::SDL2)
-  vora_web_library(PkgConfig::IMGUI NAMES imgui INCLUDES /imgui DEPS SDL2::SDL2)
+  vora_web_library(PkgConfig::IMGUI NAMES imgui INCLUDES /imgui /imgui/backends DEPS SDL2::SDL2)
   # Not in the browser: libcurl (the fetch driver speaks instead) and GSettings (the page's
   # prefers-reduced-motion answers).
   add_library(CURL::libcurl INTERFACE IMPORTED GLOBAL)
