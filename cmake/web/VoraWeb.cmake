@@ -128,7 +128,7 @@ function(vora_web_game_page)
   target_link_options(vora PRIVATE "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets" ${fonts}
                       "--shell-file=${CMAKE_SOURCE_DIR}/cmake/web/shell.html"
                       "--pre-js=${CMAKE_SOURCE_DIR}/cmake/web/game.js" "--pre-js=${CMAKE_SOURCE_DIR}/cmake/web/page.js"
-                      -sFETCH=1 -sMAX_WEBGL_VERSION=2 -sINITIAL_MEMORY=134217728 -sSTACK_SIZE=1048576)
+                      -sFETCH=1 -sMAX_WEBGL_VERSION=2 -sINITIAL_MEMORY=134217728)
   set_property(TARGET vora APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/cmake/web/shell.html"
                "${CMAKE_SOURCE_DIR}/cmake/web/page.js" "${CMAKE_SOURCE_DIR}/cmake/web/game.js")
 endfunction()

@@ -1,42 +1,16 @@
 #include "services/analytics/analytics_event.hpp"
 
-#include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "engine/core/float_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace vora {
 
 namespace {
 
-// The shortest text that reads back as the same float, fixed or scientific, whichever is shorter.
 std::string FloatText(float value) {
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-#else
-    // The browser's C++ library has no to_chars for floats: find the fewest significant digits
-    // that read back as the value, then write them as to_chars would (the C locale's point).
-    if (value != value) return "nan";
-    if (value > 3.4028235e38f || value < -3.4028235e38f) return value < 0 ? "-inf" : "inf";
-    char scientific[48];
-    int digits = 1;
-    for (; digits < 9; ++digits) {
-        std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, static_cast<double>(value));
-        if (std::strtof(scientific, nullptr) == value) break;
-    }
-    std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, static_cast<double>(value));
-    const char* e = std::strchr(scientific, 'e');
-    const int exponent = e ? std::atoi(e + 1) : 0;
-    char fixed[64];
-    std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - 1 - exponent),
-                  static_cast<double>(value));
-    return std::strlen(fixed) <= std::strlen(scientific) ? fixed : scientific;
-#endif
+    return ShortestFloatText(value);
 }
 
 }  // namespace
