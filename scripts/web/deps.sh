@@ -86,6 +86,8 @@ if [ -f "$PREFIX/.complete" ]; then
   exit 0
 fi
 
+# A build of this key that was killed left its folder; none runs now (the lock is ours).
+rm -rf "$CACHE/tmp-$KEY".*
 WORK="$(mktemp -d "$CACHE/tmp-$KEY.XXXXXX")"
 cleanup() { [ -n "${VORA_WEB_KEEP_WORK:-}" ] || rm -rf "$WORK"; }
 trap cleanup EXIT
@@ -235,7 +237,7 @@ build_harfbuzz() {
   s="$(fetch harfbuzz)"
   cmake_build "$s" "$BUILD/harfbuzz" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
     -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF
-  [ -f "$STAGE/lib/pkgconfig/harfbuzz.pc" ] || write_pc harfbuzz 6.0.0 -lharfbuzz freetype2 -I\${includedir}/harfbuzz
+  [ -f "$STAGE/lib/pkgconfig/harfbuzz.pc" ] || write_pc harfbuzz 6.0.0 -lharfbuzz freetype2 '-I${includedir}/harfbuzz'
 }
 
 build_fribidi() {
@@ -347,7 +349,7 @@ build_imgui() {
   mkdir -p "$STAGE/include/imgui/backends"
   cp ./*.h "$STAGE/include/imgui/"
   cp backends/imgui_impl_sdl.h backends/imgui_impl_sdlrenderer.h "$STAGE/include/imgui/backends/"
-  write_pc imgui 1.86 -limgui sdl2 -I\${includedir}/imgui
+  write_pc imgui 1.86 -limgui sdl2 '-I${includedir}/imgui'
 }
 
 # Independent chains build at the same time; the SDL libraries that need several chains follow.
