@@ -62,6 +62,8 @@ struct ApplicationOptions {
 #else
     /// "curl" or "null" (offline: every request fails).
     std::string webDriver = "curl";
+    /// A PEM file of certificate authorities the web client trusts besides the system's; empty: none.
+    std::string caFile;
     /// "system" (the desktop's opener program) or "null" (records the links).
     std::string linkDriver = "system";
 #endif
