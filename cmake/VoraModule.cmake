@@ -1,8 +1,17 @@
 # One library per source folder: every .cpp below DIR goes into vora_NAME.
 # A folder with headers only becomes an INTERFACE library.
+# A file ending in _web.cpp is a browser driver: it is built only for the browser, where the files
+# VORA_WEB_EXCLUDE lists (drivers of the desktop) are left out.
 function(vora_module NAME DIR)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${DIR}/*.cpp")
+  if(EMSCRIPTEN)
+    foreach(excluded ${VORA_WEB_EXCLUDE})
+      list(REMOVE_ITEM srcs "${CMAKE_SOURCE_DIR}/${excluded}")
+    endforeach()
+  else()
+    list(FILTER srcs EXCLUDE REGEX "_web\\.cpp$")
+  endif()
   if(srcs)
     add_library(vora_${NAME} STATIC ${srcs})
     target_include_directories(vora_${NAME} PUBLIC "${CMAKE_SOURCE_DIR}/src")

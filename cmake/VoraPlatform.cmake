@@ -1,17 +1,22 @@
 # The engine runtime, platform services, presentation and the game itself.
-find_package(SQLite3 REQUIRED)
-find_package(CURL REQUIRED)
-find_package(SDL2 REQUIRED)
-find_package(SDL2_image REQUIRED)
-find_package(SDL2_ttf REQUIRED)
-find_package(SDL2_mixer REQUIRED)
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
-# Line breaking and script data of the Unicode standard.
-pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
-pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
-# The desktop's settings (its reduce-motion preference).
-pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
+if(EMSCRIPTEN)
+  # The same targets, made from the browser's dependency prefix (cmake/web/VoraWeb.cmake).
+  vora_web_dependencies()
+else()
+  find_package(SQLite3 REQUIRED)
+  find_package(CURL REQUIRED)
+  find_package(SDL2 REQUIRED)
+  find_package(SDL2_image REQUIRED)
+  find_package(SDL2_ttf REQUIRED)
+  find_package(SDL2_mixer REQUIRED)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+  # Line breaking and script data of the Unicode standard.
+  pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
+  pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
+  # The desktop's settings (its reduce-motion preference).
+  pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
+endif()
 
 vora_module(engine_di src/engine/di DEPS vora_engine_core)
 vora_module(engine_runtime src/engine/runtime DEPS vora_engine_core)
@@ -114,7 +119,9 @@ vora_module(economy_analytics src/economy/analytics
             DEPS vora_services_analytics vora_services_local_notifications vora_services_ads vora_services_audio vora_gameplay_flow vora_ui_tabs vora_ui_settings vora_ui_utils vora_ui_windows
                  vora_economy_currency vora_economy_result vora_economy_packs vora_engine_runtime)
 # The level editor; its panel uses Dear ImGui with the SDL_Renderer backend the package ships as a source.
-pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+if(NOT EMSCRIPTEN)
+  pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+endif()
 set(VORA_IMGUI_SDLRENDERER /usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp)
 add_library(vora_imgui_sdlrenderer STATIC ${VORA_IMGUI_SDLRENDERER})
 target_include_directories(vora_imgui_sdlrenderer PUBLIC /usr/include/imgui/backends)
@@ -138,6 +145,9 @@ target_link_libraries(vora_game PUBLIC vora_engine_app CLI11::CLI11
                       vora_economy_daily vora_economy_cross_promo vora_ui_cross_promo vora_editor)
 add_executable(vora src/app/main.cpp)
 target_link_libraries(vora PRIVATE vora_game)
+if(EMSCRIPTEN)
+  vora_web_game_page()
+endif()
 
 function(vora_platform_tests)
   vora_tests(engine_di tests/engine/di DEPS vora_engine_di)

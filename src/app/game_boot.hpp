@@ -60,8 +60,8 @@ struct GamePlatform {
     /// The player's language for the whole run, made from `options.language` at start-up.
     std::unique_ptr<ILanguageProvider> languageProvider;
     GameLevelPackNavigation navigation;
-    /// The desktop's reduce-motion preference, asked in a window only.
-    GSettingsDesktopMotionSetting desktopMotion;
+    /// The desktop's (or the browser's) reduce-motion preference, asked in a window only.
+    PlatformDesktopMotionSetting desktopMotion;
     // Made by InstallGame: the tweens step every frame, and views animate with them.
     Connection tweenHook;
     std::unique_ptr<ViewTweens::Scope> viewTweens;

@@ -17,11 +17,20 @@ bool IsMade(const std::shared_future<AudioClipPtr>& making) {
 
 // The one making of the process; the synthesis reads only the set's recipes, which never change.
 // The set is made first, so that it outlives the making (statics end in the reverse order) and an
-// exit during the making waits for it to end.
+// exit during the making waits for it to end. A browser page has no threads: there the music is
+// made on the spot, when first asked for.
 std::shared_future<AudioClipPtr>& Making() {
     GameSoundSet& set = GameSoundSet::Shared();
+#ifdef __EMSCRIPTEN__
+    static std::shared_future<AudioClipPtr> making = [&set] {
+        std::promise<AudioClipPtr> made;
+        made.set_value(set.Synthesize(GameSoundSet::kMusic));
+        return made.get_future().share();
+    }();
+#else
     static std::shared_future<AudioClipPtr> making =
         std::async(std::launch::async, [&set] { return set.Synthesize(GameSoundSet::kMusic); }).share();
+#endif
     return making;
 }
 

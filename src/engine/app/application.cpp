@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/app/builtin_script_commands.hpp"
 #include "engine/core/error.hpp"
@@ -15,6 +20,11 @@ namespace {
 
 // A script is a short text file; anything larger is not one.
 constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
+
+#ifdef __EMSCRIPTEN__
+// How long a display frame of the browser runs headless frames.
+constexpr double kBrowserHeadlessMillis = 12.0;
+#endif
 
 std::optional<std::string> ReadScript(const std::string& file, std::string& error) {
     std::error_code ec;
@@ -155,6 +165,10 @@ int Application::Run() {
         if (std::optional<int> stop = Start()) {
             code = *stop;
         } else {
+#ifdef __EMSCRIPTEN__
+            // Never returns: main's frame stays in place while the browser calls BrowserFrame.
+            emscripten_set_main_loop_arg(&Application::BrowserFrame, this, 0, 1);
+#endif
             RunFrames();
             code = exitCode_.value_or(0);
         }
@@ -162,12 +176,45 @@ int Application::Run() {
         Log::Error(std::string("[App] Stopped by an error: ") + e.what());
         code = 1;
     }
+    return Finish(code);
+}
+
+int Application::Finish(int code) {
     // The log the run was asked to keep is incomplete (the log said so when it happened).
     if (code == 0 && logFileOpened_ && Log::FileFailed()) code = 1;
     exitCode_ = code;
     Shutdown();
     return code;
 }
+
+#ifdef __EMSCRIPTEN__
+void Application::BrowserFrame(void* application) {
+    auto& app = *static_cast<Application*>(application);
+    int code = 0;
+    try {
+        if (app.manualClock_) {
+            // Headless frames take fixed steps: run as many as fit in a display frame's time.
+            const double start = emscripten_get_now();
+            while (!app.Loop().IsQuitting() && emscripten_get_now() - start < kBrowserHeadlessMillis) {
+                app.manualClock_->Advance(kHeadlessFrameStep);
+                app.Loop().RunFrame();
+            }
+        } else {
+            app.Loop().RunFrame();
+        }
+        if (!app.Loop().IsQuitting()) return;
+        code = app.exitCode_.value_or(0);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[App] Stopped by an error: ") + e.what());
+        code = 1;
+    }
+    emscripten_cancel_main_loop();
+    code = app.Finish(code);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    emscripten_force_exit(code);
+}
+#endif
 
 std::optional<int> Application::Start() {
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {

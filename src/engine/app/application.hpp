@@ -135,6 +135,13 @@ private:
     std::optional<int> StartScript();
     void InstallHooks();
     void RunFrames();
+    /// Ends the run: the exit code (a run whose kept log failed ends 1), then every part stops.
+    int Finish(int code);
+#ifdef __EMSCRIPTEN__
+    /// The browser's frame loop: emscripten_set_main_loop calls this once a display frame, as the
+    /// page must return to the browser between frames; at the end the page's module exits.
+    static void BrowserFrame(void* application);
+#endif
     void UpdateScreen();
     void Capture();
     void Shutdown();

@@ -54,12 +54,19 @@ struct ApplicationOptions {
     std::string windowDriver = "window";
     /// "sdl" falls back to silence when no device opens; "null" is always silent.
     std::string audioDriver = "sdl";
+#ifdef __EMSCRIPTEN__
+    /// "fetch" (the browser's) or "null" (offline: every request fails).
+    std::string webDriver = "fetch";
+    /// "browser" (a new tab) or "null" (records the links).
+    std::string linkDriver = "browser";
+#else
     /// "curl" or "null" (offline: every request fails).
     std::string webDriver = "curl";
-    /// A PEM file of certificate authorities the web client trusts besides the system's; empty: none.
-    std::string caFile;
     /// "system" (the desktop's opener program) or "null" (records the links).
     std::string linkDriver = "system";
+#endif
+    /// A PEM file of certificate authorities the web client trusts besides the system's; empty: none.
+    std::string caFile;
     /// "sdl" (a rumble device when one is plugged in, else nothing) or "null" (records the haptics).
     std::string hapticsDriver = "sdl";
     /// Frames per second of the real-time loop.
@@ -74,7 +81,9 @@ struct ApplicationOptions {
     std::string message;
 
     /// The render driver the options select.
-    std::string RenderDriver() const { return headless ? "headless" : windowDriver; }
+    std::string RenderDriver() const {
+        return headless ? "headless" : windowDriver;
+    }
     /// Whether frames equal to the one on screen are left out.
     bool SkipsStillFrames() const {
         if (drawEveryFrame) return false;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/error.hpp"
@@ -11,6 +13,32 @@ namespace {
 
 [[noreturn]] void BadToken(std::string_view token) {
     throw ArgumentError("[Audio] Cannot read melody token \"" + std::string(token) + "\"");
+}
+
+// A note length: decimal digits with at most one point ("2", "0.5", ".25"), read the same in every
+// locale and by every C++ library (the browser's has no from_chars for double). The digits form one
+// whole number divided by a power of ten, both exact in a double, so the quotient is the correctly
+// rounded value of the text.
+std::optional<double> ParseBeats(std::string_view text) {
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            if (++count > 15) return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (point) ++decimals;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    double scale = 1.0;
+    for (int i = 0; i < decimals; ++i) scale *= 10.0;
+    return static_cast<double>(digits) / scale;
 }
 
 }  // namespace
@@ -58,11 +86,9 @@ double Sequencer::AddMelody(std::string_view text, double startBeat, float veloc
         if (colon == std::string_view::npos) BadToken(token);
         const std::string_view pitch = token.substr(0, colon);
         const std::string_view length = token.substr(colon + 1);
-        double beats = 0.0;
-        // from_chars for double is in g++ 12's library; the parse must not depend on the locale.
-        const auto [lengthEnd, ec] = std::from_chars(length.data(), length.data() + length.size(), beats);
-        if (ec != std::errc() || lengthEnd != length.data() + length.size() || !(beats > 0.0) || beats > 64.0)
-            BadToken(token);
+        const std::optional<double> parsed = ParseBeats(length);
+        const double beats = parsed.value_or(0.0);
+        if (!parsed || !(beats > 0.0) || beats > 64.0) BadToken(token);
         if (pitch != "r") {
             double hz = 0.0;
             try {

@@ -7,6 +7,7 @@
 
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/durable_storage.hpp"
 
 namespace vora {
 
@@ -97,6 +98,7 @@ void FileAnalyticsEventStore::Append(const StoredAnalyticsEvent& event) {
         throw GeneralError("cannot write to " + CurrentFile().string() + ": " + reason);
     }
     size_ += line.size();
+    PersistDurableWrites();
 }
 
 bool ReadAnalyticsEventLines(std::FILE* file, const std::string& fileName, AnalyticsEventLog& log) {

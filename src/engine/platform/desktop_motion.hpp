@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's own "reduce motion" preference, where one can be read: GNOME's and GTK's
 // org.gnome.desktop.interface enable-animations through GSettings. A desktop without that schema
-// or key has no answer, and neither has a run that asks none (headless, tests).
+// or key has no answer, and neither has a run that asks none (headless, tests). In a browser the
+// page's prefers-reduced-motion answers.
 #include <optional>
 
 namespace vora {
@@ -27,5 +28,18 @@ class GSettingsDesktopMotionSetting final : public DesktopMotionSetting {
 public:
     std::optional<bool> ReducedMotion() const override;
 };
+
+/// The browser's `prefers-reduced-motion` media feature: "reduce" means reduced motion, anything
+/// else full motion (browser build only).
+class BrowserDesktopMotionSetting final : public DesktopMotionSetting {
+public:
+    std::optional<bool> ReducedMotion() const override;
+};
+
+#ifdef __EMSCRIPTEN__
+using PlatformDesktopMotionSetting = BrowserDesktopMotionSetting;
+#else
+using PlatformDesktopMotionSetting = GSettingsDesktopMotionSetting;
+#endif
 
 }  // namespace vora

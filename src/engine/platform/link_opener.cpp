@@ -8,6 +8,10 @@
 
 #include "engine/core/log.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 extern char** environ;
 
 namespace vora {
@@ -62,6 +66,18 @@ bool XdgLinkOpener::Open(std::string_view url) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+bool BrowserLinkOpener::Open(std::string_view url) {
+    if (!IsOpenableLink(url)) return RefuseLink(url);
+    const std::string link(url);
+    // "noopener": the opened page gets no handle on the game's page (and window.open then answers
+    // null whether or not it opened one, so there is nothing to check). The press that asks for it
+    // is a moment ago, so the browser's pop-up rule lets it open.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, link.c_str());
+    return true;
+}
+#endif
+
 bool NullLinkOpener::Open(std::string_view url) {
     if (!IsOpenableLink(url)) return RefuseLink(url);
     opened_.emplace_back(url);
@@ -71,7 +87,12 @@ bool NullLinkOpener::Open(std::string_view url) {
 const LinkDriverRegistry& LinkDrivers() {
     static const LinkDriverRegistry drivers = [] {
         LinkDriverRegistry r("Platform", "link");
+#ifdef __EMSCRIPTEN__
+        r.Add(std::string(BrowserLinkOpener::kDriverName),
+              [] { return std::make_unique<BrowserLinkOpener>(); });
+#else
         r.Add(std::string(XdgLinkOpener::kDriverName), [] { return std::make_unique<XdgLinkOpener>(); });
+#endif
         r.Add(std::string(NullLinkOpener::kDriverName), [] { return std::make_unique<NullLinkOpener>(); });
         return r;
     }();

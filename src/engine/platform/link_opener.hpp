@@ -1,7 +1,8 @@
 #pragma once
 // Opening a link in the user's browser. Only http and https links are opened; the
 // link reaches the opener program as one argument, never through a shell.
-// Drivers (LinkDrivers): "system" (the desktop's opener program, the default), "null".
+// Drivers (LinkDrivers): "system" (the desktop's opener program, the default), "null"; a page in
+// a browser has "browser" (window.open) instead of "system".
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,9 +51,19 @@ private:
     std::vector<std::string> opened_;
 };
 
+/// Opens links in a new tab of the browser that runs the page (window.open, browser build only).
+class BrowserLinkOpener : public LinkOpener {
+public:
+    static constexpr std::string_view kDriverName = "browser";
+
+    std::string_view DriverName() const override { return kDriverName; }
+    bool Open(std::string_view url) override;
+};
+
 using LinkDriverRegistry = DriverRegistry<LinkOpener>;
 
-/// The link drivers: "system" (the default) and "null".
+/// The link drivers: "system" (the default) and "null"; in the browser build "browser" (the
+/// default there) and "null".
 const LinkDriverRegistry& LinkDrivers();
 
 }  // namespace vora

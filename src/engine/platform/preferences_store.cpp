@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/durable_storage.hpp"
 
 namespace vora {
 namespace {
@@ -45,9 +46,12 @@ std::string UtcStamp() {
 
 // Renames without ever replacing an existing file.
 bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system cannot rename atomically without replacing; check first.
+#endif
+    // The file system (or the C library: a browser's has no renameat2) cannot rename atomically
+    // without replacing; check first.
     std::error_code ec;
     if (std::filesystem::exists(to, ec)) {
         errno = EEXIST;
@@ -346,6 +350,12 @@ bool PreferencesStore::MayWrite() const {
     return transactionDepth_ == 0 || !transactionFailed_;
 }
 
+bool PreferencesStore::Written() {
+    // A write outside a transaction is a step of its own; inside one, the commit is.
+    if (transactionDepth_ == 0) PersistDurableWrites();
+    return true;
+}
+
 void PreferencesStore::WriteFailed() {
     if (transactionDepth_ > 0) transactionFailed_ = true;
 }
@@ -369,6 +379,7 @@ bool PreferencesStore::End(bool commit) {
         if (!transactionFailed_) {
             committed = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
             if (!committed) LogFailure("commit a transaction");
+            if (committed) PersistDurableWrites();
         }
         // A failed commit (or a failed write) may leave the transaction open; nothing of it stays.
         if (!committed && !sqlite3_get_autocommit(db_))
@@ -403,7 +414,7 @@ bool PreferencesStore::SetValue(std::string_view key, int kind, int64_t i, doubl
     if (kind == kKindFloat) sqlite3_bind_double(set_, 2, f);
     if (kind == kKindString)
         sqlite3_bind_text(set_, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(set_) == SQLITE_DONE) return true;
+    if (sqlite3_step(set_) == SQLITE_DONE) return Written();
     LogFailure("write '" + std::string(key) + "'");
     WriteFailed();
     return false;
@@ -471,7 +482,7 @@ bool PreferencesStore::DeleteKey(std::string_view key) {
     }
     StatementReset reset{delete_};
     sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(delete_) == SQLITE_DONE) return true;
+    if (sqlite3_step(delete_) == SQLITE_DONE) return Written();
     LogFailure("delete '" + std::string(key) + "'");
     WriteFailed();
     return false;
@@ -483,7 +494,7 @@ bool PreferencesStore::DeleteAll() {
         return false;
     }
     StatementReset reset{deleteAll_};
-    if (sqlite3_step(deleteAll_) == SQLITE_DONE) return true;
+    if (sqlite3_step(deleteAll_) == SQLITE_DONE) return Written();
     LogFailure("delete all keys");
     WriteFailed();
     return false;

@@ -119,6 +119,8 @@ private:
     bool End(bool commit);
     /// A write failed: an open transaction can no longer commit.
     void WriteFailed();
+    /// A write that succeeded: true, and outside a transaction handed to lasting storage.
+    bool Written();
     /// False inside a transaction that can no longer commit.
     bool MayWrite() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The web drivers by name: "curl" (the network, the default) and "null" (offline: every request
-// is answered by NullWebClient's responder, a network error by default).
+// is answered by NullWebClient's responder, a network error by default). In the browser build
+// "fetch" (FetchWebClient) takes the place of "curl".
 #include "engine/core/driver_registry.hpp"
 #include "engine/platform/curl_web_client.hpp"
 #include "engine/platform/web_client.hpp"

@@ -272,7 +272,8 @@ void GameplayController::RestoreStoredLocks() {
         const std::string part = stored.substr(at, end - at);
         // A damaged entry loses its locks only, never the level.
         char* last = nullptr;
-        const long id = std::strtol(part.c_str(), &last, 10);
+        // strtoll: a 32-bit long (the browser's) would clamp a too large id into the valid range.
+        const long long id = std::strtoll(part.c_str(), &last, 10);
         if (part.empty() || *last != '\0' || id < 0 || id > std::numeric_limits<int32_t>::max()) {
             Log::Warning("[Gameplay] The stored locks are damaged and were dropped.");
             settings_.preferences->DeleteKey(kLocksKey);

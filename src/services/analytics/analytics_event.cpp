@@ -1,8 +1,8 @@
 #include "services/analytics/analytics_event.hpp"
 
-#include <charconv>
 #include <cstdlib>
 
+#include "engine/core/float_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace vora {
@@ -10,9 +10,7 @@ namespace vora {
 namespace {
 
 std::string FloatText(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return ShortestFloatText(value);
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ TEST(SequencerTest, MelodyTextPlacesNotesOneAfterAnother) {
     EXPECT_DOUBLE_EQ(seq.Notes()[1].beats, 2.0);
     EXPECT_NEAR(seq.Notes()[1].hz, 329.6276, 1e-3);
     EXPECT_FLOAT_EQ(seq.Notes()[1].velocity, 0.5f);
-    for (const char* bad : {"C4", "C4:", "C4:0", "C4:-1", "C4:x", "Q4:1", "C4:1x", "r:1000"}) {
+    Sequencer lengths(120.0, 8000);
+    EXPECT_DOUBLE_EQ(lengths.AddMelody("C4:0.25 D4:.5 E4:3. F4:64"), 67.75);
+    for (const char* bad : {"C4", "C4:", "C4:0", "C4:-1", "C4:x", "Q4:1", "C4:1x", "r:1000", "C4:.",
+                            "C4:1.2.3", "C4:+1", "C4:1e1"}) {
         Sequencer fresh(120.0, 8000);
         EXPECT_THROW(fresh.AddMelody(bad), ArgumentError) << bad;
     }
