@@ -80,19 +80,24 @@ private:
     bool released_ = false;
 };
 
-/// A port on 127.0.0.1 that nothing listens on (bound, then closed).
+/// A port on 127.0.0.1 that nothing listens on. The socket stays bound, never listening, for the
+/// whole test process: a connection to it is refused at once, and no server of a test running
+/// beside this one can be given the port (a port closed again could be, and would then answer
+/// requests meant to find nothing).
 inline int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
-        port = ntohs(addr.sin_port);
-    }
-    ::close(fd);
+    static const int port = [] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        int bound = 0;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
+            bound = ntohs(addr.sin_port);
+        }
+        return bound;
+    }();
     return port;
 }
 
