@@ -228,7 +228,9 @@ build_sqlite3() {
 build_freetype() {
   local s
   s="$(fetch freetype)"
-  cmake_build "$s" "$BUILD/freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  # zlib and libpng of the prefix, as Debian builds it: without them FreeType compiles its own copy
+  # of zlib, whose names then clash with zlib's archive in the game's link.
+  cmake_build "$s" "$BUILD/freetype" -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 
