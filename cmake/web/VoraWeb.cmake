@@ -80,6 +80,32 @@ function(vora_web_library TARGET)
                         INTERFACE_LINK_LIBRARIES "${L_DEPS}")
 endfunction()
 
+# A FreeType built with its own copy of zlib (its gzip module) exports some of zlib's names, which
+# then clash with zlib's own archive in the link. Such an archive is used without its gzip module:
+# a copy in the build folder, and entry points that report gzip as unsupported.
+function(vora_web_freetype_without_own_zlib)
+  get_target_property(archive vora_web_freetype IMPORTED_LOCATION)
+  set(work "${CMAKE_BINARY_DIR}/web-deps")
+  file(MAKE_DIRECTORY "${work}")
+  execute_process(COMMAND "${CMAKE_AR}" x "${archive}" ftgzip.c.o WORKING_DIRECTORY "${work}" RESULT_VARIABLE rc
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(NOT rc EQUAL 0 OR NOT EXISTS "${work}/ftgzip.c.o")
+    return()
+  endif()
+  execute_process(COMMAND "${CMAKE_NM}" -g --defined-only "${work}/ftgzip.c.o" OUTPUT_VARIABLE symbols
+                  ERROR_QUIET)
+  file(REMOVE "${work}/ftgzip.c.o")
+  if(NOT symbols MATCHES " inflateInit_")
+    return()
+  endif()
+  message(STATUS "FreeType of the prefix carries zlib's names: linking it without its gzip module")
+  file(COPY_FILE "${archive}" "${work}/libfreetype.a")
+  execute_process(COMMAND "${CMAKE_AR}" d "${work}/libfreetype.a" ftgzip.c.o COMMAND_ERROR_IS_FATAL ANY)
+  add_library(vora_web_freetype_gzip STATIC "${CMAKE_SOURCE_DIR}/cmake/web/freetype_no_gzip.cpp")
+  set_target_properties(vora_web_freetype PROPERTIES IMPORTED_LOCATION "${work}/libfreetype.a")
+  set_property(TARGET vora_web_freetype APPEND PROPERTY INTERFACE_LINK_LIBRARIES vora_web_freetype_gzip)
+endfunction()
+
 # The targets the platform modules link, from the prefix. The archives are linked by path: a -l
 # name such as -lSDL2_mixer would quietly switch on emscripten's own port of it.
 function(vora_web_dependencies)
@@ -91,6 +117,7 @@ function(vora_web_dependencies)
   vora_web_library(vora_web_zlib NAMES z)
   vora_web_library(vora_web_png NAMES png16 png DEPS vora_web_zlib)
   vora_web_library(vora_web_freetype NAMES freetype INCLUDES /freetype2 DEPS vora_web_png vora_web_zlib)
+  vora_web_freetype_without_own_zlib()
   vora_web_library(vora_web_harfbuzz NAMES harfbuzz INCLUDES /harfbuzz DEPS vora_web_freetype)
   vora_web_library(vora_web_icudata NAMES icudata)
   vora_web_library(PkgConfig::ICU NAMES icuuc INCLUDES /. DEPS vora_web_icudata)
@@ -128,7 +155,10 @@ function(vora_web_game_page)
   target_link_options(vora PRIVATE "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets" ${fonts}
                       "--shell-file=${CMAKE_SOURCE_DIR}/cmake/web/shell.html"
                       "--pre-js=${CMAKE_SOURCE_DIR}/cmake/web/game.js" "--pre-js=${CMAKE_SOURCE_DIR}/cmake/web/page.js"
-                      -sFETCH=1 -sMAX_WEBGL_VERSION=2 -sINITIAL_MEMORY=134217728)
+                      -sFETCH=1 -sMAX_WEBGL_VERSION=2 -sINITIAL_MEMORY=134217728
+                      "--js-library=${CMAKE_SOURCE_DIR}/cmake/web/sdl_glue.js"
+                      "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['vora_sdl_glue']")
   set_property(TARGET vora APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/cmake/web/shell.html"
-               "${CMAKE_SOURCE_DIR}/cmake/web/page.js" "${CMAKE_SOURCE_DIR}/cmake/web/game.js")
+               "${CMAKE_SOURCE_DIR}/cmake/web/page.js" "${CMAKE_SOURCE_DIR}/cmake/web/game.js"
+               "${CMAKE_SOURCE_DIR}/cmake/web/sdl_glue.js")
 endfunction()

@@ -81,9 +81,11 @@ void RegisterGameScriptCommands(ScriptCommandRegistry& registry, std::function<i
                             [id](ScriptContext& context) { return TileOnScreen(context.GetEngine(), id); });
     });
     // The mouse's other buttons on a tile: a right click turns it back, a middle click locks it.
-    for (const auto& [name, button] : {std::pair{"right-click-tile", PointerButton::Secondary},
-                                       std::pair{"middle-click-tile", PointerButton::Middle}}) {
-        registry.Register(name, [button](const ScriptLine& line) {
+    // (A plain copy of the button: the browser's compiler cannot capture a structured binding.)
+    for (const auto& entry : {std::pair{"right-click-tile", PointerButton::Secondary},
+                              std::pair{"middle-click-tile", PointerButton::Middle}}) {
+        const PointerButton button = entry.second;
+        registry.Register(entry.first, [button](const ScriptLine& line) {
             line.ExpectArgs(1);
             const int id = static_cast<int>(line.IntArg(0, 0, std::numeric_limits<int>::max()));
             auto started = std::make_shared<std::optional<double>>();

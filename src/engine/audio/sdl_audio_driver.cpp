@@ -27,6 +27,10 @@ using AlsaErrorHandler = void (*)(const char* file, int line, const char* functi
 void DropAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void QuietAlsa() {
+#ifdef __EMSCRIPTEN__
+    // A browser has no ALSA (and no dlopen): SDL speaks to Web Audio.
+    return;
+#endif
     static const bool done = [] {
         void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
         if (alsa == nullptr) return false;

@@ -9,7 +9,7 @@ std::optional<bool> BrowserDesktopMotionSetting::ReducedMotion() const {
     const int answer = EM_ASM_INT({
         if (!window.matchMedia) return -1;
         var query = window.matchMedia('(prefers-reduced-motion: reduce)');
-        if (query.media == = 'not all') return -1;
+        if (query.media == 'not all') return -1;
         return query.matches ? 1 : 0;
     });
     if (answer < 0) return std::nullopt;

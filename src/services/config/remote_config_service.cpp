@@ -5,7 +5,7 @@
 
 #include "engine/core/error.hpp"
 #include "engine/core/log.hpp"
-#include "engine/platform/curl_web_client.hpp"
+#include "engine/platform/web_drivers.hpp"
 #include "framework/core/action_extensions.hpp"
 
 namespace vora {
@@ -16,7 +16,8 @@ std::shared_ptr<WebClient> MakeWebClient(const RemoteConfigSettings& settings) {
     web.totalTimeout = settings.fetchTimeout;
     web.connectTimeout = std::min(web.connectTimeout, settings.fetchTimeout);
     web.caFile = settings.caFile;
-    return std::make_shared<CurlWebClient>(web);
+    // The platform's network driver: curl on a desktop, the browser's fetch in a page.
+    return std::shared_ptr<WebClient>(WebDrivers().Create("", web));
 }
 
 }  // namespace
