@@ -55,7 +55,9 @@ function(vora_web_pages)
   vora_web_page(vora-generate generate)
   # The level tool runs in the browser too (node build/web/vora-level.js ...).
   set_target_properties(vora-level PROPERTIES SUFFIX ".js")
-  target_link_options(vora-level PRIVATE "--preload-file=${CMAKE_SOURCE_DIR}/assets/params@/assets/params"
+  # Compiled at once: node has fetch, which this emscripten would try on the .wasm file's path.
+  target_link_options(vora-level PRIVATE -sWASM_ASYNC_COMPILATION=0
+                      "--preload-file=${CMAKE_SOURCE_DIR}/assets/params@/assets/params"
                       "--preload-file=${CMAKE_SOURCE_DIR}/assets/levelpacks@/assets/levelpacks")
 endfunction()
 

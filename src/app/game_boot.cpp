@@ -20,6 +20,7 @@
 #include "engine/platform/link_opener.hpp"
 #include "engine/platform/preferences_store.hpp"
 #include "engine/platform/resources.hpp"
+#include "engine/platform/web_client.hpp"
 #include "framework/context/load_scene.hpp"
 #include "framework/persistence/migrate_old_save.hpp"
 #include "gameplay/flow/gameplay_model.hpp"
@@ -129,6 +130,8 @@ void InstallGame(Application& app, GamePlatform& platform) {
             injector.Bind<Resources>().ToValue(platform.content.resources);
             injector.Bind<TweenEngine>().ToValue(platform.tweens);
             injector.Bind<LinkOpener>().ToValue(a.Links());
+            // The one web client of the run, for every service that talks to a peer.
+            injector.Bind<WebClient>().ToValue(a.Web());
             // The device's audio, haptics and language in place of the modules' silent, recording
             // and device-language defaults.
             injector.Replace<AudioSystem>().ToValue(a.Audio());
@@ -157,6 +160,8 @@ void InstallGame(Application& app, GamePlatform& platform) {
             }
             if (!platform.options.remoteConfig.endpoint.empty())
                 injector.Bind<RemoteConfigSettings>().ToValue(platform.options.remoteConfig);
+            if (!platform.options.configOverrides.empty())
+                injector.Bind<ConfigOverrides>().ToValue(platform.options.configOverrides);
         };
         LocalizationManager::Configure(ConsentLanguages(a, platform));
         engine.Scenes().RegisterScene("Boot", [&a, &platform](SceneManager& scenes) {

@@ -15,6 +15,7 @@
 #include "engine/platform/local_clock.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/views/view_tweens.hpp"
+#include "services/config/config_overrides.hpp"
 #include "services/config/remote_config_settings.hpp"
 #include "services/localization/ilanguage_provider.hpp"
 
@@ -34,6 +35,8 @@ struct GameOptions {
     bool askConsent = false;
     /// The remote configuration's endpoint (--remote-config); empty: the null service.
     RemoteConfigSettings remoteConfig;
+    /// Config values over the shipped assets and the remote values for the run (--config-override).
+    ConfigOverrides configOverrides;
     /// The local time the run's clock stands at (--now, local file-time ticks); none: the device's.
     std::optional<int64_t> now;
 };

@@ -2,8 +2,11 @@
 // the main scene, whose context starts the game's modules.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/analytics_tool.hpp"
 #include "app/editor_boot.hpp"
@@ -25,6 +28,8 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "wiring") == 0) return vora::RunWiringTool(argc - 1, argv + 1);
 
     std::string remoteConfigEndpoint;
+    std::string configOverrideFile;
+    std::string caFile;
     std::string assetsDir;
     std::string levelCode;
     std::string customLevels;
@@ -36,6 +41,12 @@ int main(int argc, char** argv) {
         [&](CLI::App& parser) {
             vora::AddTextOption(parser, "--remote-config", remoteConfigEndpoint,
                                 "remote-configuration endpoint (https; none by default)");
+            vora::AddTextOption(parser, "--config-override", configOverrideFile,
+                                "JSON of config values over the shipped ones, as the remote configuration "
+                                "sends them (endpoints, ids)");
+            vora::AddTextOption(parser, "--ca-file", caFile,
+                                "PEM file of certificate authorities trusted for https peers besides the "
+                                "system's");
             vora::AddTextOption(parser, "--assets-dir", assetsDir,
                                 "assets folder (the build's own by default)");
             vora::AddTextOption(parser, "--custom-levels", customLevels,
@@ -67,6 +78,29 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    vora::ConfigOverrides configOverrides;
+    if (!configOverrideFile.empty()) {
+        std::string error;
+        std::optional<vora::ConfigOverrides> read =
+            vora::ConfigOverrides::ReadFile(configOverrideFile, error);
+        if (!read) {
+            std::fprintf(stderr, "vora: --config-override: '%s': %s\n",
+                         vora::EscapeControlBytes(configOverrideFile).c_str(),
+                         vora::EscapeControlBytes(error).c_str());
+            return 2;
+        }
+        configOverrides = std::move(*read);
+    }
+    if (!caFile.empty()) {
+        // libcurl reads the file only when a transfer starts: a wrong path is said here instead.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(caFile, ec) || !std::ifstream(caFile)) {
+            std::fprintf(stderr, "vora: --ca-file: '%s' is not a readable file\n",
+                         vora::EscapeControlBytes(caFile).c_str());
+            return 2;
+        }
+        options.caFile = caFile;
+    }
     if (!levelCode.empty()) {
         // Checked before anything starts: a code that cannot be played never opens a window.
         const vora::Resources resources = assetsDir.empty() ? vora::Resources() : vora::Resources(assetsDir);
@@ -81,6 +115,8 @@ int main(int argc, char** argv) {
     vora::GamePlatform platform;
     if (!assetsDir.empty()) platform.content.resources = vora::Resources(assetsDir);
     platform.options.remoteConfig.endpoint = remoteConfigEndpoint;
+    platform.options.remoteConfig.caFile = caFile;
+    platform.options.configOverrides = std::move(configOverrides);
     platform.options.levelCode = levelCode;
     platform.options.customLevelDir = customLevels;
     platform.options.language = language;

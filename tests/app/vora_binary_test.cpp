@@ -144,6 +144,47 @@ TEST(VoraBinary, NowTakesALocalDateAndTime) {
     EXPECT_EQ(r.exit, 0) << r.err;
 }
 
+// --config-override reads a JSON of config values before the game starts: a file that is not one
+// stops the run with the reason; a good one reaches the configs (a name that fits none is logged).
+// --ca-file must name a readable file.
+TEST(VoraBinary, ConfigOverrideAndCaFileAreCheckedBeforeTheGameStarts) {
+    const auto dir = Scratch();
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"{", "not JSON"},
+        {R"({"EconomyConfig": 3})", "the value of 'EconomyConfig' is neither an object"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(dir / "override.json") << c.text;
+        const Result r =
+            Vora(dir, "--headless --frames 1 --config-override " + (dir / "override.json").string());
+        EXPECT_EQ(r.exit, 2);
+        EXPECT_NE(r.err.find("vora: --config-override: '"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    }
+    const Result missing =
+        Vora(dir, "--headless --frames 1 --config-override " + (dir / "none.json").string());
+    EXPECT_EQ(missing.exit, 2);
+    EXPECT_NE(missing.err.find("cannot read the file"), std::string::npos) << missing.err;
+    const Result noCa = Vora(dir, "--headless --frames 1 --ca-file " + (dir / "none.pem").string());
+    EXPECT_EQ(noCa.exit, 2);
+    EXPECT_NE(noCa.err.find("vora: --ca-file: '"), std::string::npos) << noCa.err;
+
+    std::ofstream(dir / "override.json") << R"({"NoSuchConfig": {"a": 1}, "EconomyConfig": "{}"})";
+    std::ofstream(dir / "ca.pem") << "";
+    const auto log = dir / "vora.log";
+    const Result r =
+        Vora(dir, "--headless --no-consent --frames 5 --config-override " + (dir / "override.json").string() +
+                      " --ca-file " + (dir / "ca.pem").string() + " --data-dir " + (dir / "data").string() +
+                      " --log-file " + log.string());
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_NE(Slurp(log).find("[Config] The override names no config: 'NoSuchConfig'."), std::string::npos)
+        << Slurp(log);
+}
+
 TEST(VoraBinary, ControlBytesOfBadOptionsAreNotEchoed) {
     const auto dir = Scratch();
     const Result r = Vora(dir, "--headless --frames \"$(printf '\\033[2J')\"");
@@ -266,7 +307,8 @@ TEST(VoraBinary, LevelCodesAreEchoedEscapedAndTextOptionsAreNeverEmpty) {
         EXPECT_EQ(r.err.find('\xC3'), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
-    for (const char* option : {"--custom-levels", "--assets-dir", "--level", "--lang", "--remote-config"}) {
+    for (const char* option : {"--custom-levels", "--assets-dir", "--level", "--lang", "--remote-config",
+                               "--config-override", "--ca-file"}) {
         const Result r = Vora(dir, std::string("--headless --frames 1 --scene editor ") + option + " ''");
         EXPECT_EQ(r.exit, 2) << option << ": " << r.err;
         EXPECT_NE(r.err.find(std::string(option) + ": the value is empty"), std::string::npos) << r.err;

@@ -303,6 +303,7 @@ std::optional<int> Application::StartDrivers() {
     audio_ = std::make_unique<AudioSystem>(AudioDrivers().Create(options_.audioDriver));
     WebClientSettings webSettings;
     webSettings.userAgent = options_.identity.UserAgent();
+    webSettings.caFile = options_.caFile;
     web_ = WebDrivers().Create(options_.webDriver, webSettings);
     links_ = LinkDrivers().Create(options_.linkDriver);
     haptics_ = HapticsDrivers().Create(options_.hapticsDriver);

@@ -65,6 +65,8 @@ struct ApplicationOptions {
     /// "system" (the desktop's opener program) or "null" (records the links).
     std::string linkDriver = "system";
 #endif
+    /// A PEM file of certificate authorities the web client trusts besides the system's; empty: none.
+    std::string caFile;
     /// "sdl" (a rumble device when one is plugged in, else nothing) or "null" (records the haptics).
     std::string hapticsDriver = "sdl";
     /// Frames per second of the real-time loop.

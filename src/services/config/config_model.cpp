@@ -26,6 +26,7 @@ void ConfigModel::Init() {
     for (const auto& config : configs_) {
         // Values activated in an earlier run apply here.
         if (config->IsRemote()) remoteConfigService->TryApplyRemote(config.get());
+        ApplyOverride(*config);
         const AbstractConfig& loaded = *config;
         const std::type_index type = typeid(loaded);
         auto it = configMap_.begin();
@@ -36,7 +37,24 @@ void ConfigModel::Init() {
             it->second = config.get();
         }
     }
+    // An override naming no config is an operator's typo: said once, loudly.
+    for (const auto& [id, value] : overrides_.values) {
+        bool known = false;
+        for (const auto& config : configs_) known = known || config->ConfigID() == id;
+        if (!known) Log::Error("[Config] The override names no config: '" + id + "'.");
+    }
     configChanged->Dispatch();
+}
+
+void ConfigModel::ApplyOverride(AbstractConfig& config) const {
+    const auto found = overrides_.values.find(config.ConfigID());
+    if (found == overrides_.values.end()) return;
+    try {
+        config.ApplyJson(found->second);
+    } catch (const ArgumentError& e) {
+        Log::Error("[Config] The override of '" + config.ConfigID() + "' does not fit " + config.ClassName() +
+                   " and was not applied: " + e.what());
+    }
 }
 
 std::unique_ptr<AbstractConfig> ConfigModel::LoadAsset(const ConfigType& type) const {
@@ -101,7 +119,9 @@ void ConfigModel::OnRemoteChanged() {
 void ConfigModel::Update(float deltaSeconds) {
     if (reapplying_) {
         if (nextToApply_ < configs_.size()) {
-            remoteConfigService->TryApplyRemote(configs_[nextToApply_++].get());
+            AbstractConfig& config = *configs_[nextToApply_++];
+            remoteConfigService->TryApplyRemote(&config);
+            ApplyOverride(config);
         } else {
             reapplying_ = false;
             configChanged->Dispatch();

@@ -3,7 +3,8 @@
 // asset "config/<ClassName>.json" of every registered class, applies remote values
 // to those marked remote, and dispatches ConfigChangedSignal. When the remote
 // service activates new values, Update() re-applies them to one asset per frame and
-// dispatches ConfigChangedSignal after the last.
+// dispatches ConfigChangedSignal after the last. Overrides given for the run
+// (ConfigOverrides) are applied after the remote values each time.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/platform/resources.hpp"
 #include "services/config/abstract_config.hpp"
 #include "services/config/config_changed_signal.hpp"
+#include "services/config/config_overrides.hpp"
 #include "services/config/config_registry.hpp"
 #include "services/config/iremote_config_service.hpp"
 
@@ -35,6 +37,8 @@ public:
 
     /// Where the assets are read from (by default the game's assets folder).
     void SetResources(Resources resources) { resources_ = std::move(resources); }
+    /// Values that stand over the assets and the remote values for the whole run; before Init().
+    void SetOverrides(ConfigOverrides overrides) { overrides_ = std::move(overrides); }
 
     /// Starts the remote service, loads every asset, applies remote values, dispatches the signal.
     /// Runs once; later calls are ignored, since the container holds the loaded assets.
@@ -60,8 +64,11 @@ private:
     /// Why a fetched remote value cannot be applied to the remote asset it names, or empty.
     std::string CheckRemoteValue(const std::string& key, const std::string& value) const;
     AbstractConfig* Find(std::type_index type) const;
+    /// Applies the run's override of the config's id, if there is one.
+    void ApplyOverride(AbstractConfig& config) const;
 
     Resources resources_;
+    ConfigOverrides overrides_;
     std::vector<std::unique_ptr<AbstractConfig>> configs_;
     /// Class to asset in use, in the order classes were first stored.
     std::vector<std::pair<std::type_index, AbstractConfig*>> configMap_;

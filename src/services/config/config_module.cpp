@@ -8,6 +8,7 @@
 #include "engine/platform/resources.hpp"
 #include "services/config/config_changed_signal.hpp"
 #include "services/config/config_model.hpp"
+#include "services/config/config_overrides.hpp"
 #include "services/config/config_registry.hpp"
 #include "services/config/null_remote_config_service.hpp"
 #include "services/config/remote_config_dependency_check.hpp"
@@ -52,6 +53,9 @@ void ConfigModule::MapBindings() {
 void ConfigModule::Initialize() {
     ConfigModel& model = GetInstance<ConfigModel>();
     model.SetResources(GetInstance<Resources>());
+    // The game binds the run's overrides (--config-override) when it has any.
+    if (const ConfigOverrides* overrides = injectionBinder->TryGet<ConfigOverrides>())
+        model.SetOverrides(*overrides);
     model.Init();
     ConfigRegistry& registry = GetInstance<ConfigRegistry>();
     for (AbstractConfig* config : model.GetAllConfigs()) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/temp_dir.hpp"
@@ -223,6 +225,79 @@ TEST_F(ConfigModelTest, ChangeDuringAWalkStartsItOverWithOneSignal) {
     for (int frame = 0; frame < 10; ++frame) model.Update(0.016f);
     EXPECT_EQ(spin.price, 8);
     EXPECT_EQ(signals, 1);
+}
+
+// The run's overrides stand over the asset and the remote value of every config with their id,
+// remote or not, at load and again after each remote change.
+TEST_F(ConfigModelTest, OverridesStandOverAssetsAndRemoteValuesForTheWholeRun) {
+    WriteStandardAssets();
+    service.values = {{"SpinTestConfig", R"({"price": 5, "title": "Remote"})"}};
+    ConfigOverrides overrides;
+    overrides.values = {{"SpinTestConfig", R"({"price": 11})"}, {"NotesTestConfig", R"({"count": 1})"}};
+    ConfigModel& model = injector.Get<ConfigModel>();
+    model.SetOverrides(overrides);
+    Init();
+    SpinTestConfig& spin = *model.GetConfig<SpinTestConfig>();
+    EXPECT_EQ(spin.price, 11);
+    EXPECT_EQ(spin.title, "Remote");  // members the override leaves out keep the remote value
+    EXPECT_EQ(model.GetConfig<NotesTestConfig>()->count, 1);
+
+    service.values = {{"SpinTestConfig", R"({"price": 7})"}};
+    service.onChanged.Dispatch();
+    for (int frame = 0; frame < 5; ++frame) model.Update(0.016f);
+    EXPECT_FALSE(model.IsReapplying());
+    EXPECT_EQ(spin.price, 11);
+}
+
+TEST_F(ConfigModelTest, OverridesThatDoNotFitOrNameNoConfigAreLoggedAsErrors) {
+    WriteStandardAssets();
+    ConfigOverrides overrides;
+    overrides.values = {{"SpinTestConfig", R"({"price": -3})"}, {"NoSuchConfig", R"({"a": 1})"}};
+    ConfigModel& model = injector.Get<ConfigModel>();
+    model.SetOverrides(overrides);
+    ScopedLogCapture log;
+    Init();
+    std::vector<std::string> errors;
+    for (const LogEntry& entry : log.Entries())
+        if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+    EXPECT_EQ(model.GetConfig<SpinTestConfig>()->price, 80);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("The override of 'SpinTestConfig' does not fit SpinTestConfig"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_EQ(errors[1], "[Config] The override names no config: 'NoSuchConfig'.");
+}
+
+TEST(ConfigOverridesTest, ReadsObjectsAndJsonTextsAndRefusesAnythingElse) {
+    const struct {
+        const char* text;
+        const char* error;  // empty: read
+    } cases[] = {
+        {R"({"A": "{\"x\": 1}", "B": {"y": [1, 2]}})", ""},
+        {"{}", ""},
+        {"", "not JSON"},
+        {"[1]", "not a JSON object of config ids"},
+        {R"({"A": 3})", "the value of 'A' is neither an object nor the JSON text of one"},
+        {R"({"A": "{"})", "the value of 'A' is not JSON"},
+        {R"({"A": "[1]"})", "the value of 'A' is not a JSON object"},
+        {R"({"": {}})", "a config id is empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const std::optional<ConfigOverrides> read = ConfigOverrides::Parse(c.text, error);
+        if (std::string(c.error).empty()) {
+            ASSERT_TRUE(read) << error;
+        } else {
+            EXPECT_FALSE(read);
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+    std::string error;
+    const auto read = ConfigOverrides::Parse(R"({"A": "{\"x\": 1}", "B": {"y": 2}})", error);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->values.at("A"), R"({"x": 1})");
+    EXPECT_EQ(read->values.at("B"), R"({"y":2})");
 }
 
 }  // namespace
