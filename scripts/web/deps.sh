@@ -7,8 +7,8 @@
 # into place at the end: a killed build never leaves a half prefix. Logs go to
 # <cache>/logs/<key>/<library>.log. The prefix path is the last line on stdout.
 #
-# Needs (installed by ./web): emscripten, cmake, make, tcl (SQLite's amalgamation), python3 (ICU's
-# data filter), dpkg-dev (apt-get source), a deb-src entry for the archive (added here when missing).
+# Needs (installed by ./web): emscripten, cmake, make, tcl (SQLite's amalgamation), dpkg-dev
+# (apt-get source), a deb-src entry for the archive (added here when missing).
 # VORA_WEB_JOBS sets the build's parallelism (default: the number of cores).
 set -euo pipefail
 
@@ -17,7 +17,8 @@ JOBS="${VORA_WEB_JOBS:-$(nproc)}"
 SCRIPT="$(readlink -f "${BASH_SOURCE[0]}")"
 SUITE=bookworm
 
-# Source package name -> the short name used for its build step and log.
+# The Debian source packages built, each as the bookworm release itself has it (`PACKAGE/bookworm`),
+# not a later update.
 PACKAGES=(zlib libpng1.6 sqlite3 freetype harfbuzz fribidi icu libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer
           nlohmann-json3 cli11 imgui)
 
@@ -32,6 +33,13 @@ ensure_deb_src() {
     return
   fi
   [ "$(id -u)" -eq 0 ] || die "no deb-src entry for $SUITE and not root to add one (add 'deb-src' for $SUITE, then apt-get update)"
+  # An entry whose lists were never fetched needs only an update.
+  if grep -qsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
+    apt-get update -qq >&2
+    if apt-get source --print-uris -qq "zlib/$SUITE" >/dev/null 2>&1; then
+      return
+    fi
+  fi
   log "adding a deb-src entry for $SUITE (/etc/apt/sources.list.d/vora-deb-src.sources)"
   local uri
   uri="$(grep -hE '^(URIs:|deb )' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
@@ -228,7 +236,9 @@ build_sqlite3() {
 build_freetype() {
   local s
   s="$(fetch freetype)"
-  cmake_build "$s" "$BUILD/freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  # zlib and libpng of the prefix, as Debian builds it: without them FreeType compiles its own copy
+  # of zlib, whose names then clash with zlib's archive in the game's link.
+  cmake_build "$s" "$BUILD/freetype" -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 
