@@ -23,8 +23,11 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${vora_host_include}")
 add_library(CLI11::CLI11 INTERFACE IMPORTED)
 set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${vora_host_include}")
-# The desktop's drivers that have a browser form (*_web.cpp) or none: libcurl's thread, GSettings.
-set(VORA_WEB_EXCLUDE src/engine/platform/curl_web_client.cpp src/engine/platform/desktop_motion.cpp)
+# The desktop's drivers that have a browser form (*_web.cpp) or none: libcurl's thread, GSettings,
+# the reminders over D-Bus and the user's systemd timers.
+set(VORA_WEB_EXCLUDE src/engine/platform/curl_web_client.cpp src/engine/platform/desktop_motion.cpp
+    src/engine/platform/dbus_notifier.cpp src/engine/platform/desktop_notification_driver.cpp
+    src/engine/platform/systemd_timers.cpp)
 # No threads in the browser: the targets that name them link nothing more.
 add_library(Threads::Threads INTERFACE IMPORTED)
 

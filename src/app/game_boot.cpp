@@ -80,7 +80,12 @@ std::unique_ptr<AnalyticsEventStore> MakeAnalyticsEventStore(const DataPath& dat
 
 // The reminders' driver the options name; a timer of the desktop runs this same program again.
 std::unique_ptr<NotificationDriver> MakeNotificationDriver(Application& app, const GameOptions& options) {
+#ifdef __EMSCRIPTEN__
+    // A page cannot plan reminders for when it is closed: the browser plans none.
+    const std::string name = options.notificationDriver.value_or("null");
+#else
     const std::string name = options.notificationDriver.value_or(app.IsHeadless() ? "null" : "desktop");
+#endif
     NotificationSetup setup;
     setup.appName = GameIdentity().name;
     setup.unitPrefix = GameIdentity().program;

@@ -15,7 +15,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/standard_output.hpp"
 #include "engine/platform/data_path.hpp"
+#ifndef __EMSCRIPTEN__
 #include "engine/platform/dbus_notifier.hpp"
+#endif
 #include "engine/platform/notification_plan_file.hpp"
 
 namespace vora {
@@ -133,6 +135,10 @@ int RunNotify(int argc, const char* const* argv) {
         return Fail(kNotifyName, 1,
                     "the reminder " + std::to_string(*id) + " is not planned in " +
                         EscapeControlBytes(data.string()));
+#ifdef __EMSCRIPTEN__
+    // A page has no notification service of the desktop to show it through.
+    return Fail(kNotifyName, 1, "reminders are not shown in the browser");
+#else
     DbusNotifier notifier(GameIdentity().name);
     bool clicked = false;
     bool closed = false;
@@ -149,6 +155,7 @@ int RunNotify(int argc, const char* const* argv) {
     if (noOpen) return 0;
     OpenGame(data);
     return Fail(kNotifyName, 1, "the game could not be started");
+#endif
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #include "engine/platform/notification_driver.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include "engine/platform/desktop_notification_driver.hpp"
+#endif
 
 namespace vora {
 
 const NotificationDriverRegistry& NotificationDrivers() {
     static const NotificationDriverRegistry drivers = [] {
         NotificationDriverRegistry r("Notifications", "notification");
+#ifndef __EMSCRIPTEN__
+        // The browser has neither the desktop's notification service nor its timers.
         r.Add(std::string(DesktopNotificationDriver::kName),
               [](const NotificationSetup& setup) { return DesktopNotificationDriver::Create(setup); });
+#endif
         r.Add(std::string(RecordingNotificationDriver::kName), [](const NotificationSetup&) {
             return std::unique_ptr<NotificationDriver>(std::make_unique<RecordingNotificationDriver>());
         });
