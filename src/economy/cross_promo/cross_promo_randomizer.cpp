@@ -1,8 +1,6 @@
 #include "economy/cross_promo/cross_promo_randomizer.hpp"
 
-#include <array>
 #include <cmath>
-#include <cstring>
 
 #include "engine/platform/device_id.hpp"
 
@@ -15,24 +13,7 @@ bool Drawable(float weight) {
 
 }  // namespace
 
-CrossPromoDraws::CrossPromoDraws() {
-    const std::array<uint8_t, 16> bytes = EntropyBytes128();
-    uint64_t a = 0, b = 0;
-    std::memcpy(&a, bytes.data(), sizeof a);
-    std::memcpy(&b, bytes.data() + sizeof a, sizeof b);
-    state_ = a ^ (b * 0x9E3779B97F4A7C15ull);
-}
-
-uint64_t CrossPromoDraws::Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-double CrossPromoDraws::Unit() {
-    return static_cast<double>(Next() >> 11) * 0x1.0p-53;
-}
+CrossPromoDraws::CrossPromoDraws() : mix_(EntropySeed64()) {}
 
 std::optional<size_t> PickWeighted(const std::vector<float>& weights, double unit) {
     double total = 0.0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "economy/cross_promo/cross_promo_config.hpp"
+#include "engine/core/split_mix.hpp"
 
 namespace vora {
 
@@ -22,14 +23,14 @@ class CrossPromoDraws {
 public:
     /// Seeded from the system's entropy source.
     CrossPromoDraws();
-    explicit CrossPromoDraws(uint64_t seed) : state_(seed) {}
+    explicit CrossPromoDraws(uint64_t seed) : mix_(seed) {}
 
-    uint64_t Next();
+    uint64_t Next() { return mix_.Next(); }
     /// Uniform in [0, 1).
-    double Unit();
+    double Unit() { return mix_.Unit(); }
 
 private:
-    uint64_t state_;
+    SplitMix64 mix_;
 };
 
 class ICrossPromoRandomizer {

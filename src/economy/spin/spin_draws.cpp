@@ -1,30 +1,10 @@
 #include "economy/spin/spin_draws.hpp"
 
-#include <array>
-#include <cstring>
-
 #include "engine/platform/device_id.hpp"
 
 namespace vora {
 
-SpinDraws::SpinDraws() {
-    const std::array<uint8_t, 16> bytes = EntropyBytes128();
-    uint64_t a = 0, b = 0;
-    std::memcpy(&a, bytes.data(), sizeof a);
-    std::memcpy(&b, bytes.data() + sizeof a, sizeof b);
-    state_ = a ^ (b * 0x9E3779B97F4A7C15ull);
-}
-
-uint64_t SpinDraws::Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-double SpinDraws::Unit() {
-    return static_cast<double>(Next() >> 11) * 0x1.0p-53;
-}
+SpinDraws::SpinDraws() : mix_(EntropySeed64()) {}
 
 int64_t SpinDraws::Below(int64_t count) {
     if (count <= 0) return 0;

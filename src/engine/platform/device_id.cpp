@@ -1,5 +1,7 @@
 #include "engine/platform/device_id.hpp"
 
+#include <cstring>
+
 #include <fstream>
 #include <random>
 
@@ -47,6 +49,14 @@ std::string DeviceId(PreferencesStore& store) {
     }
     store.SetString(kDeviceIdKey, id);
     return id;
+}
+
+uint64_t EntropySeed64() {
+    const std::array<uint8_t, 16> bytes = EntropyBytes128();
+    uint64_t a = 0, b = 0;
+    std::memcpy(&a, bytes.data(), sizeof a);
+    std::memcpy(&b, bytes.data() + sizeof a, sizeof b);
+    return a ^ (b * 0x9E3779B97F4A7C15ull);
 }
 
 }  // namespace vora

@@ -15,6 +15,8 @@ inline constexpr const char* kDeviceIdKey = "Device.Identifier";
 
 /// 16 bytes from std::random_device, falling back to /dev/urandom; throws GeneralError without either.
 std::array<uint8_t, 16> EntropyBytes128();
+/// 64 bits of the system's entropy, to seed a generator of its own (engine/core/split_mix).
+uint64_t EntropySeed64();
 
 /// True for 32 lowercase hexadecimal digits.
 bool IsDeviceId(const std::string& text);

@@ -1,21 +1,11 @@
 #include "framework/net/retry_backoff.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 #include "engine/platform/device_id.hpp"
 
 namespace vora {
 namespace {
-
-uint64_t EntropySeed() {
-    const std::array<uint8_t, 16> bytes = EntropyBytes128();
-    uint64_t a = 0, b = 0;
-    std::memcpy(&a, bytes.data(), sizeof a);
-    std::memcpy(&b, bytes.data() + sizeof a, sizeof b);
-    return a ^ (b * 0x9E3779B97F4A7C15ull);
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -23,19 +13,10 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-RetryBackoff::RetryBackoff(double firstDelaySeconds) : RetryBackoff(firstDelaySeconds, EntropySeed()) {}
+RetryBackoff::RetryBackoff(double firstDelaySeconds) : RetryBackoff(firstDelaySeconds, EntropySeed64()) {}
 
 RetryBackoff::RetryBackoff(double firstDelaySeconds, uint64_t seed)
-    : firstDelay_(std::clamp(firstDelaySeconds, 0.0, kMaxDelaySeconds)), state_(seed) {}
-
-double RetryBackoff::Unit() {
-    // splitmix64
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1.0p-53;
-}
+    : firstDelay_(std::clamp(firstDelaySeconds, 0.0, kMaxDelaySeconds)), draws_(seed) {}
 
 double RetryBackoff::NextDelay(std::optional<double> retryAfterSeconds) {
     // The count stops at a million: the wait reached its ceiling long before, and the count
@@ -44,7 +25,7 @@ double RetryBackoff::NextDelay(std::optional<double> retryAfterSeconds) {
     double base = firstDelay_;
     for (int i = 1; i < failures_ && base < kMaxDelaySeconds; ++i) base *= 2.0;
     base = std::min(base, kMaxDelaySeconds);
-    const double factor = 1.0 - kJitter + 2.0 * kJitter * Unit();
+    const double factor = 1.0 - kJitter + 2.0 * kJitter * draws_.Unit();
     double delay = std::min(base * factor, kMaxDelaySeconds);
     if (retryAfterSeconds && *retryAfterSeconds > 0.0)
         delay = std::max(delay, std::min(*retryAfterSeconds, kMaxRetryAfterSeconds));

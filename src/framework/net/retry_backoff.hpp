@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/split_mix.hpp"
+
 namespace vora {
 
 class RetryBackoff {
@@ -39,10 +41,8 @@ public:
     static std::optional<double> ParseRetryAfter(std::string_view value);
 
 private:
-    double Unit();
-
     double firstDelay_;
-    uint64_t state_;
+    SplitMix64 draws_;
     int failures_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "services/local_notifications/local_notifications_config.hpp"
 
-#include <random>
+#include "engine/platform/device_id.hpp"
 
 namespace vora {
 
@@ -14,19 +14,12 @@ std::string LocalNotificationsConfig::CheckValues() const {
     return {};
 }
 
-NotificationDraws::NotificationDraws() {
-    std::random_device entropy;
-    state_ = (uint64_t{entropy()} << 32) ^ entropy();
-}
+NotificationDraws::NotificationDraws() : mix_(EntropySeed64()) {}
 
 int NotificationDraws::Below(int count) {
     if (count <= 1) return 0;
-    // splitmix64; the modulo's bias is nothing at a handful of messages.
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<int>(z % static_cast<uint64_t>(count));
+    // The modulo's bias is nothing at a handful of messages.
+    return static_cast<int>(mix_.Next() % static_cast<uint64_t>(count));
 }
 
 std::vector<LocalNotificationConfigData> LocalNotificationsDataConfig::GetRandomedNotificationList(

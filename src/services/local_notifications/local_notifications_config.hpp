@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/split_mix.hpp"
 #include "services/config/abstract_config.hpp"
 
 namespace vora {
@@ -50,11 +51,11 @@ class NotificationDraws {
 public:
     /// Seeded from the system's entropy.
     NotificationDraws();
-    explicit NotificationDraws(uint64_t seed) : state_(seed) {}
+    explicit NotificationDraws(uint64_t seed) : mix_(seed) {}
     int Below(int count);
 
 private:
-    uint64_t state_;
+    SplitMix64 mix_;
 };
 
 /// What the reminders say.
