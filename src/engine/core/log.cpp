@@ -42,10 +42,6 @@ const char* Log::LevelName(LogLevel level) {
     return "?";
 }
 
-namespace {
-
-// Length of the well-formed UTF-8 sequence at the start of `text` (shortest form, no surrogates,
-// at most U+10FFFF), or 0 when its first byte starts none.
 std::size_t Utf8SequenceLength(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
@@ -69,8 +65,6 @@ std::size_t Utf8SequenceLength(std::string_view text) {
         if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
     return length;
 }
-
-}  // namespace
 
 bool IsWellFormedUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {

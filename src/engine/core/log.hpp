@@ -1,6 +1,7 @@
 #pragma once
 // The engine log. Messages carry their own area prefix ("[Gameplay] ...");
 // sinks receive every line at or above the threshold.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ public:
 
 /// True when `text` is well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF).
 bool IsWellFormedUtf8(std::string_view text);
+/// Length of the well-formed UTF-8 sequence at the start of `text` (shortest form, no surrogates,
+/// at most U+10FFFF), or 0 when its first byte starts none.
+std::size_t Utf8SequenceLength(std::string_view text);
 
 /// `text` with control bytes (below 0x20, 0x7F and the C1 controls U+0080..U+009F) and bytes that
 /// are not part of well-formed UTF-8 written as \xNN, for terminals and log files. Its result is
