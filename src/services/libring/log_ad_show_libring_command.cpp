@@ -5,18 +5,15 @@
 namespace vora {
 
 std::string LibringAdType(AdPlacement placement) {
-    switch (placement) {
-        case AdPlacement::Currency:
-        case AdPlacement::DoubleSpin:
-        case AdPlacement::DoubleGift:
-        case AdPlacement::LevelPack:
-        case AdPlacement::LevelSpin:
+    switch (AdPlacementExtensions::Type(placement)) {
+        case AdType::Rewarded:
             return "Rewarded";
-        case AdPlacement::Banner:
+        case AdType::Banner:
             return "Banner";
-        default:
-            return "Interstitial";
+        case AdType::Interstitial:
+            break;
     }
+    return "Interstitial";
 }
 
 void LogAdShowLibringCommand::Execute() {
